@@ -1,0 +1,146 @@
+// The stage runs the clip tree: it makes clips, delivers the frame tick and the
+// pointer, keeps the order of handlers and scripts, and draws the tree.
+//
+// One game frame (tick), in this order:
+//  1. every playing clip in the tree under the root moves one frame on (past
+//     its last frame it goes on at frame 1); placed children come and go with
+//     the frames;
+//  2. the enterFrame handlers run, in the order in which they were hooked;
+//  3. the scripts of the frames that step 1 entered run, in tree order, for
+//     each clip that still stands on that frame.
+// A clip made with make<T>() runs its first-frame script once the outermost
+// piece of game code that is running (a handler, a script, a press) has
+// returned: after its creator's code and its initialiser, before any press can
+// reach it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "stage/clip.h"
+
+namespace varnholt::stage {
+
+// The size of the stage in stage units; wide screens show more of the
+// backgrounds on the left and right.
+inline constexpr double kStageWidth = 640;
+inline constexpr double kStageHeight = 480;
+
+// How the stage lies on the device: stage point p shows at offset + p * scale.
+struct Viewport {
+  double scale = 1;
+  Point offset{};
+  static Viewport fit(double pixelWidth, double pixelHeight);
+  Point toStage(Point device) const;
+  Point toDevice(Point stagePoint) const;
+};
+
+// Where a clip stands in device pixels while it is drawn.
+struct Transform {
+  double x = 0;
+  double y = 0;
+  double scaleX = 1;
+  double scaleY = 1;
+  double alpha = 1;
+  Point apply(Point p) const { return {x + p.x * scaleX, y + p.y * scaleY}; }
+};
+
+// One frame's picture as a list of drawing commands; two equal lists draw the
+// same pixels, so an unchanged picture is not drawn again.
+class DrawList {
+ public:
+  struct Command {
+    enum class Kind { image, text, clip, unclip } kind{};
+    Picture picture{};
+    int cell = 0;
+    Point at{};
+    double scale = 1;
+    double alpha = 1;
+    Font font{};
+    double size = 0;
+    Color color{};
+    std::string text;
+    Rect rect{};
+    bool operator==(const Command&) const = default;
+  };
+
+  void image(Picture picture, int cell, Point at, double scale, double alpha);
+  void text(Font font, double size, Color color, std::string text, Point at);
+  void pushClip(Rect deviceRect);
+  void popClip();
+  void replay(Canvas& canvas) const;
+  const std::vector<Command>& commands() const { return commands_; }
+  bool operator==(const DrawList&) const = default;
+
+ private:
+  std::vector<Command> commands_;
+  std::vector<Rect> clips_;
+};
+
+class Stage {
+ public:
+  Stage();
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  // Makes a clip; its first-frame script is queued as the header says.
+  template <class T, class... Args>
+  std::shared_ptr<T> make(Args&&... args) {
+    auto clip = std::make_shared<T>(*this, std::forward<Args>(args)...);
+    created(clip);
+    return clip;
+  }
+
+  // The root of the tree, at the stage's origin.
+  void setRoot(const ClipPtr& root);
+  Clip* root() const { return root_.get(); }
+
+  // One game frame.
+  void tick();
+  // The pointer, in stage coordinates.
+  void press(Point at);
+  void move(Point at);
+  void release(Point at);
+  void cancelPress();  // a cancelled touch or a pointer that left the window
+  Point pointer() const { return pointer_; }
+  // The window lost the keyboard focus.
+  void focusLost();
+  // Runs game code from outside the tree (a device notification) under the
+  // same rules as a handler.
+  void run(const std::function<void()>& code);
+
+  // The topmost clip that a press at this point would reach, if any.
+  Clip* pressTarget(Point at) const;
+  // Clips that take presses, in keyboard focus order.
+  std::vector<Clip*> focusOrder() const;
+
+  // Builds this frame's picture; renders it only when it differs from the last
+  // one drawn or `force` is set. Returns whether it drew.
+  bool render(Canvas& canvas, bool force = false);
+  DrawList drawList(const Viewport& viewport, Canvas* measure) const;
+
+  // Accounting, for tests that look for leaks.
+  int liveClips() const { return liveClips_; }
+  int liveHooks() const { return liveHooks_; }
+  long frameCount() const { return frameCount_; }
+
+ private:
+  friend class Clip;
+  struct Impl;
+
+  void created(const ClipPtr& clip);
+
+  std::unique_ptr<Impl> impl_;
+  ClipPtr root_;
+  Point pointer_{};
+  int liveClips_ = 0;
+  int liveHooks_ = 0;
+  long frameCount_ = 0;
+  DrawList lastDrawn_;
+  bool drawnOnce_ = false;
+};
+
+}  // namespace varnholt::stage
