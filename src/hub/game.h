@@ -11,12 +11,16 @@
 
 namespace varnholt {
 
+class Application;
 class Root;
+class SaveStore;
 
 enum class Key { back, other };
 
 class Game {
  public:
+  static constexpr int kFramesPerSecond = 24;
+
   explicit Game(Platform platform);
   ~Game();
 
@@ -51,6 +55,8 @@ class Game {
 
  private:
   Platform platform_;
+  std::unique_ptr<Application> application_;
+  std::unique_ptr<SaveStore> saveStore_;
   stage::Stage stage_;
   stage::FrameClock clock_;
   stage::Viewport viewport_;

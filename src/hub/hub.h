@@ -1,0 +1,76 @@
+// The hub `game_mc`: one object for the whole run, holding every piece of state
+// that outlives a screen or a battle. Frame 1 is the front end, frames 2 to 11
+// hold levels 1 to 10, frame 12 is the empty frame that a restart passes
+// through. Its frame-1 script runs at start-up and on every return from a
+// battle, so it is also the way back to the front end.
+#pragma once
+
+#include <vector>
+
+#include "hub/progress.h"
+#include "hub/records.h"
+#include "hub/save_record.h"
+#include "platform/platform.h"
+#include "stage/clip.h"
+
+namespace varnholt {
+
+class game_mc_1 : public stage::Clip {
+ public:
+  static constexpr int kFrontEndFrame = 1;
+  static constexpr int kRestartFrame = 12;
+  static int levelFrame(int levelIndex) { return levelIndex + 2; }
+
+  game_mc_1(stage::Stage& stage, Platform& platform, SaveStore& saveStore);
+
+  // Writes the save record from the current state, at once.
+  void updateSaveFile();
+  // Fresh tables for a new game: banner queue, achievements, counters, shop,
+  // gold and level.
+  void updateArray();
+
+  // The children the code addresses.
+  stage::Clip* mainPersister = nullptr;
+
+  // Lasting state (no value until new game or continue game sets it).
+  double money = 0;
+  std::vector<levelRecord> levelInfoArray;
+  std::vector<achievementRecord> achievementArray;
+  Counters achievementCatcher;
+  std::vector<shopRecord> shopArray;
+  double achievementNumberCounter = 0;
+  double currentLevel = 0;
+  std::string currentDifficulty = "normal";
+  double difficultyMultiplier = 0.8;
+  double gameSound = 1;
+  std::vector<stage::ClipPtr> showArray;
+
+  // Transient state, reset by the frame-1 script.
+  SaveStore* testSaving1 = nullptr;
+  std::string gameLaunched;  // "" until the main menu has been built, then "yes"
+  GameType gameType = GameType::none;
+  GameStatus gameStatus = GameStatus::running;
+  std::string endBattle;  // "victory" or "defeat"
+  double currentLevelMedal = 150;
+  Counters level4Catcher;
+  std::vector<promptRecord> promptArray;
+  std::vector<clipEntry> sliderArray;
+  std::vector<clipEntry> lumberCountTextArray;
+  std::vector<stage::ClipPtr> level4RouteArray;
+  std::vector<stage::ClipPtr> popupArray4;
+  std::vector<stage::ClipPtr> victoryArray4;
+  double currentAchievementDisplay = 0;
+  double showTicker = 0;
+  double showAchievementY = 0;
+  double showAchievementX = 0;
+
+  Platform& platform() { return platform_; }
+
+ private:
+  void frontEnd();
+
+  Platform& platform_;
+  SaveStore& saveStore_;
+};
+
+}  // namespace varnholt
