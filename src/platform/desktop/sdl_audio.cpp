@@ -1,0 +1,105 @@
+#include "platform/desktop/sdl_audio.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+namespace varnholt::desktop {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 16;
+// Channels 0 .. kLoopChannels-1 are kept for loops; effects never take them.
+constexpr int kLoopChannels = 4;
+
+// Lists the sound drivers worth trying. Without any sound card the ALSA driver
+// would fill the terminal with the library's complaints before failing, so it
+// is left out then (a sound server, if any, is reached through its own driver).
+void chooseDrivers() {
+  struct stat info {};
+  if (::stat("/dev/snd", &info) == 0) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    const std::string name = SDL_GetAudioDriver(i);
+    if (name == "alsa" || name == "disk" || name == "dummy") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += name;
+  }
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());  // SDL_AUDIODRIVER still wins
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::string assetFolder) : assetFolder_(std::move(assetFolder)) {
+  // Only Ogg is played; the MIDI players would look for devices and files of their own.
+  SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
+  SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
+  chooseDrivers();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    std::fprintf(stderr, "varnholt: no sound device, playing silent (%s)\n", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(kLoopChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(Sound sound) {
+  const auto index = static_cast<std::size_t>(sound);
+  if (!open_ || failed_.at(index)) return nullptr;
+  if (chunks_[index] == nullptr) {
+    const std::string path = assetFolder_ + "/sounds/" + std::string(assetName(sound)) + ".ogg";
+    chunks_[index] = Mix_LoadWAV(path.c_str());
+    if (chunks_[index] == nullptr) {
+      failed_[index] = true;
+      std::fprintf(stderr, "varnholt: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+    }
+  }
+  return chunks_[index];
+}
+
+void SdlAudio::play(Sound sound) {
+  if (Mix_Chunk* c = chunk(sound)) Mix_PlayChannel(-1, c, 0);
+}
+
+Audio::Channel SdlAudio::loop(Sound sound) {
+  // Silent or not, every loop gets a channel of its own, so the game's
+  // bookkeeping is the same either way.
+  const Channel channel = nextChannel_++;
+  Mix_Chunk* c = chunk(sound);
+  if (c == nullptr) return channel;
+  for (int mixer = 0; mixer < kLoopChannels; ++mixer) {
+    bool taken = false;
+    for (const auto& [ours, theirs] : loops_) taken = taken || theirs == mixer;
+    if (taken) continue;
+    if (Mix_PlayChannel(mixer, c, -1) == mixer) loops_.emplace(channel, mixer);
+    return channel;
+  }
+  std::fprintf(stderr, "varnholt: more than %d loops at once; %s stays silent\n", kLoopChannels,
+               std::string(assetName(sound)).c_str());
+  return channel;
+}
+
+void SdlAudio::stop(Channel channel) {
+  const auto found = loops_.find(channel);
+  if (found == loops_.end()) return;
+  Mix_HaltChannel(found->second);
+  loops_.erase(found);
+}
+
+}  // namespace varnholt::desktop

@@ -1,0 +1,358 @@
+#include "platform/desktop/sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/cell_scaler.h"
+
+namespace varnholt::desktop {
+namespace {
+
+// Scales are told apart to 1/4096 of a baked pixel per device pixel.
+constexpr int kScaleSteps = 4096;
+// A cell keeps this many resized copies (a picture shown at two sizes at once).
+constexpr std::size_t kCopiesPerCell = 4;
+// A cell is resized at most this often in a run of frames; past that its scale
+// is taken to be animated and the renderer scales it.
+constexpr int kResizesPerRun = 3;
+constexpr long kRunFrames = 8;
+// Resized copies beyond this many pixels give way, least recently drawn first.
+constexpr long kResizedPixelBudget = 48L << 20;
+// The largest resized copy; larger cells are scaled by the renderer.
+constexpr int kMaxResizedSide = 8192;
+constexpr std::size_t kMaxTexts = 512;
+constexpr std::size_t kMaxFonts = 24;
+
+std::uint8_t opacity(double alpha) {
+  return static_cast<std::uint8_t>(std::clamp(std::lround(alpha * 255), 0L, 255L));
+}
+
+int pixelSize(double size) { return static_cast<int>(std::clamp(std::lround(size), 1L, 4096L)); }
+
+int rounded(double v) {
+  return static_cast<int>(
+      std::clamp(std::lround(v), static_cast<long>(INT_MIN / 2), static_cast<long>(INT_MAX / 2)));
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string assetFolder)
+    : renderer_(renderer), assetFolder_(std::move(assetFolder)) {}
+
+SdlCanvas::~SdlCanvas() {
+  dropTextures();
+  for (Sheet& s : sheets_) SDL_FreeSurface(s.surface);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+double SdlCanvas::pixelWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+double SdlCanvas::pixelHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void SdlCanvas::clear(Color color) {
+  setClip(nullptr);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+  ++frame_;
+  pendingPresent_ = true;
+}
+
+void SdlCanvas::present() {
+  if (!pendingPresent_) return;
+  pendingPresent_ = false;
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlCanvas::setClip(const Rect* clip) {
+  clipEmpty_ = false;
+  if (clip == nullptr) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const int left = rounded(clip->x), top = rounded(clip->y);
+  const SDL_Rect rect{left, top, rounded(clip->right()) - left, rounded(clip->bottom()) - top};
+  if (rect.w <= 0 || rect.h <= 0) {
+    clipEmpty_ = true;  // nothing shows until the next setClip
+    return;
+  }
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double scale,
+                          double alpha) {
+  if (clipEmpty_ || !(alpha > 0) || !(scale > 0)) return;
+  Sheet* s = sheet(picture);
+  if (s == nullptr) return;
+  if (cellIndex < 0 || cellIndex >= static_cast<int>(s->cells.size()) ||
+      s->cells[cellIndex].rect.w <= 0) {
+    warnOnce("no cell " + std::to_string(cellIndex) + " in pictures/" +
+             std::string(assetName(picture)) + ".json");
+    return;
+  }
+  Cell& cell = s->cells[cellIndex];
+  const double ratio = scale / s->scale;  // device pixels per baked pixel
+  const double steps = std::min(ratio * kScaleSteps, 1e9);
+  const int key = static_cast<int>(std::lround(steps));
+  const std::uint8_t a = opacity(alpha);
+
+  if (key == kScaleSteps) {
+    SDL_Texture* texture = baseTexture(*s, cell);
+    if (texture == nullptr) return;
+    const SDL_Rect to{rounded(anchor.x - cell.anchorX), rounded(anchor.y - cell.anchorY),
+                      cell.rect.w, cell.rect.h};
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    return;
+  }
+  if (key > 0) {
+    const Scaled copy = scaledCell(*s, cell, key);
+    if (copy.texture != nullptr) {
+      const double fx = static_cast<double>(copy.width) / cell.rect.w;
+      const double fy = static_cast<double>(copy.height) / cell.rect.h;
+      const SDL_Rect to{rounded(anchor.x - cell.anchorX * fx),
+                        rounded(anchor.y - cell.anchorY * fy), copy.width, copy.height};
+      SDL_SetTextureAlphaMod(copy.texture, a);
+      SDL_RenderCopy(renderer_, copy.texture, nullptr, &to);
+      return;
+    }
+  }
+  SDL_Texture* texture = baseTexture(*s, cell);
+  if (texture == nullptr) return;
+  const SDL_FRect to{static_cast<float>(anchor.x - cell.anchorX * ratio),
+                     static_cast<float>(anchor.y - cell.anchorY * ratio),
+                     static_cast<float>(cell.rect.w * ratio),
+                     static_cast<float>(cell.rect.h * ratio)};
+  SDL_SetTextureAlphaMod(texture, a);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+}
+
+SdlCanvas::Sheet* SdlCanvas::sheet(Picture picture) {
+  Sheet& s = sheets_.at(static_cast<std::size_t>(picture));
+  if (!s.loaded) {
+    s.loaded = true;
+    s.failed = !loadSheet(picture, s);
+  }
+  return s.failed ? nullptr : &s;
+}
+
+bool SdlCanvas::loadSheet(Picture picture, Sheet& s) {
+  const std::string stem = assetFolder_ + "/pictures/" + std::string(assetName(picture));
+  SDL_Surface* loaded = IMG_Load((stem + ".png").c_str());
+  if (loaded == nullptr) {
+    warnOnce("cannot load " + stem + ".png: " + IMG_GetError());
+    return false;
+  }
+  s.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (s.surface == nullptr) return false;
+
+  std::ifstream file(stem + ".json");
+  const nlohmann::json layout = nlohmann::json::parse(file, nullptr, false);
+  const auto number = [](const nlohmann::json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_number() ? found->get<double>() : -1.0;
+  };
+  if (!layout.is_object() || !(number(layout, "scale") > 0) || !layout.contains("cells") ||
+      !layout["cells"].is_array()) {
+    warnOnce("cannot read " + stem + ".json");
+    return false;
+  }
+  s.scale = number(layout, "scale");
+  for (const nlohmann::json& entry : layout["cells"]) {
+    Cell cell;
+    if (entry.is_object()) {
+      const SDL_Rect rect{rounded(number(entry, "x")), rounded(number(entry, "y")),
+                          rounded(number(entry, "w")), rounded(number(entry, "h"))};
+      const bool inside = rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 &&
+                          rect.x + rect.w <= s.surface->w && rect.y + rect.h <= s.surface->h;
+      if (inside) cell.rect = rect;  // a cell outside the sheet stays empty and draws nothing
+      cell.anchorX = entry.value("ax", 0.0);
+      cell.anchorY = entry.value("ay", 0.0);
+    }
+    s.cells.push_back(cell);
+  }
+  return true;
+}
+
+SDL_Texture* SdlCanvas::baseTexture(Sheet& s, Cell& cell) {
+  if (cell.base != nullptr) return cell.base;
+  cell.base = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                cell.rect.w, cell.rect.h);
+  if (cell.base == nullptr) return nullptr;
+  const auto* first = static_cast<const std::uint8_t*>(s.surface->pixels) +
+                      static_cast<std::ptrdiff_t>(cell.rect.y) * s.surface->pitch +
+                      static_cast<std::ptrdiff_t>(cell.rect.x) * 4;
+  SDL_UpdateTexture(cell.base, nullptr, first, s.surface->pitch);
+  SDL_SetTextureBlendMode(cell.base, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(cell.base, SDL_ScaleModeLinear);
+  return cell.base;
+}
+
+SdlCanvas::Scaled SdlCanvas::scaledCell(Sheet& s, Cell& cell, int key) {
+  for (Scaled& copy : cell.scaled) {
+    if (copy.key == key) {
+      copy.lastUsed = frame_;
+      return copy;
+    }
+  }
+  if (frame_ - cell.runStart >= kRunFrames) {
+    cell.runStart = frame_;
+    cell.resizesInRun = 0;
+  }
+  if (cell.resizesInRun >= kResizesPerRun) return {};
+  ++cell.resizesInRun;
+
+  const double ratio = static_cast<double>(key) / kScaleSteps;
+  const long width = std::max(1L, std::lround(cell.rect.w * ratio));
+  const long height = std::max(1L, std::lround(cell.rect.h * ratio));
+  if (width > kMaxResizedSide || height > kMaxResizedSide) return {};
+  SDL_Surface* pixels =
+      scaleCell(s.surface, cell.rect, static_cast<int>(width), static_cast<int>(height));
+  if (pixels == nullptr) return {};
+  Scaled copy{key, SDL_CreateTextureFromSurface(renderer_, pixels), static_cast<int>(width),
+              static_cast<int>(height), frame_};
+  SDL_FreeSurface(pixels);
+  if (copy.texture == nullptr) return {};
+  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+
+  if (cell.scaled.size() >= kCopiesPerCell) {
+    auto oldest =
+        std::min_element(cell.scaled.begin(), cell.scaled.end(),
+                         [](const Scaled& x, const Scaled& y) { return x.lastUsed < y.lastUsed; });
+    scaledPixels_ -= static_cast<long>(oldest->width) * oldest->height;
+    SDL_DestroyTexture(oldest->texture);
+    cell.scaled.erase(oldest);
+  }
+  cell.scaled.push_back(copy);
+  scaledPixels_ += width * height;
+  trimScaled();
+  return copy;
+}
+
+void SdlCanvas::trimScaled() {
+  while (scaledPixels_ > kResizedPixelBudget) {
+    Cell* owner = nullptr;
+    std::size_t index = 0;
+    long oldest = frame_;  // copies drawn in this frame stay
+    for (Sheet& s : sheets_) {
+      for (Cell& cell : s.cells) {
+        for (std::size_t i = 0; i < cell.scaled.size(); ++i) {
+          if (cell.scaled[i].lastUsed < oldest) {
+            oldest = cell.scaled[i].lastUsed;
+            owner = &cell;
+            index = i;
+          }
+        }
+      }
+    }
+    if (owner == nullptr) return;
+    const Scaled& gone = owner->scaled[index];
+    scaledPixels_ -= static_cast<long>(gone.width) * gone.height;
+    SDL_DestroyTexture(gone.texture);
+    owner->scaled.erase(owner->scaled.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+}
+
+void SdlCanvas::dropTextures() {
+  for (Sheet& s : sheets_) {
+    for (Cell& cell : s.cells) {
+      SDL_DestroyTexture(cell.base);
+      cell.base = nullptr;
+      for (Scaled& copy : cell.scaled) SDL_DestroyTexture(copy.texture);
+      cell.scaled.clear();
+    }
+  }
+  scaledPixels_ = 0;
+  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+  texts_.clear();
+  textIndex_.clear();
+}
+
+TTF_Font* SdlCanvas::font(Font which, double size) {
+  const std::pair<int, int> key{static_cast<int>(which), pixelSize(size)};
+  const auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  if (fonts_.size() >= kMaxFonts) {
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+  }
+  const std::string path = assetFolder_ + "/fonts/" + std::string(assetName(which)) + ".ttf";
+  TTF_Font* opened = TTF_OpenFont(path.c_str(), key.second);
+  if (opened == nullptr) {
+    warnOnce("cannot load " + path + ": " + TTF_GetError());
+    return nullptr;
+  }
+  fonts_.emplace(key, opened);
+  return opened;
+}
+
+const SdlCanvas::RenderedText* SdlCanvas::renderedText(Font which, double size, Color color,
+                                                       std::string_view text) {
+  std::string key = std::to_string(static_cast<int>(which)) + ' ' +
+                    std::to_string(pixelSize(size)) + ' ' + std::to_string(color.r) + ' ' +
+                    std::to_string(color.g) + ' ' + std::to_string(color.b) + ' ';
+  key.append(text);
+  const auto found = textIndex_.find(key);
+  if (found != textIndex_.end()) {
+    texts_.splice(texts_.begin(), texts_, found->second);
+    return &texts_.front().second;
+  }
+  TTF_Font* f = font(which, size);
+  if (f == nullptr) return nullptr;
+  SDL_Surface* pixels = TTF_RenderUTF8_Blended(f, std::string(text).c_str(),
+                                               SDL_Color{color.r, color.g, color.b, 255});
+  if (pixels == nullptr) return nullptr;
+  RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, pixels), pixels->w, pixels->h};
+  SDL_FreeSurface(pixels);
+  if (rendered.texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+
+  if (texts_.size() >= kMaxTexts) {
+    SDL_DestroyTexture(texts_.back().second.texture);
+    textIndex_.erase(texts_.back().first);
+    texts_.pop_back();
+  }
+  texts_.emplace_front(key, rendered);
+  textIndex_.emplace(std::move(key), texts_.begin());
+  return &texts_.front().second;
+}
+
+void SdlCanvas::drawText(Font which, double size, Color color, std::string_view text, double x,
+                         double y) {
+  if (clipEmpty_ || text.empty() || color.a == 0) return;
+  const RenderedText* rendered = renderedText(which, size, color, text);
+  if (rendered == nullptr) return;
+  const SDL_Rect to{rounded(x), rounded(y), rendered->width, rendered->height};
+  SDL_SetTextureAlphaMod(rendered->texture, color.a);
+  SDL_RenderCopy(renderer_, rendered->texture, nullptr, &to);
+}
+
+TextSize SdlCanvas::measureText(Font which, double size, std::string_view text) {
+  TTF_Font* f = font(which, size);
+  if (f == nullptr) return {};
+  int width = 0, height = 0;
+  if (!text.empty()) TTF_SizeUTF8(f, std::string(text).c_str(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(TTF_FontHeight(f))};
+}
+
+void SdlCanvas::warnOnce(const std::string& what) {
+  if (std::find(warned_.begin(), warned_.end(), what) != warned_.end()) return;
+  warned_.push_back(what);
+  std::fprintf(stderr, "varnholt: %s\n", what.c_str());
+}
+
+}  // namespace varnholt::desktop

@@ -1,0 +1,103 @@
+// The canvas on an SDL renderer (accelerated or software). Pictures are the
+// baked sheets of the asset folder, loaded when first drawn and kept. A cell
+// drawn at a scale that holds from frame to frame is resized once and then
+// copied pixel for pixel, which keeps drawing cheap on the software renderer;
+// a cell whose scale changes every frame (a zoom, a pulse) is scaled by the
+// renderer instead. Texts are rendered once per font, size, colour and string
+// and kept in a bounded cache.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace varnholt::desktop {
+
+class SdlCanvas final : public Canvas {
+ public:
+  // Draws with `renderer`, which it does not own, from the baked files in
+  // `assetFolder`. Needs TTF_Init() for texts.
+  SdlCanvas(SDL_Renderer* renderer, std::string assetFolder);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  double pixelWidth() const override;
+  double pixelHeight() const override;
+  void clear(Color color) override;
+  void drawImage(Picture picture, int cell, Point anchor, double scale, double alpha) override;
+  void drawText(Font font, double size, Color color, std::string_view text, double x,
+                double y) override;
+  TextSize measureText(Font font, double size, std::string_view text) override;
+  void setClip(const Rect* clip) override;
+  // Presents once per picture; a second call without a new clear() does nothing.
+  void present() override;
+
+  // Forgets every texture (the renderer lost them); they are made again when drawn.
+  void dropTextures();
+
+ private:
+  struct Scaled {
+    int key = 0;  // the reduction in 1/kScaleSteps
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    long lastUsed = 0;
+  };
+  struct Cell {
+    SDL_Rect rect{};
+    double anchorX = 0;
+    double anchorY = 0;
+    SDL_Texture* base = nullptr;  // the cell as baked
+    std::vector<Scaled> scaled;
+    long runStart = 0;  // the frame that began the current run of resizes
+    int resizesInRun = 0;
+  };
+  struct Sheet {
+    bool loaded = false;
+    bool failed = false;
+    SDL_Surface* surface = nullptr;  // ARGB8888, kept to resize cells from
+    double scale = 1;                // baked pixels per stage unit
+    std::vector<Cell> cells;
+  };
+  struct RenderedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+
+  Sheet* sheet(Picture picture);
+  bool loadSheet(Picture picture, Sheet& sheet);
+  SDL_Texture* baseTexture(Sheet& sheet, Cell& cell);
+  // The cell resized to `key`, made now if need be; no texture when it is not kept.
+  Scaled scaledCell(Sheet& sheet, Cell& cell, int key);
+  void trimScaled();
+  TTF_Font* font(Font font, double size);
+  const RenderedText* renderedText(Font font, double size, Color color, std::string_view text);
+  void warnOnce(const std::string& what);
+
+  SDL_Renderer* renderer_;
+  std::string assetFolder_;
+  std::array<Sheet, kPictureCount> sheets_{};
+  long frame_ = 0;  // counts clear()
+  long scaledPixels_ = 0;
+  bool pendingPresent_ = false;
+  bool clipEmpty_ = false;
+
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (font, pixel size)
+  using TextList = std::list<std::pair<std::string, RenderedText>>;
+  TextList texts_;  // most recently used first
+  std::unordered_map<std::string, TextList::iterator> textIndex_;
+  std::vector<std::string> warned_;
+};
+
+}  // namespace varnholt::desktop

@@ -1,0 +1,201 @@
+// The SDL canvas on the software renderer: a cell of a sheet lands with its
+// anchor where it is asked to, at the asked size and opacity, clipped; and a
+// text covers the box that measuring it gives.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/sdl_canvas.h"
+
+namespace varnholt::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff;
+
+// The sheet: two 16 x 16 cells side by side, baked at 2 pixels per stage unit.
+// Cell 0 is red; cell 1 is green above and blue below, anchored off-centre.
+constexpr double kSheetScale = 2;
+constexpr int kCell = 16;
+constexpr double kAnchorX = 5, kAnchorY = 12;
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(TTF_Init(), 0);
+    std::string pattern = (fs::temp_directory_path() / "varnholt-canvas-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    assets_ = pattern;
+    makeSheet();
+    // Texts are drawn in the game's own fonts.
+    fs::create_directory_symlink(fs::path(VARNHOLT_TEST_ASSETS) / "fonts", assets_ / "fonts");
+
+    window_ = SDL_CreateWindow("canvas", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
+  }
+
+  void TearDown() override {
+    canvas_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    SDL_Quit();
+    fs::remove_all(assets_);
+  }
+
+  void makeSheet() {
+    fs::create_directory(assets_ / "pictures");
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, 2 * kCell, kCell, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(sheet, nullptr);
+    const SDL_Rect red{0, 0, kCell, kCell}, green{kCell, 0, kCell, kCell / 2},
+        blue{kCell, kCell / 2, kCell, kCell / 2};
+    SDL_FillRect(sheet, &red, kRed);
+    SDL_FillRect(sheet, &green, kGreen);
+    SDL_FillRect(sheet, &blue, kBlue);
+    const std::string stem = (assets_ / "pictures" / "introScene").string();
+    ASSERT_EQ(IMG_SavePNG(sheet, (stem + ".png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(sheet);
+    std::ofstream(stem + ".json") << R"({"scale": 2, "cells": [
+        {"x": 0, "y": 0, "w": 16, "h": 16, "ax": 8, "ay": 8},
+        {"x": 16, "y": 0, "w": 16, "h": 16, "ax": 5, "ay": 12}]})";
+  }
+
+  std::vector<std::uint32_t> pixels() {
+    std::vector<std::uint32_t> out(kWidth * kHeight);
+    EXPECT_EQ(
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kWidth * 4),
+        0)
+        << SDL_GetError();
+    return out;
+  }
+
+  fs::path assets_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+};
+
+int channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); }
+
+TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
+  struct Case {
+    double scale;
+    double alpha;
+    std::vector<double> earlierScales;  // drawn in the frames before, as in a zoom
+    std::optional<Rect> clip;
+  };
+  const Point anchor{100.5, 120};
+  const Case cases[] = {
+      {2, 1, {}, {}},                           // as baked: a plain copy
+      {2, 1, {}, Rect{0, 0, 103, 200}},         // clipped through the middle
+      {6, 1, {}, {}},                           // enlarged
+      {6, 1, {6, 6}, {}},                       // the same, from the resized copy
+      {1.5, 0.5, {}, {}},                       // shrunk and half transparent
+      {3.3, 1, {3, 3.1, 3.15, 3.2, 3.25}, {}},  // the end of a zoom
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("scale " + std::to_string(c.scale) + " after " +
+                 std::to_string(c.earlierScales.size()) + (c.clip ? " clipped" : ""));
+    for (const double earlier : c.earlierScales) {
+      canvas_->clear({0, 0, 0, 255});
+      canvas_->drawImage(Picture::introScene, 1, anchor, earlier, c.alpha);
+    }
+    canvas_->clear({0, 0, 0, 255});
+    if (c.clip) canvas_->setClip(&*c.clip);
+    canvas_->drawImage(Picture::introScene, 1, anchor, c.scale, c.alpha);
+    canvas_->setClip(nullptr);
+    const std::vector<std::uint32_t> drawn = pixels();
+
+    // Where the cell belongs, in device pixels; pixels within `margin` of an
+    // edge are blended and not judged.
+    const double ratio = c.scale / kSheetScale;
+    const double left = anchor.x - kAnchorX * ratio, top = anchor.y - kAnchorY * ratio;
+    const double size = kCell * ratio, middle = top + size / 2;
+    const double right = c.clip ? std::min(left + size, c.clip->right()) : left + size;
+    const double margin = c.scale == kSheetScale ? 0.6 : 1.6;
+    const int full = static_cast<int>(std::lround(255 * c.alpha));
+    int judged = 0, wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const double px = x + 0.5, py = y + 0.5;
+        const std::uint32_t p = drawn[y * kWidth + x];
+        const bool inX = px > left + margin && px < right - margin;
+        const bool outside = px < left - margin || px > right + margin || py < top - margin ||
+                             py > top + size + margin;
+        int expectGreen = -1, expectBlue = -1;
+        if (outside) {
+          expectGreen = expectBlue = 0;
+        } else if (inX && py > top + margin && py < middle - margin) {
+          expectGreen = full, expectBlue = 0;
+        } else if (inX && py > middle + margin && py < top + size - margin) {
+          expectGreen = 0, expectBlue = full;
+        }
+        EXPECT_LT(channel(p, 16), 8) << "red from the neighbouring cell at " << x << "," << y;
+        if (expectGreen < 0) continue;
+        ++judged;
+        if (std::abs(channel(p, 8) - expectGreen) > 3 || std::abs(channel(p, 0) - expectBlue) > 3) {
+          if (++wrong <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << p;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(judged, kWidth * kHeight / 2);
+  }
+}
+
+TEST_F(CanvasTest, TextCoversTheMeasuredBox) {
+  const char* line = "Hamlet Wy";
+  for (const Font font : {Font::title, Font::text}) {
+    for (const double size : {16.0, 23.6, 40.0}) {
+      SCOPED_TRACE("font " + std::to_string(static_cast<int>(font)) + " size " +
+                   std::to_string(size));
+      const TextSize measured = canvas_->measureText(font, size, line);
+      ASSERT_GT(measured.width, size);
+      ASSERT_GE(measured.height, size);
+      const int x0 = 20, y0 = 30;
+      canvas_->clear({0, 0, 0, 255});
+      canvas_->drawText(font, size, {255, 255, 255, 255}, line, x0, y0);
+      const std::vector<std::uint32_t> drawn = pixels();
+
+      int inkLeft = kWidth, inkRight = -1, inkTop = kHeight, inkBottom = -1;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          if (channel(drawn[y * kWidth + x], 8) < 24) continue;
+          inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+          inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
+        }
+      }
+      // All ink inside the measured box, reaching from near its left edge to
+      // near its right edge (glyphs keep a little room at either side).
+      EXPECT_GE(inkLeft, x0);
+      EXPECT_LT(inkRight, x0 + measured.width);
+      EXPECT_GE(inkTop, y0);
+      EXPECT_LT(inkBottom, y0 + measured.height);
+      EXPECT_LT(inkLeft, x0 + 0.15 * size);
+      EXPECT_GT(inkRight, x0 + measured.width - 1 - 0.15 * size);
+      EXPECT_GT(inkBottom - inkTop, 0.8 * size);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnholt::desktop
