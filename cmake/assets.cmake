@@ -1,3 +1,124 @@
-# Bakes the asset sources under assets/ into ${VARNHOLT_ASSET_DIR}.
+# Bakes the asset sources under assets/ into ${VARNHOLT_ASSET_DIR}:
+#   pictures/NAME.png + NAME.json  one sheet per source in assets/pictures (SVG,
+#                                  or a Python script that prints SVG)
+#   fonts/title.ttf, fonts/text.ttf with their copyright files, from Debian's
+#                                  font packages
+#   sounds/NAME.ogg                from cmake/sounds.cmake, where it exists
+# Each file is its own build step, so Ninja bakes in parallel and redoes only
+# what changed. Nothing baked is kept in the repository. See docs/making-art.md.
 set(VARNHOLT_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
-add_custom_target(assets)
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(VARNHOLT_RSVG_CONVERT rsvg-convert REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+set(VARNHOLT_ART_DIR ${CMAKE_SOURCE_DIR}/assets)
+set(VARNHOLT_BAKE_DIR ${CMAKE_SOURCE_DIR}/tools/bake)
+
+# --- Fonts ----------------------------------------------------------------------
+# role  Debian package            font file            folder under /usr/share/fonts/truetype
+set(VARNHOLT_FONT_ROLES title text)
+set(VARNHOLT_FONT_title_PACKAGE fonts-klaudia-berenika)
+set(VARNHOLT_FONT_title_FILE Berenika-Bold.ttf)
+set(VARNHOLT_FONT_title_FOLDER klaudia-berenika)
+set(VARNHOLT_FONT_text_PACKAGE fonts-sil-andikanewbasic)
+set(VARNHOLT_FONT_text_FILE AndikaNewBasic-R.ttf)
+set(VARNHOLT_FONT_text_FOLDER andikanewbasic)
+
+set(VARNHOLT_BAKED_FONTS)
+foreach(role ${VARNHOLT_FONT_ROLES})
+  set(package ${VARNHOLT_FONT_${role}_PACKAGE})
+  find_file(VARNHOLT_FONT_${role}_PATH ${VARNHOLT_FONT_${role}_FILE}
+            PATHS /usr/share/fonts/truetype/${VARNHOLT_FONT_${role}_FOLDER}
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  find_file(VARNHOLT_FONT_${role}_COPYRIGHT copyright PATHS /usr/share/doc/${package}
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT VARNHOLT_FONT_${role}_PATH OR NOT VARNHOLT_FONT_${role}_COPYRIGHT)
+    message(FATAL_ERROR "The ${role} font comes from the Debian package ${package}: install it")
+  endif()
+  set(font_out ${VARNHOLT_ASSET_DIR}/fonts/${role}.ttf)
+  set(copyright_out ${VARNHOLT_ASSET_DIR}/fonts/${role}-copyright.txt)
+  add_custom_command(
+    OUTPUT ${font_out} ${copyright_out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VARNHOLT_ASSET_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${VARNHOLT_FONT_${role}_PATH} ${font_out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${VARNHOLT_FONT_${role}_COPYRIGHT} ${copyright_out}
+    DEPENDS ${VARNHOLT_FONT_${role}_PATH} ${VARNHOLT_FONT_${role}_COPYRIGHT}
+    COMMENT "Font ${role} from ${package}"
+    VERBATIM)
+  list(APPEND VARNHOLT_BAKED_FONTS ${font_out} ${copyright_out})
+endforeach()
+
+# --- Pictures -------------------------------------------------------------------
+# Files whose names start with an underscore are helpers, not pictures.
+file(GLOB VARNHOLT_PICTURE_SOURCES CONFIGURE_DEPENDS ${VARNHOLT_ART_DIR}/pictures/*.svg
+     ${VARNHOLT_ART_DIR}/pictures/*.py)
+list(FILTER VARNHOLT_PICTURE_SOURCES EXCLUDE REGEX "/_[^/]*$")
+file(GLOB VARNHOLT_BAKE_TOOLS CONFIGURE_DEPENDS ${VARNHOLT_BAKE_DIR}/*.py
+     ${VARNHOLT_ART_DIR}/pictures/_*.py)
+list(FILTER VARNHOLT_BAKE_TOOLS EXCLUDE REGEX "/test_[^/]*$")
+set(VARNHOLT_PALETTE ${VARNHOLT_ART_DIR}/pictures/palette.json)
+
+# Every picture named in the game's list of assets needs a source, and no two
+# sources may bake to one name.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/library/assets.h VARNHOLT_ASSET_LINES)
+set(in_pictures FALSE)
+set(VARNHOLT_NAMED_PICTURES)
+foreach(line IN LISTS VARNHOLT_ASSET_LINES)
+  if(line MATCHES "#define VARNHOLT_PICTURES")
+    set(in_pictures TRUE)
+  elseif(in_pictures AND line MATCHES "X\\(([A-Za-z0-9_]+)\\)")
+    list(APPEND VARNHOLT_NAMED_PICTURES ${CMAKE_MATCH_1})
+  endif()
+  if(in_pictures AND NOT line MATCHES "\\\\$")
+    set(in_pictures FALSE)
+  endif()
+endforeach()
+
+set(VARNHOLT_BAKED_PICTURES)
+set(VARNHOLT_PICTURE_STEMS)
+foreach(source ${VARNHOLT_PICTURE_SOURCES})
+  get_filename_component(stem ${source} NAME_WE)
+  if(stem IN_LIST VARNHOLT_PICTURE_STEMS)
+    message(FATAL_ERROR "Two picture sources bake to ${stem}: keep one of ${stem}.svg, ${stem}.py")
+  endif()
+  list(APPEND VARNHOLT_PICTURE_STEMS ${stem})
+  set(out_png ${VARNHOLT_ASSET_DIR}/pictures/${stem}.png)
+  set(out_json ${VARNHOLT_ASSET_DIR}/pictures/${stem}.json)
+  add_custom_command(
+    OUTPUT ${out_png} ${out_json}
+    COMMAND ${CMAKE_COMMAND} -E env VARNHOLT_FONT_DIR=${VARNHOLT_ASSET_DIR}/fonts
+            ${Python3_EXECUTABLE} ${VARNHOLT_BAKE_DIR}/bake_picture.py ${source}
+            --palette ${VARNHOLT_PALETTE} --out ${VARNHOLT_ASSET_DIR}/pictures
+            --rsvg ${VARNHOLT_RSVG_CONVERT}
+    DEPENDS ${source} ${VARNHOLT_PALETTE} ${VARNHOLT_BAKE_TOOLS} ${VARNHOLT_BAKED_FONTS}
+    COMMENT "Picture ${stem}"
+    VERBATIM)
+  list(APPEND VARNHOLT_BAKED_PICTURES ${out_png} ${out_json})
+endforeach()
+
+foreach(name ${VARNHOLT_NAMED_PICTURES})
+  if(NOT name IN_LIST VARNHOLT_PICTURE_STEMS)
+    message(FATAL_ERROR "src/library/assets.h names the picture ${name}, "
+                        "but assets/pictures holds no ${name}.svg or ${name}.py")
+  endif()
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${VARNHOLT_BAKED_FONTS} ${VARNHOLT_BAKED_PICTURES})
+
+# --- Sounds ---------------------------------------------------------------------
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/sounds.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/sounds.cmake)
+endif()
+if(TARGET sounds)
+  add_dependencies(assets sounds)
+endif()
+
+install(DIRECTORY ${VARNHOLT_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varnholt/assets)
+
+# The baker's own checks (PNG reading and writing, trimming, packing).
+if(BUILD_TESTING)
+  add_test(NAME bake_tools COMMAND ${Python3_EXECUTABLE} -m unittest discover -s
+                                   ${VARNHOLT_BAKE_DIR} -p "test_*.py")
+  set_tests_properties(bake_tools PROPERTIES ENVIRONMENT
+                                             "VARNHOLT_RSVG_CONVERT=${VARNHOLT_RSVG_CONVERT}")
+endif()

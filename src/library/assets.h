@@ -13,7 +13,10 @@ namespace varnholt {
   X(introScene)              \
   X(introTitle)              \
   X(introBanner)             \
-  X(introGlow)
+  X(introGlow)               \
+  X(introClouds)             \
+  X(introBirds)              \
+  X(introVeil)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \
