@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Measures the baked sounds and fails when one is off.
+
+  check.py DIR --loops NAME... --stingers NAME... --effects NAME... [--pictures OUT]
+
+It decodes each DIR/NAME.ogg as the game will and checks:
+  - no sample peak at or above -1 dBFS;
+  - each sound within a dB of its kind's loudness, and each kind within 2 dB of itself;
+  - loops last 40 s or more, stingers a few seconds, effects are short;
+  - at a loop's seam, the step from the last sample to the first is no bigger than the
+    steps inside the loop (99.9th percentile), and the energy of the 10 ms and 50 ms
+    windows on either side of the seam changes no more than it does between neighbouring
+    windows elsewhere (99.9th percentile);
+  - the sounds together fit the size budget.
+With --pictures it also writes a spectrogram of every sound and, for each loop, a picture
+of the waveform across the seam, so that the sounds can be looked at.
+"""
+
+import argparse
+import heapq
+import math
+import os
+import struct
+import sys
+import zlib
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import bake  # noqa: E402
+import soundlib  # noqa: E402
+
+PEAK_CEILING_DB = -1.0
+LOUDNESS_TOLERANCE_DB = 1.0
+KIND_SPREAD_DB = 2.0
+DURATIONS = {"loop": (40.0, 90.0), "stinger": (1.5, 8.0), "effect": (0.03, 2.5)}
+JUMP_PERCENTILE = 0.999
+ENERGY_PERCENTILE = 0.999
+BUDGET_BYTES = 2_500_000
+
+
+def upper_percentile(values, fraction):
+    """The value that `fraction` of the values lie at or below."""
+    count = max(1, int(round(len(values) * (1.0 - fraction))))
+    return heapq.nlargest(count, values)[-1]
+
+
+def seam_jump(channel):
+    """The step across the seam against the steps inside the loop."""
+    steps = [abs(b - a) for a, b in zip(channel, channel[1:])]
+    return abs(channel[0] - channel[-1]), upper_percentile(steps, JUMP_PERCENTILE)
+
+
+def window_levels(channel, window):
+    levels = []
+    for start in range(0, len(channel) - window + 1, window):
+        part = channel[start : start + window]
+        levels.append(soundlib.power_db(math.fsum(s * s for s in part) / window))
+    return levels
+
+
+def seam_energy(channel, window):
+    """The change of level between the windows either side of the seam, against the changes
+    between neighbouring windows inside the loop, in dB."""
+    levels = window_levels(channel, window)
+    steps = [abs(b - a) for a, b in zip(levels, levels[1:])]
+    before = window_levels(channel[-window:], window)[0]
+    return abs(levels[0] - before), upper_percentile(steps, ENERGY_PERCENTILE)
+
+
+class Sound:
+    def __init__(self, folder, name, kind):
+        self.name, self.kind = name, kind
+        self.path = os.path.join(folder, name + ".ogg")
+        self.size = os.path.getsize(self.path)
+        self.channels = soundlib.decode(self.path)
+        self.seconds = len(self.channels[0]) / soundlib.RATE
+        self.peak_db = soundlib.db(soundlib.peak(self.channels))
+        self.integrated = soundlib.integrated_loudness(self.channels, looped=kind == "loop")
+        self.window = soundlib.window_loudness(self.channels)
+        self.loudness = self.window if kind == "effect" else self.integrated
+        self.seams = []
+        if kind == "loop":
+            for channel in self.channels:
+                jump = seam_jump(channel)
+                energy = (seam_energy(channel, int(0.01 * soundlib.RATE)),
+                          seam_energy(channel, int(0.05 * soundlib.RATE)))
+                self.seams.append((jump,) + energy)
+
+    def faults(self):
+        found = []
+        if self.peak_db >= PEAK_CEILING_DB:
+            found.append(f"peak {self.peak_db:.2f} dBFS")
+        low, high = DURATIONS[self.kind]
+        if not low <= self.seconds <= high:
+            found.append(f"lasts {self.seconds:.2f} s, not {low}-{high} s")
+        target = bake.TARGETS[self.kind]
+        if abs(self.loudness - target) > LOUDNESS_TOLERANCE_DB:
+            found.append(f"loudness {self.loudness:.1f}, target {target}")
+        for index, seam in enumerate(self.seams):
+            for label, (value, limit) in zip(("sample step", "10 ms energy", "50 ms energy"),
+                                             seam):
+                if value > limit:
+                    found.append(f"channel {index}: seam {label} {value:.4f} over {limit:.4f}")
+        return found
+
+
+def write_png(path, width, height, pixels):
+    """pixels: rows of (r, g, b) tuples."""
+    raw = b"".join(b"\x00" + bytes(c for pixel in row for c in pixel) for row in pixels)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    with open(path, "wb") as stream:
+        stream.write(b"\x89PNG\r\n\x1a\n")
+        stream.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        stream.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        stream.write(chunk(b"IEND", b""))
+
+
+def seam_picture(sound, path, span=0.03):
+    """Each channel's samples from `span` seconds before the seam to `span` after it, with
+    the seam as a red line in the middle."""
+    width, lane = 1200, 200
+    half = int(span * soundlib.RATE)
+    height = lane * len(sound.channels)
+    pixels = [[(250, 248, 240)] * width for _ in range(height)]
+    for index, channel in enumerate(sound.channels):
+        around = list(channel[-half:]) + list(channel[:half])
+        scale = max(1e-9, max(abs(s) for s in around))
+        middle = index * lane + lane // 2
+        last = None
+        for x in range(width):
+            value = around[min(len(around) - 1, x * len(around) // width)]
+            y = middle - int(value / scale * (lane // 2 - 8))
+            top, bottom = (y, y) if last is None else (min(y, last), max(y, last))
+            for row in range(top, bottom + 1):
+                pixels[row][x] = (40, 60, 120)
+            last = y
+        for x in range(width):
+            pixels[middle][x] = (180, 180, 180)
+    for row in range(height):
+        pixels[row][width // 2] = (220, 30, 30)
+    write_png(path, width, height, pixels)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("folder")
+    parser.add_argument("--loops", nargs="*", default=[])
+    parser.add_argument("--stingers", nargs="*", default=[])
+    parser.add_argument("--effects", nargs="*", default=[])
+    parser.add_argument("--budget", type=int, default=BUDGET_BYTES, help="bytes for all")
+    parser.add_argument("--pictures", help="folder for spectrograms and seam pictures")
+    parser.add_argument("--report", help="also write the table to this file")
+    args = parser.parse_args(argv)
+
+    kinds = ([(n, "loop") for n in args.loops] + [(n, "stinger") for n in args.stingers] +
+             [(n, "effect") for n in args.effects])
+    missing = [name for name, _ in kinds
+               if not os.path.exists(os.path.join(args.folder, name + ".ogg"))]
+    if missing:
+        sys.stdout.write(f"FAULT missing: {', '.join(missing)}\n")
+        return 1
+    sounds = [Sound(args.folder, name, kind) for name, kind in kinds]
+    lines = [f"{'sound':12} {'kind':8} {'seconds':>8} {'ch':>2} {'KB':>6} {'peak':>7} "
+             f"{'LUFS':>6} {'100ms':>6}  seam (step/limit, 10ms dB/limit, 50ms dB/limit)"]
+    faults = []
+    for sound in sounds:
+        seam = "  ".join(f"{j[0]:.4f}/{j[1]:.4f} {e[0]:.2f}/{e[1]:.2f} {f[0]:.2f}/{f[1]:.2f}"
+                         for j, e, f in sound.seams)
+        lines.append(f"{sound.name:12} {sound.kind:8} {sound.seconds:8.3f} "
+                     f"{len(sound.channels):2} {sound.size / 1000:6.0f} {sound.peak_db:7.2f} "
+                     f"{sound.integrated:6.1f} {sound.window:6.1f}  {seam}")
+        faults += [f"{sound.name}: {fault}" for fault in sound.faults()]
+    for kind in ("loop", "stinger", "effect"):
+        levels = [s.loudness for s in sounds if s.kind == kind]
+        if levels and max(levels) - min(levels) > KIND_SPREAD_DB:
+            faults.append(f"{kind}s differ by {max(levels) - min(levels):.1f} dB in loudness")
+    total = sum(s.size for s in sounds)
+    lines.append(f"all together {total / 1000:.0f} KB of {args.budget / 1000:.0f} KB")
+    if total > args.budget:
+        faults.append(f"the sounds take {total} bytes, over the budget of {args.budget}")
+    lines += [f"FAULT {fault}" for fault in faults] or ["all sounds pass"]
+    text = "\n".join(lines) + "\n"
+    sys.stdout.write(text)
+    # The report stands only for a bake that passed, so that a fault is met again next time.
+    if args.report:
+        if faults:
+            if os.path.exists(args.report):
+                os.remove(args.report)
+        else:
+            with open(args.report, "w") as stream:
+                stream.write(text)
+
+    if args.pictures:
+        os.makedirs(args.pictures, exist_ok=True)
+        for sound in sounds:
+            soundlib.run(["sox", sound.path, "-n", "remix", "-", "spectrogram", "-x", "1200",
+                          "-y", "400", "-z", "90", "-t", sound.name, "-o",
+                          os.path.join(args.pictures, sound.name + ".png")])
+            if sound.kind == "loop":
+                seam_picture(sound, os.path.join(args.pictures, sound.name + "-seam.png"))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
