@@ -4,12 +4,12 @@ import synth
 
 
 def knock(scale_hertz, level, rng):
-    body = synth.modes([(scale_hertz * 1.0, 1.0, 0.05), (scale_hertz * 0.58, 0.55, 0.07),
-                        (scale_hertz * 2.35, 0.4, 0.03), (scale_hertz * 3.9, 0.15, 0.015)],
-                       0.12)
+    body = synth.modes([(scale_hertz * 1.0, 1.0, 0.12), (scale_hertz * 0.58, 0.55, 0.14, 2.1),
+                        (scale_hertz * 2.35, 0.4, 0.03, 4.0),
+                        (scale_hertz * 3.9, 0.15, 0.015, 1.0)], 0.2, attack=0.001)
     tap = synth.filtered(synth.noise(0.01, rng), "bandpass", scale_hertz * 3.0, 1.4)
     tap = synth.envelope(tap, 0.0002, 0.005)
-    return synth.scale(synth.place([(0.0, body), (0.0, synth.scale(tap, 0.3))]), level)
+    return synth.scale(synth.place([(0.0, body), (0.0, synth.scale(tap, 0.15))]), level)
 
 
 def render():

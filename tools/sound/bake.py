@@ -27,7 +27,7 @@ import soundlib  # noqa: E402
 
 # What each kind is brought to, in LUFS: loops and stingers by their gated loudness, effects
 # by their loudest 100 ms. Effects sit a little under the music on purpose.
-TARGETS = {"loop": -18.0, "stinger": -17.0, "effect": -20.0}
+TARGETS = {"loop": -18.0, "stinger": -17.0, "effect": -18.0}
 # Sample peaks are kept below this, leaving room for the encoder's overshoot.
 PEAK_LIMIT_DB = -1.8
 # Vorbis quality: loops are long and stereo, the rest are short.

@@ -19,6 +19,8 @@ of the waveform across the seam, so that the sounds can be looked at.
 import argparse
 import heapq
 import math
+import multiprocessing
+import operator
 import os
 import struct
 import sys
@@ -47,16 +49,14 @@ def upper_percentile(values, fraction):
 
 def seam_jump(channel):
     """The step across the seam against the steps inside the loop."""
-    steps = [abs(b - a) for a, b in zip(channel, channel[1:])]
+    steps = list(map(abs, map(operator.sub, channel[1:], channel[:-1])))
     return abs(channel[0] - channel[-1]), upper_percentile(steps, JUMP_PERCENTILE)
 
 
 def window_levels(channel, window):
-    levels = []
-    for start in range(0, len(channel) - window + 1, window):
-        part = channel[start : start + window]
-        levels.append(soundlib.power_db(math.fsum(s * s for s in part) / window))
-    return levels
+    squares = list(map(operator.mul, channel, channel))
+    return [soundlib.power_db(math.fsum(squares[start : start + window]) / window)
+            for start in range(0, len(channel) - window + 1, window)]
 
 
 def seam_energy(channel, window):
@@ -164,7 +164,8 @@ def main(argv=None):
     if missing:
         sys.stdout.write(f"FAULT missing: {', '.join(missing)}\n")
         return 1
-    sounds = [Sound(args.folder, name, kind) for name, kind in kinds]
+    with multiprocessing.Pool(min(len(kinds), os.cpu_count() or 1)) as pool:
+        sounds = pool.starmap(Sound, [(args.folder, name, kind) for name, kind in kinds])
     lines = [f"{'sound':12} {'kind':8} {'seconds':>8} {'ch':>2} {'KB':>6} {'peak':>7} "
              f"{'LUFS':>6} {'100ms':>6}  seam (step/limit, 10ms dB/limit, 50ms dB/limit)"]
     faults = []

@@ -17,18 +17,22 @@ def silence(seconds):
 
 def modes(partials, seconds, attack=0.0005):
     """A struck body: a sum of decaying sines, given as (hertz, amplitude, decay seconds to
-    fall by 60 dB). The attack is a short rise that keeps the onset from clicking."""
+    fall by 60 dB) with an optional starting phase in radians; partials that do not all
+    start together make a rounder, less spiky strike. The attack is a short rise that keeps
+    the onset from clicking."""
     count = int(round(seconds * RATE))
     out = [0.0] * count
     rise = max(1, int(attack * RATE))
-    for hertz, amplitude, decay in partials:
+    for partial in partials:
+        hertz, amplitude, decay = partial[:3]
+        phase = partial[3] if len(partial) > 3 else 0.0
         if hertz >= RATE / 2:
             continue
         step = 2.0 * math.pi * hertz / RATE
         fall = math.exp(math.log(0.001) / (decay * RATE))
         # The sine is run as a rotating pair, which is exact enough and fast in Python.
         c, s = math.cos(step), math.sin(step)
-        x, y, gain = 1.0, 0.0, amplitude
+        x, y, gain = math.cos(phase), math.sin(phase), amplitude
         for index in range(count):
             out[index] += y * gain
             x, y = x * c - y * s, x * s + y * c
