@@ -103,7 +103,11 @@ foreach(name ${VARNHOLT_NAMED_PICTURES})
   endif()
 endforeach()
 
-add_custom_target(assets ALL DEPENDS ${VARNHOLT_BAKED_FONTS} ${VARNHOLT_BAKED_PICTURES})
+# Pictures and sounds are separate targets so that neither waits for the other:
+# a target's own steps wait for every target it depends on.
+add_custom_target(pictures DEPENDS ${VARNHOLT_BAKED_FONTS} ${VARNHOLT_BAKED_PICTURES})
+add_custom_target(assets ALL)
+add_dependencies(assets pictures)
 
 # --- Sounds ---------------------------------------------------------------------
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/sounds.cmake)

@@ -62,72 +62,77 @@ add(cloud(760, 138, 140, 24, rng, 0.8))
 add(cloud(520, 165, 70, 12, rng, 0.6))
 
 # --- Far mountains -------------------------------------------------------------
-def mountain_range(base_y, peaks, lit, shade, snow, snow_shade, outline_w, seed):
+def mountain_range(base_y, peaks, tones, outline_w, seed):
+    """Snow-capped peaks, each with a shoulder: the faces to the left are lit, a
+    crooked spine runs down from the summit and the faces right of it are in
+    shade; the snow ends in a ragged line."""
+    lit, shade, snow, snow_shade = tones
     local = random.Random(seed)
     out = []
     for px, py, half in peaks:
-        left_foot = (px - half, base_y)
-        right_foot = (px + half * 1.1, base_y)
-        ridge = [left_foot]
-        steps = 5
-        for i in range(1, steps):
+        width = half * 2.1
+        x0 = px - half
+        summit_t = half / width
+        shoulder_t = summit_t + local.choice((-1, 1)) * local.uniform(0.2, 0.28)
+        shoulder_h = (base_y - py) * local.uniform(0.55, 0.7)
+        ridge = []
+        steps = 16
+        for i in range(steps + 1):
             t = i / steps
-            ridge.append((px - half + t * half, base_y - (base_y - py) * (t**0.8)
-                          + local.uniform(-3, 3)))
-        ridge.append((px, py))
-        for i in range(1, steps):
-            t = i / steps
-            ridge.append((px + t * half * 1.1, py + (base_y - py) * (t**1.2)
-                          + local.uniform(-3, 3)))
-        ridge.append(right_foot)
+            main = (base_y - py) * max(0.0, 1 - abs(t - summit_t) / (summit_t if t < summit_t else 1 - summit_t)) ** 1.15
+            side = shoulder_h * max(0.0, 1 - abs(t - shoulder_t) / 0.3) ** 1.1
+            h = max(main, side)
+            if 0 < i < steps:
+                h += local.uniform(-2.5, 2.5)
+            ridge.append((x0 + t * width, base_y - max(0.0, h)))
+        summit_i = round(summit_t * steps)
+        ridge[summit_i] = (px, py)
         body = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in ridge) + "Z"
-        # The lit face is left of a crooked spine that runs down from the peak.
         spine = [(px, py)]
         for i in range(1, 6):
             t = i / 5
-            spine.append((px + t * half * 0.35 + local.uniform(-4, 4), py + (base_y - py) * t))
-        right_side = ridge[steps:]  # from the peak down to the right foot
+            spine.append((px + t * half * 0.3 + local.uniform(-4, 4), py + (base_y - py) * t))
+        right_side = ridge[summit_i:]
         shade_d = (
             "M" + " L".join(f"{num(x)},{num(y)}" for x, y in right_side)
             + " L" + " L".join(f"{num(x)},{num(y)}" for x, y in reversed(spine))
             + "Z"
         )
-        snow_line = py + (base_y - py) * 0.32
-        snow_pts = [(px, py)]
-        for i in range(7):
-            t = i / 6
-            x = px - half * 0.3 + t * half * 0.66
-            snow_pts.append((x, snow_line + (6 if i % 2 else -3) + local.uniform(-2, 2)))
-        snow_poly = pts([(px, py)] + [(p[0], p[1]) for p in snow_pts[1:]])
+        snow_line = py + (base_y - py) * 0.34
+        ragged = []
+        for i in range(13):
+            t = i / 12
+            ragged.append((x0 + t * width, snow_line - (base_y - py) * 0.25 * abs(t - summit_t)
+                           + (7 if i % 2 else -2) + local.uniform(-2, 2)))
+        snow_poly = pts(ragged + [(x0 + width, py - 40), (x0, py - 40)])
+        # Light gullies on the lit face, darker ones in the shade.
+        gullies = []
+        for _ in range(3):
+            t = local.uniform(0.3, 0.8)
+            gx = px - half * local.uniform(0.15, 0.6) * t
+            gy = py + (base_y - py) * t * 0.7
+            gullies.append(f"M{num(gx)},{num(gy)} l{num(-4 - 6 * t)},{num(10 + 8 * t)}")
         cid = f"m{seed}_{int(px)}"
         out.append(
             f'<clipPath id="{cid}"><path d="{body}"/></clipPath>'
             f'<path d="{body}" fill="{lit}"/>'
             f'<g clip-path="url(#{cid})">'
             f'<path d="{shade_d}" fill="{shade}"/>'
-            f'<polygon points="{snow_poly} {num(px + half)},{num(py - 40)} {num(px - half)},{num(py - 40)}" fill="{snow}"/>'
-            f'<path d="M{num(px)},{num(py)} L{num(spine[1][0])},{num(spine[1][1])} L{num(spine[2][0])},{num(spine[2][1])} L{num(px + half)},{num(snow_line + 10)} L{num(px + half)},{num(py - 40)}Z" fill="{snow_shade}"/>'
+            f'<path d="{" ".join(gullies)}" stroke="{shade}" stroke-width="1.4" fill="none" stroke-linecap="round" opacity="0.7"/>'
+            f'<polygon points="{snow_poly}" fill="{snow}"/>'
+            f'<path d="M{num(px)},{num(py)} L{num(spine[1][0])},{num(spine[1][1])} L{num(spine[2][0])},{num(spine[2][1] + 8)} L{num(x0 + width)},{num(snow_line + 14)} L{num(x0 + width)},{num(py - 40)}Z" fill="{snow_shade}"/>'
             f"</g>"
             f'<path d="{body}" fill="none" {outline_attrs(outline_w, "@outlineFar")}/>'
         )
     return "".join(out)
 
 
-add(
-    mountain_range(
-        200,
-        [(-170, 92, 110), (-40, 112, 120), (70, 128, 95), (560, 118, 100), (690, 96, 120),
-         (820, 110, 110)],
-        "@peakFarLit", "@peakFarShade", "@peakSnow", "@peakSnowShade", 1.3, 7,
-    )
-)
-add(
-    mountain_range(
-        206,
-        [(200, 150, 90), (440, 146, 95), (-110, 140, 90), (760, 144, 100)],
-        "@peakFarLit", "@peakFarShade", "@peakSnow", "@peakSnowShade", 1.3, 11,
-    )
-)
+far_tones = ("@peakFarLit", "@peakFarShade", "@peakSnow", "@peakSnowShade")
+near_tones = ("@peakNearLit", "@peakNearShade", "@peakSnow", "@peakSnowShade")
+add(mountain_range(200, [(-170, 92, 110), (-40, 112, 120), (70, 128, 95), (560, 118, 100),
+                         (690, 96, 120), (820, 110, 110)], far_tones, 1.3, 7))
+add(mountain_range(208, [(200, 150, 90), (440, 146, 95), (-110, 140, 90), (760, 144, 100)],
+                   near_tones, 1.3, 11))
 
 # A thin haze where the mountains meet the hills.
 defs.append(
@@ -198,6 +203,17 @@ for i in range(9):
     add(f'<path d="M{num(x)},{num(y)} h{num(ln)}" stroke="@cloudLit" stroke-width="1.2" stroke-linecap="round" opacity="0.8"/>')
 
 
+# Reeds along the near shore.
+for i in range(14):
+    x = rng.uniform(60, 118) if i % 2 else rng.uniform(-200, -150)
+    y = 248 + rng.uniform(-6, 6)
+    h = rng.uniform(6, 10)
+    add(f'<path d="M{num(x)},{num(y)} q-1,{num(-h * 0.6)} 1,{num(-h)} M{num(x + 2)},{num(y)} q1,{num(-h * 0.5)} 2,{num(-h * 0.8)}" '
+        f'stroke="@grassDeep" stroke-width="1.2" fill="none" stroke-linecap="round"/>')
+# A rowing boat drawn up by the near shore.
+add(f'<path d="M6,249 q12,6 26,0 l-3,4 q-10,4 -20,0Z" fill="@woodMid" {outline_attrs(1.1)}/>')
+
+
 # --- Middle ground: rolling fields -------------------------------------------------
 mid_hills, mid_ridge = hill_band(250, 480, 22, 2.3, "@hillMidLit", "@hillMidShade", 5)
 add(mid_hills)
@@ -235,15 +251,26 @@ add(field([(700, 292), (800, 280), (850, 296), (840, 322), (730, 318)], "@fieldB
           "@woodLit", -12, 0.45))
 add(field([(540, 316), (640, 312), (660, 336), (560, 344)], "@fieldGreen", "@grassMid", 10, 0.5))
 
-# Hedgerows along the field edges.
+# Hedgerows along the field edges: bushes of uneven size, with gaps.
 for hx, hy, hw in ((-120, 322, 90), (520, 350, 120), (20, 310, 70), (740, 326, 80)):
-    bushes = [(hx + i * 7, hy + rng.uniform(-1, 1), rng.uniform(4, 5.2)) for i in range(int(hw / 7))]
+    bushes = []
+    bx = hx
+    while bx < hx + hw:
+        r = rng.uniform(3.2, 6.2)
+        bushes.append((bx, hy + rng.uniform(-1.5, 1.5) - r * 0.3, r))
+        bx += r * rng.uniform(1.0, 1.5)
+        if rng.random() < 0.12:
+            bx += 9  # a gap where a gate or a path goes through
     outlined = "".join(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}"/>' for x, y, r in bushes)
     lit = "".join(
-        f'<circle cx="{num(x - 1.4)}" cy="{num(y - 1.6)}" r="{num(r * 0.5)}"/>' for x, y, r in bushes
+        f'<circle cx="{num(x - r * 0.3)}" cy="{num(y - r * 0.35)}" r="{num(r * 0.5)}"/>' for x, y, r in bushes
     )
-    add(f'<g fill="@leafMid" {outline_attrs(1.1)}>{outlined}</g>')
-    add(f'<g fill="@leafMid">{outlined}</g><g fill="@leafLit">{lit}</g>')
+    add(f'<g fill="@leafShade" {outline_attrs(2.2)}>{outlined}</g>')
+    body = "".join(
+        f'<circle cx="{num(x - r * 0.12)}" cy="{num(y - r * 0.15)}" r="{num(r * 0.78)}"/>'
+        for x, y, r in bushes
+    )
+    add(f'<g fill="@leafShade">{outlined}</g><g fill="@leafMid">{body}</g><g fill="@leafLit">{lit}</g>')
     shadows.path(f"M{num(hx)},{num(hy + 3)} h{num(hw)} l6,4 h{num(-hw)}Z")
 
 
@@ -256,7 +283,7 @@ defs.append(
 )
 add(f'<path d="{smooth(hill)}" fill="url(#hillTone)"/>')
 hill_top = smooth(hill)
-add(f'<path d="{smooth(hill[:6], closed=False)}" fill="none" {outline_attrs(1.5)}/>')
+add(f'<path d="{smooth(hill[1:6], closed=False)}" fill="none" {outline_attrs(1.5)}/>')
 # A rocky bluff on its right flank.
 bluff = [(478, 290), (514, 304), (538, 330), (526, 350), (494, 340), (482, 316)]
 add(f'<path d="{smooth(bluff)}" fill="@stoneShade" {outline_attrs(1.3)}/>')
@@ -455,7 +482,12 @@ def keep(cx, base, w, height, roof_h):
         f'fill="@stoneShade" {outline_attrs(1.5)}/>'
     )
     parts = [side_face, front, lit, masonry(x0, top + 2, w, height - 2, int(height / 5.5), 91)]
-    parts.append(masonry(x1, top - side * 0.3, side, height - 2, int(height / 5.5), 92, "@stoneDeep"))
+    # The side face recedes up to the right, and so do its courses.
+    parts.append(
+        f'<g transform="matrix(1 -0.55 0 1 0 {num(0.55 * x1)})">'
+        + masonry(x1, top + 1, side, height - 2, int(height / 5.5), 92, "@stoneDeep")
+        + "</g>"
+    )
     parts.append(f'<rect x="{num(x0)}" y="{num(top)}" width="{num(w)}" height="{num(height)}" fill="none" {outline_attrs(1.5)}/>')
     # Lit windows: the keep is lived in.
     for row, wy in enumerate((top + height * 0.2, top + height * 0.52)):
@@ -540,17 +572,39 @@ back_base, front_base = 262, 304
 castle.append(wall(248, 392, back_base, 26, 4, 21))
 castle.append(round_tower(248, back_base + 2, 11, 38, 26, 31))
 castle.append(round_tower(392, back_base + 2, 11, 38, 26, 32))
-# Inside the walls: roofs of the hall and a stable, then the keep.
-castle.append(
-    f'<polygon points="{pts([(262, 272), (272, 258), (300, 258), (306, 272)])}" fill="@woodMid" {outline_attrs(1.2)}/>'
-    f'<polygon points="{pts([(264, 271), (272, 260), (284, 260), (280, 271)])}" fill="@woodLit"/>'
-)
+# Inside the walls: the roofs of the hall and the stables, then the keep.
+def hall_roof(x0, x1, eave, ridge, tones, gable_left):
+    """A gabled roof seen from the front and above: the slope towards us, its
+    ridge, and the triangular gable end on one side."""
+    lit, mid, shade = tones
+    inset = (eave - ridge) * 0.8
+    slope = [(x0, eave), (x0 + inset, ridge), (x1 - inset, ridge), (x1, eave)]
+    if gable_left:
+        gable = [(x0, eave), (x0 + inset, ridge), (x0 + inset * 1.6, eave - 1)]
+        gable_fill = "@stoneLit"
+    else:
+        gable = [(x1, eave), (x1 - inset, ridge), (x1 - inset * 1.6, eave - 1)]
+        gable_fill = "@stoneShade"
+    parts = [
+        f'<polygon points="{pts(gable)}" fill="{gable_fill}" {outline_attrs(1.1)}/>',
+        f'<polygon points="{pts(slope)}" fill="{mid}" {outline_attrs(1.2)}/>',
+        f'<polygon points="{pts([(x0 + 1.5, eave - 0.6), (x0 + inset + 0.5, ridge + 0.8), (x0 + (x1 - x0) * 0.45, ridge + 0.8), (x0 + (x1 - x0) * 0.4, eave - 0.6)])}" fill="{lit}"/>',
+        f'<path d="M{num(x0 + inset)},{num(ridge)} H{num(x1 - inset)}" stroke="{shade}" stroke-width="1.4"/>',
+    ]
+    for k in range(1, 3):
+        yy = ridge + (eave - ridge) * k / 3
+        parts.append(
+            f'<path d="M{num(x0 + inset * (1 - k / 3) + 1)},{num(yy)} H{num(x1 - inset * (1 - k / 3) - 1)}" '
+            f'stroke="{shade}" stroke-width="0.7" opacity="0.7"/>'
+        )
+    parts.append(f'<polygon points="{pts(slope)}" fill="none" {outline_attrs(1.2)}/>')
+    return "".join(parts)
+
+
+castle.append(hall_roof(256, 304, 273, 261, ("@woodLit", "@woodMid", "@woodShade"), True))
 keep_svg, keep_apex = keep(cx + 4, 282, 46, 64, 30)
 castle.append(keep_svg)
-castle.append(
-    f'<polygon points="{pts([(346, 274), (356, 262), (380, 262), (386, 274)])}" fill="@roofBlueShade" {outline_attrs(1.2)}/>'
-    f'<polygon points="{pts([(348, 273), (356, 264), (366, 264), (362, 273)])}" fill="@roofBlueMid"/>'
-)
+castle.append(hall_roof(350, 392, 273, 262, ("@roofBlueLit", "@roofBlueMid", "@roofBlueShade"), False))
 # Side walls drawn as the walls' tops running back.
 castle.append(
     f'<polygon points="{pts([(226, 278), (238, 262), (246, 262), (236, 280)])}" fill="@stoneDeep" {outline_attrs(1.2)}/>'
@@ -620,6 +674,29 @@ for hx, hy, hw, tones in ((176, 360, 22, thatch), (206, 378, 24, shingle), (150,
     village.append(cottage(hx, hy, hw, hw * 0.55, tones, int(hx)))
 
 
+# --- The rock the castle stands on ------------------------------------------------------
+motte = []
+rock_top = 298
+rock_edge = [(196, rock_top), (192, 306), (200, 316), (214, 322), (232, 320), (250, 328),
+             (272, 326), (292, 332), (310, 330), (334, 333), (354, 328), (376, 331), (398, 324),
+             (418, 326), (434, 318), (446, 308), (444, rock_top)]
+motte.append(f'<polygon points="{pts(rock_edge)}" fill="@stoneMid" {outline_attrs(1.5)}/>')
+# Facets: lit faces turned to the upper left, shaded ones to the lower right.
+for i in range(1, len(rock_edge) - 2, 2):
+    (x0, y0), (x1, y1) = rock_edge[i], rock_edge[i + 1]
+    peak = ((x0 + x1) / 2 + rng.uniform(-3, 3), rock_top + rng.uniform(2, 6))
+    colour = "@stoneLit" if x0 < 300 else "@stoneShade"
+    motte.append(f'<polygon points="{pts([peak, (x0, y0), (x1, y1)])}" fill="{colour}" opacity="0.9"/>')
+    motte.append(f'<path d="M{num(peak[0])},{num(peak[1])} L{num(x1)},{num(y1)}" stroke="@stoneDeep" stroke-width="0.9" opacity="0.8"/>')
+# Grass hangs over the rock's upper edge.
+for x in range(200, 442, 7):
+    h = rng.uniform(2.5, 5)
+    motte.append(
+        f'<path d="M{x},{rock_top + 1} q2,{num(h)} 4,0" fill="@grassMid" stroke="@grassShade" stroke-width="0.8"/>'
+    )
+castle_shadows.path(f"M200,{rock_top + 18} L440,{rock_top + 22} L462,{rock_top + 36} L220,{rock_top + 36}Z")
+
+
 # --- Foreground -----------------------------------------------------------------------
 fore = [(LEFT - 10, 392), (-80, 384), (60, 396), (200, 404), (330, 398), (460, 404),
         (600, 394), (720, 386), (RIGHT + 10, 392), (RIGHT + 10, 490), (LEFT - 10, 490)]
@@ -677,6 +754,19 @@ sign = (
 )
 shadows.ellipse(252, 447, 9, 2.6)
 
+# A rail fence along the road where it leaves the meadow.
+fence_posts = [(300, 470), (296, 452), (300, 436), (312, 424), (326, 414)]
+rails = smooth(fence_posts, closed=False)
+fence = [
+    f'<path d="{rails}" transform="translate(0 -6)" fill="none" stroke="@outline" stroke-width="3.2" stroke-linecap="round"/>',
+    f'<path d="{rails}" transform="translate(0 -6)" fill="none" stroke="@woodLit" stroke-width="1.6" stroke-linecap="round"/>',
+    f'<path d="{rails}" transform="translate(0 -11)" fill="none" stroke="@outline" stroke-width="3.2" stroke-linecap="round"/>',
+    f'<path d="{rails}" transform="translate(0 -11)" fill="none" stroke="@woodLit" stroke-width="1.6" stroke-linecap="round"/>',
+]
+for fx, fy in fence_posts:
+    fence.append(f'<rect x="{num(fx - 1.8)}" y="{num(fy - 15)}" width="3.6" height="15" rx="1" fill="@woodMid" {outline_attrs(1.1)}/>')
+    shadows.ellipse(fx + 3, fy, 4, 1.4)
+
 # A few rocks.
 rocks = []
 for x, y, s in ((430, 446, 9), (440, 452, 5), (170, 436, 7), (-150, 420, 10), (790, 424, 9)):
@@ -685,6 +775,10 @@ for x, y, s in ((430, 446, 9), (440, 452, 5), (170, 436, 7), (-150, 420, 10), (7
     rocks.append(f'<ellipse cx="{num(x - s * 0.3)}" cy="{num(y - s * 0.7)}" rx="{num(s * 0.45)}" ry="{num(s * 0.25)}" fill="@stoneLit"/>')
     shadows.ellipse(x + s * 0.4, y + 0.5, s * 0.9, s * 0.22)
 
+defs.append(
+    radial("vignette", [(0, "@night", 0), (0.62, "@night", 0), (1, "@night", 0.38)],
+           cx=320, cy=250, r=640, units="userSpaceOnUse")
+)
 defs.append(shadows.defs())
 defs.append(castle_shadows.defs())
 defs.append(blur_filter("softEdge", 8))
@@ -693,6 +787,7 @@ body = "\n".join(
     layers[:]
     + [
         "".join(add_after_castle),
+        "".join(motte),
         "".join(road),
         "".join(village),
         shadows.group(),
@@ -701,8 +796,10 @@ body = "\n".join(
         "".join(t for y, t in tree_svg if y >= back_base),
         "".join(meadow),
         sign,
+        "".join(fence),
         "".join(rocks),
         "".join(frame_trees),
+        f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="url(#vignette)"/>',
     ]
 )
 print(svg((LEFT, 0, WIDTH, HEIGHT), body, scale=2, anchor=(0, 0), defs="".join(defs)))

@@ -91,11 +91,14 @@ def sparkle(cx, cy, r):
         f"Q{num(cx - r * 0.14)},{num(cy + r * 0.14)} {num(cx - r)},{num(cy)} "
         f"Q{num(cx - r * 0.14)},{num(cy - r * 0.14)} {num(cx)},{num(cy - r)}Z"
     )
-    return f'<path d="{d}" fill="@sunCore" stroke="@goldShade" stroke-width="0.8"/>'
+    return (
+        f'<path d="{d}" fill="@goldLit" stroke="@outline" stroke-width="1.6" stroke-linejoin="round"/>'
+        f'<circle cx="{num(cx - r * 0.1)}" cy="{num(cy - r * 0.1)}" r="{num(r * 0.16)}" fill="@sunCore"/>'
+    )
 
 
-layers.append(sparkle(-total / 2 + 18, -CAP * 0.86, 9))
-layers.append(sparkle(total / 2 - 34, -CAP * 0.62, 6))
+layers.append(sparkle(-total / 2 + 22, -CAP * 0.9, 11))
+layers.append(sparkle(total / 2 - 30, -CAP * 0.66, 8))
 
 half = total / 2 + 24
 print(

@@ -83,23 +83,23 @@ void describeIntroLogo(Clip& clip) {
 
   // Clouds drift slowly to the right, the nearer ones faster.
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 0); },
-      {at(1, {-4, 58}), at(last, {30, 58})});
+      {at(1, {-70, 66}), at(last, {-36, 66})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 1); },
-      {at(1, {560, 86}), at(last, {584, 86})});
+      {at(1, {606, 96}), at(last, {630, 96})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 2); },
       {at(1, {-170, 40}), at(last, {-128, 40})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 1); },
       {at(1, {760, 52}), at(last, {790, 52})});
 
-  // Three birds cross the valley behind the castle, out of step.
+  // Three birds fly up the valley in front of the far mountains, out of step.
   struct Bird {
     Point from, to;
     int firstCell;
     double scale;
   };
   for (const Bird& bird :
-       {Bird{{40, 212}, {250, 190}, 0, 1.0}, Bird{{12, 226}, {226, 206}, 3, 0.85},
-        Bird{{-18, 206}, {196, 186}, 5, 0.9}}) {
+       {Bird{{-60, 176}, {170, 148}, 0, 1.3}, Bird{{-84, 190}, {146, 162}, 3, 1.1},
+        Bird{{-104, 170}, {126, 142}, 5, 1.2}}) {
     put(1, last,
         [&stage, bird] { return loop(stage, Picture::introBirds, kBirdCells, bird.firstCell); },
         {at(1, bird.from, 1, bird.scale), at(last, bird.to, 1, bird.scale)});
@@ -108,9 +108,9 @@ void describeIntroLogo(Clip& clip) {
   // The castle's banners wave from the first frame to the last.
   put(1, last, [&stage] { return loop(stage, Picture::introBanner, kBannerCells, 0); },
       {at(1, kKeepTip)});
-  put(1, last, [&stage] { return loop(stage, Picture::introBanner, kBannerCells, 4, 0.7); },
+  put(1, last, [&stage] { return loop(stage, Picture::introBanner, kBannerCells, 4, 0.6); },
       {at(1, kLeftTowerTip)});
-  put(1, last, [&stage] { return loop(stage, Picture::introBanner, kBannerCells, 8, 0.7); },
+  put(1, last, [&stage] { return loop(stage, Picture::introBanner, kBannerCells, 8, 0.6); },
       {at(1, kRightTowerTip)});
 
   // A warm halo gathers behind the title as it arrives.

@@ -145,46 +145,56 @@ class Shadows:
 
 def leafy_tree(x: float, y: float, size: float, rng: random.Random, *, outline: float = 1.4,
                tones=("@leafLit", "@leafMid", "@leafShade")) -> str:
-    """A round-crowned tree standing at (x, y), about `size` units tall."""
+    """A round-crowned tree standing at (x, y), about `size` units tall. The crown
+    is a cluster of leafy lumps, each lit on its upper left, and shaded as a
+    whole on its lower right."""
     lit, mid, shade = tones
-    crown_r = size * 0.36
-    cy = y - size + crown_r
-    trunk_w = max(1.5, size * 0.09)
+    radius = size * 0.36
+    cy = y - size + radius
+    trunk_w = max(1.5, size * 0.075)
+    fork = cy + radius * 0.35
     trunk = (
-        f'<path d="M{num(x - trunk_w)},{num(y)} L{num(x - trunk_w * 0.7)},{num(cy + crown_r * 0.3)}'
-        f' L{num(x + trunk_w * 0.7)},{num(cy + crown_r * 0.3)} L{num(x + trunk_w)},{num(y)}'
-        f' Q{num(x)},{num(y + trunk_w * 0.6)} {num(x - trunk_w)},{num(y)}Z" fill="@trunk" '
-        f'{outline_attrs(outline)}/>'
+        f'<path d="M{num(x - trunk_w)},{num(y)} Q{num(x - trunk_w * 0.6)},{num(fork + (y - fork) * 0.5)} '
+        f'{num(x - trunk_w * 0.55)},{num(fork)} L{num(x - trunk_w * 1.6)},{num(fork - radius * 0.3)} '
+        f'L{num(x)},{num(fork - radius * 0.05)} L{num(x + trunk_w * 1.5)},{num(fork - radius * 0.32)} '
+        f'L{num(x + trunk_w * 0.55)},{num(fork)} Q{num(x + trunk_w * 0.6)},{num(fork + (y - fork) * 0.5)} '
+        f'{num(x + trunk_w * 1.1)},{num(y)} Q{num(x)},{num(y + trunk_w * 0.5)} {num(x - trunk_w)},{num(y)}Z" '
+        f'fill="@trunk" {outline_attrs(outline)}/>'
+        f'<path d="M{num(x + trunk_w * 0.15)},{num(y - 1)} Q{num(x + trunk_w * 0.2)},{num(fork + (y - fork) * 0.5)} '
+        f'{num(x + trunk_w * 0.1)},{num(fork)} L{num(x + trunk_w * 0.55)},{num(fork)} '
+        f'Q{num(x + trunk_w * 0.6)},{num(fork + (y - fork) * 0.5)} {num(x + trunk_w * 1.05)},{num(y - 0.5)}Z" '
+        f'fill="@trunkShade"/>'
     )
-    body = blob(x, cy, crown_r * 1.05, crown_r, rng, points=10, wobble=0.1)
-    crown = f'<path d="{smooth(body)}" fill="{mid}" {outline_attrs(outline)}/>'
-    # Shade on the lower right, light on the upper left, each a lumpy patch
-    # inside the crown.
-    shade_pts = blob(x + crown_r * 0.28, cy + crown_r * 0.3, crown_r * 0.72, crown_r * 0.62, rng,
-                     points=8, wobble=0.12)
-    lit_pts = blob(x - crown_r * 0.3, cy - crown_r * 0.32, crown_r * 0.55, crown_r * 0.45, rng,
-                   points=8, wobble=0.15)
-    clip_id = f"c{rng.randrange(1 << 30)}"
-    inner = (
-        f'<clipPath id="{clip_id}"><path d="{smooth(body)}"/></clipPath>'
-        f'<g clip-path="url(#{clip_id})">'
-        f'<path d="{smooth(shade_pts)}" fill="{shade}"/>'
-        f'<path d="{smooth(lit_pts)}" fill="{lit}"/></g>'
+    lumps = [(x + radius * 0.05, cy + radius * 0.02, radius * 0.6)]
+    ring = rng.randint(6, 8)
+    turn = rng.uniform(0, math.pi)
+    for i in range(ring):
+        a = turn + 2 * math.pi * i / ring
+        d = radius * rng.uniform(0.5, 0.62)
+        r = radius * rng.uniform(0.36, 0.46)
+        lumps.append((x + math.cos(a) * d * 1.08, cy + math.sin(a) * d * 0.92, r))
+    circles = "".join(f'<circle cx="{num(a)}" cy="{num(b)}" r="{num(r)}"/>' for a, b, r in lumps)
+    uid = rng.randrange(1 << 30)
+    highlights = "".join(
+        f'<circle cx="{num(a - r * 0.28)}" cy="{num(b - r * 0.3)}" r="{num(r * 0.52)}"/>'
+        for a, b, r in lumps
+        if (a - x) + (b - cy) < radius * 0.35
     )
-    # A few leaf clusters drawn as short strokes give the crown texture.
-    tufts = []
-    for _ in range(3):
-        a = rng.uniform(math.pi * 0.9, math.pi * 1.6)
-        r = crown_r * rng.uniform(0.35, 0.7)
-        tx, ty = x + math.cos(a) * r, cy + math.sin(a) * r
-        tufts.append(
-            f'<path d="M{num(tx - crown_r * 0.16)},{num(ty + crown_r * 0.05)} '
-            f'q{num(crown_r * 0.16)},{num(-crown_r * 0.16)} {num(crown_r * 0.32)},0" fill="none" '
-            f'stroke="@leafShade" stroke-width="{num(outline * 0.7)}" stroke-linecap="round" '
-            f'opacity="0.55"/>'
-        )
-    stroke_again = f'<path d="{smooth(body)}" fill="none" {outline_attrs(outline)}/>'
-    return trunk + crown + inner + "".join(tufts) + stroke_again
+    tufts = "".join(
+        f'<path d="M{num(a - r * 0.45)},{num(b + r * 0.1)} q{num(r * 0.45)},{num(-r * 0.42)} {num(r * 0.9)},0" '
+        f'fill="none" stroke="{shade}" stroke-width="{num(outline * 0.75)}" stroke-linecap="round"/>'
+        for a, b, r in lumps[1::2]
+        if (a - x) + (b - cy) > -radius * 0.2
+    )
+    return (
+        trunk
+        + f'<clipPath id="crown{uid}">{circles}</clipPath>'
+        + f'<g fill="{shade}" stroke="@outline" stroke-width="{num(outline * 2)}">{circles}</g>'
+        + f'<g fill="{shade}">{circles}</g>'
+        + f'<g clip-path="url(#crown{uid})">'
+        + f'<g fill="{mid}" transform="translate({num(-radius * 0.12)} {num(-radius * 0.15)})">{circles}</g>'
+        + f'<g fill="{lit}">{highlights}</g>{tufts}</g>'
+    )
 
 
 def pine_tree(x: float, y: float, size: float, rng: random.Random, *, outline: float = 1.3,
@@ -227,27 +237,43 @@ def pine_tree(x: float, y: float, size: float, rng: random.Random, *, outline: f
 def cloud(cx: float, cy: float, w: float, h: float, rng: random.Random,
           opacity: float = 1.0) -> str:
     """A flat-bottomed storybook cloud, `w` wide and about `h` high, its base at cy:
-    puffs lit from the upper left, a lavender shade along the bottom."""
+    a few big puffs in the middle and smaller ones towards the ends, lit from the
+    upper left, with a lavender shade along the bottom."""
     puffs = []
-    n = max(3, int(w / (h * 0.9)))
-    for i in range(n):
-        t = i / (n - 1)
-        px = cx - w / 2 + t * w
-        ph = h * (0.55 + 0.45 * math.sin(math.pi * t)) * rng.uniform(0.85, 1.1)
-        puffs.append((px, cy - ph * 0.55, ph * 0.75))
-    base = (
-        f'<rect x="{num(cx - w / 2)}" y="{num(cy - h * 0.35)}" width="{num(w)}" '
-        f'height="{num(h * 0.35)}" rx="{num(h * 0.17)}"/>'
-    )
+    count = max(4, int(w / h * 1.3))
+    for i in range(count):
+        t = (i + 0.5) / count
+        hump = math.sin(math.pi * t) ** 0.8
+        r = h * (0.32 + 0.5 * hump) * rng.uniform(0.8, 1.15)
+        px = cx - w / 2 + t * w + rng.uniform(-0.06, 0.06) * w
+        py = cy - r * 0.6 - h * 0.3 * hump + rng.uniform(-0.08, 0.08) * h
+        puffs.append((px, py, r))
+    # A second, smaller row on top of the biggest puffs.
+    for px, py, r in sorted(puffs, key=lambda p: -p[2])[:2]:
+        puffs.append((px + r * rng.uniform(-0.5, 0.2), py - r * 0.55, r * 0.62))
+    cut = f"M{num(cx - w)},{num(cy)} H{num(cx + w)} V{num(cy - 3 * h)} H{num(cx - w)}Z"
+    # Where the puffs meet the flat base, for the line along it.
+    feet = [(x - math.sqrt(r * r - (cy - y) ** 2), x + math.sqrt(r * r - (cy - y) ** 2))
+            for x, y, r in puffs if r > abs(cy - y)]
+    base_from = min(f[0] for f in feet) + 1
+    base_to = max(f[1] for f in feet) - 1
     lumps = "".join(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}"/>' for x, y, r in puffs)
-    cid = f"cloudClip{rng.randrange(1 << 30)}"
+    lit = "".join(
+        f'<circle cx="{num(x - r * 0.2)}" cy="{num(y - r * 0.22)}" r="{num(r * 0.72)}"/>'
+        for x, y, r in puffs
+    )
+    uid = rng.randrange(1 << 30)
     return (
         f'<g opacity="{num(opacity)}">'
-        f'<clipPath id="{cid}">{base}{lumps}</clipPath>'
-        f'<g fill="@cloudMid" stroke="@cloudShade" stroke-width="2.4">{base}{lumps}</g>'
-        f'<g fill="@cloudMid">{base}{lumps}</g>'
-        f'<g clip-path="url(#{cid})">'
-        f'<g fill="@cloudShade" transform="translate(0 {num(h * 0.3)})">{base}</g>'
-        f'<g fill="@cloudLit" transform="translate({num(-h * 0.12)} {num(-h * 0.1)})">{lumps}</g>'
+        f'<clipPath id="cloudCut{uid}"><path d="{cut}"/></clipPath>'
+        f'<clipPath id="cloudBody{uid}">{lumps}</clipPath>'
+        f'<g clip-path="url(#cloudCut{uid})">'
+        f'<g fill="@cloudShade" stroke="@cloudEdge" stroke-width="2.6">{lumps}</g>'
+        f'<g fill="@cloudShade">{lumps}</g>'
+        f'<g clip-path="url(#cloudBody{uid})">'
+        f'<g fill="@cloudMid" transform="translate({num(-h * 0.08)} {num(-h * 0.16)})">{lumps}</g>'
+        f'<g fill="@cloudLit">{lit}</g></g>'
+        f'<path d="M{num(base_from)},{num(cy - 0.8)} H{num(base_to)}" stroke="@cloudEdge" '
+        f'stroke-width="1.6"/>'
         "</g></g>"
     )
