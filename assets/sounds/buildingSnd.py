@@ -26,7 +26,8 @@ def creak(rng, seconds):
     body = synth.place([(0.0, synth.filtered(out, "bandpass", 620.0, 4.0)),
                         (0.0, synth.scale(synth.filtered(out, "bandpass", 1350.0, 5.0), 0.6))])
     swell = [min(1.0, i / (0.12 * synth.RATE)) for i in range(len(body))]
-    return synth.fade_out([s * g for s, g in zip(body, swell)], 0.1)
+    body = synth.filtered([s * g for s, g in zip(body, swell)], "lowpass", 2500.0)
+    return synth.fade_out(synth.scale(body, 1.0 / max(map(abs, body))), 0.1)
 
 
 def render():
@@ -38,7 +39,7 @@ def render():
         (0.0, blow(rng, 1.0)),
         (0.27, blow(rng, 0.85)),
         (0.54, blow(rng, 1.0)),
-        (0.82, synth.scale(creak(rng, 0.38), 2.6)),
+        (0.82, synth.scale(creak(rng, 0.38), 0.5)),
         (1.22, synth.scale(thud, 0.9)),
         (1.22, synth.scale(thump, 0.8)),
     ])
