@@ -18,8 +18,9 @@ for i, (angle, width) in enumerate(((18, 3.5), (26, 5.5), (33, 2.5), (41, 6), (5
     poly = [SUN, (SUN[0] + math.cos(a0) * reach, SUN[1] + math.sin(a0) * reach),
             (SUN[0] + math.cos(a1) * reach, SUN[1] + math.sin(a1) * reach)]
     rays.append(f'<polygon points="{pts(poly)}"/>')
+# Only what can show is kept: the backdrop's frame, 1068 x 480.
 cells.append(
-    '<g data-cell="0" data-anchor="0 0">'
+    '<g data-cell="0" data-anchor="0 0" clip-path="url(#backdrop)">'
     f'<g fill="url(#rayFade)" filter="url(#raySoft)">{"".join(rays)}</g>'
     '<circle cx="-170" cy="-90" r="300" fill="url(#sunBloom)"/>'
     "</g>"
@@ -38,5 +39,6 @@ defs = (
     + radial("sunBloom", [(0, "@sunCore", 0.9), (0.4, "@sunWarm", 0.35), (1, "@sunWarm", 0)])
     + radial("halo", [(0, "@sunCore", 0.75), (0.5, "@sunWarm", 0.3), (1, "@sunWarm", 0)])
     + blur_filter("raySoft", 7)
+    + '<clipPath id="backdrop"><rect x="-214" y="0" width="1068" height="480"/></clipPath>'
 )
 print(svg((-320, -200, 1174, 680), "\n".join(cells), scale=2, defs=defs))

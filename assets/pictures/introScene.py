@@ -767,6 +767,22 @@ for fx, fy in fence_posts:
     fence.append(f'<rect x="{num(fx - 1.8)}" y="{num(fy - 15)}" width="3.6" height="15" rx="1" fill="@woodMid" {outline_attrs(1.1)}/>')
     shadows.ellipse(fx + 3, fy, 4, 1.4)
 
+# Sheep grazing on the slope below the village.
+flock = []
+for sx, sy, facing in ((120, 404, 1), (136, 412, -1), (104, 418, 1), (520, 410, -1), (540, 420, 1),
+                       (498, 424, -1)):
+    wool = blob(sx, sy - 4, 5.2, 3.6, rng, points=8, wobble=0.12)
+    head_x = sx + facing * 5.6
+    flock.append(
+        f'<g transform="translate({num(sx)} {num(sy)}) scale(1.6) translate({num(-sx)} {num(-sy)})">'
+        f'<path d="M{num(sx - 2.5)},{num(sy - 1)} v2.6 M{num(sx + 2.5)},{num(sy - 1)} v2.6" stroke="@outline" stroke-width="1.4" stroke-linecap="round"/>'
+        f'<path d="{smooth(wool)}" fill="@cloudMid" {outline_attrs(1.1)}/>'
+        f'<ellipse cx="{num(sx - 1.2)}" cy="{num(sy - 5.4)}" rx="2.8" ry="1.6" fill="@cloudLit"/>'
+        f'<ellipse cx="{num(head_x)}" cy="{num(sy - 3.2)}" rx="2" ry="1.6" fill="@outlineSoft" {outline_attrs(0.9)}/>'
+        "</g>"
+    )
+    shadows.ellipse(sx + 3, sy + 2.4, 9.5, 2.4)
+
 # A few rocks.
 rocks = []
 for x, y, s in ((430, 446, 9), (440, 452, 5), (170, 436, 7), (-150, 420, 10), (790, 424, 9)):
@@ -797,9 +813,10 @@ body = "\n".join(
         "".join(meadow),
         sign,
         "".join(fence),
+        "".join(flock),
         "".join(rocks),
         "".join(frame_trees),
         f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="url(#vignette)"/>',
     ]
 )
-print(svg((LEFT, 0, WIDTH, HEIGHT), body, scale=2, anchor=(0, 0), defs="".join(defs)))
+print(svg((LEFT, 0, WIDTH, HEIGHT), body, scale=3, anchor=(0, 0), defs="".join(defs)))

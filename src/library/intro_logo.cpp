@@ -83,11 +83,11 @@ void describeIntroLogo(Clip& clip) {
 
   // Clouds drift slowly to the right, the nearer ones faster.
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 0); },
-      {at(1, {-70, 66}), at(last, {-36, 66})});
+      {at(1, {-24, 118}), at(last, {8, 118})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 1); },
       {at(1, {606, 96}), at(last, {630, 96})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 2); },
-      {at(1, {-170, 40}), at(last, {-128, 40})});
+      {at(1, {-156, 60}), at(last, {-118, 60})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 1); },
       {at(1, {760, 52}), at(last, {790, 52})});
 
@@ -115,8 +115,8 @@ void describeIntroLogo(Clip& clip) {
 
   // A warm halo gathers behind the title as it arrives.
   put(1, last, [&stage] { return still(stage, Picture::introGlow, 1); },
-      {at(1, kTitleRest, 0), at(40, kTitleRest, 0), at(62, kTitleRest, 0.9),
-       at(96, kTitleRest, 0.55), at(120, kTitleRest, 0.65)});
+      {at(1, kTitleRest, 0), at(40, kTitleRest, 0), at(58, kTitleRest, 1), at(96, kTitleRest, 0.55),
+       at(120, kTitleRest, 0.65)});
 
   // The wordmark rises into place, overshoots a little and settles: a few
   // linear keys drawn along an easing curve.
