@@ -13,7 +13,7 @@ from svgart import blur_filter, hard_gradient, num, svg
 WORD = "Varnholt"
 font = Font(os.path.join(os.environ["VARNHOLT_FONT_DIR"], "title.ttf"))
 
-CAP = 96.0  # height of the first letter, in stage units
+CAP = 90.0  # height of the first letter, in stage units
 SMALL = 0.82  # the other letters, relative to it
 TRACK = 3.0  # extra room between letters
 ARCH = 0.00042  # how far the ends drop: y = ARCH * x^2

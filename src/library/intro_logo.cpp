@@ -21,7 +21,7 @@ constexpr Point kLeftTowerTip{206.3, 195.4};
 constexpr Point kRightTowerTip{435.7, 195.4};
 
 // Where the wordmark's anchor (the middle of its baseline) comes to rest.
-constexpr Point kTitleRest{320, 100};
+constexpr Point kTitleRest{320, 96};
 constexpr double kTitleRise = 36;  // how far below its rest it starts
 
 // The banner shows each of its cells for two frames: a wave every half second.
