@@ -60,19 +60,15 @@ set(VARNHOLT_PALETTE ${VARNHOLT_ART_DIR}/pictures/palette.json)
 
 # Every picture named in the game's list of assets needs a source, and no two
 # sources may bake to one name.
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/library/assets.h VARNHOLT_ASSET_LINES)
-set(in_pictures FALSE)
-set(VARNHOLT_NAMED_PICTURES)
-foreach(line IN LISTS VARNHOLT_ASSET_LINES)
-  if(line MATCHES "#define VARNHOLT_PICTURES")
-    set(in_pictures TRUE)
-  elseif(in_pictures AND line MATCHES "X\\(([A-Za-z0-9_]+)\\)")
-    list(APPEND VARNHOLT_NAMED_PICTURES ${CMAKE_MATCH_1})
-  endif()
-  if(in_pictures AND NOT line MATCHES "\\\\$")
-    set(in_pictures FALSE)
-  endif()
-endforeach()
+file(READ ${CMAKE_SOURCE_DIR}/src/library/assets.h VARNHOLT_ASSET_LIST)
+# The macro's lines, joined by their trailing backslashes.
+string(REGEX MATCH "#define VARNHOLT_PICTURES\\(X\\)[^\n\\\\]*(\\\\\n[^\n\\\\]*)*" VARNHOLT_PICTURE_MACRO
+             "${VARNHOLT_ASSET_LIST}")
+string(REGEX MATCHALL "X\\([A-Za-z0-9_]+\\)" VARNHOLT_NAMED_PICTURES "${VARNHOLT_PICTURE_MACRO}")
+list(TRANSFORM VARNHOLT_NAMED_PICTURES REPLACE "X\\(([A-Za-z0-9_]+)\\)" "\\1")
+if(NOT VARNHOLT_NAMED_PICTURES)
+  message(FATAL_ERROR "No pictures found in src/library/assets.h (VARNHOLT_PICTURES)")
+endif()
 
 set(VARNHOLT_BAKED_PICTURES)
 set(VARNHOLT_PICTURE_STEMS)
