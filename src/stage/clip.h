@@ -13,6 +13,7 @@
 // docs/architecture.md.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,6 +82,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // A child placed on frames from..to: created by `make` each time the
   // timeline enters that span from outside it, dropped when it leaves it. The
   // member points at the current instance, or is null while there is none.
+  // Placed children keep their declared order below the children that code
+  // adds; the tween keys, if any, are frames of this clip.
   template <class T>
   void place(T*& member, int from, int to, std::function<std::shared_ptr<T>()> make,
              std::vector<TweenKey> tween = {}) {
@@ -97,7 +100,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void play();
   void stop();
   // Sending a clip to another frame runs that frame's script at once; sending
-  // it to the frame it stands on runs nothing.
+  // it to the frame it stands on runs nothing. Frame numbers are clamped to
+  // 1..totalFrames; an unknown label throws std::invalid_argument.
   void gotoAndStop(int frame);
   void gotoAndPlay(int frame);
   void gotoAndStop(std::string_view label);
@@ -113,7 +117,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void removeChildAt(int index);
   int numChildren() const { return static_cast<int>(children_.size()); }
   Clip& childAt(int index) const;
-  bool contains(const Clip& child) const;
+  bool contains(const Clip& child) const;  // a child or a deeper descendant
   Clip* parent() const { return parent_; }
 
   // --- Place, look and input ------------------------------------------------
@@ -171,12 +175,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   void placeRaw(int from, int to, std::function<ClipPtr()> make, std::function<void(Clip*)> bind,
                 std::vector<TweenKey> tween);
-  void enterFrame(int frame, bool fromCode);
-  void syncPlaced(bool fromCode);
-  void applyTween(Placed& placed);
-  void insertChild(const ClipPtr& child, int index);
+  void goTo(int frame, bool play);
+  void syncPlaced();
+  void applyTween(const Placed& placed) const;
   void detach(Clip& child);
+  Rect coverage() const;  // the area in own coordinates; empty when there is none
   std::vector<std::shared_ptr<Hook>>& hooksFor(Event event);
+  const std::vector<std::shared_ptr<Hook>>& hooksFor(Event event) const;
 
   Stage& stage_;
   Clip* parent_ = nullptr;
@@ -193,10 +198,17 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   std::vector<ArtSpan> arts_;
   std::vector<std::unique_ptr<Placed>> placed_;
+  // Handlers that live on the clip; the broadcast ones belong to the stage's
+  // lists, which hold the clip alive, and are only named here.
   std::vector<std::shared_ptr<Hook>> added_;
   std::vector<std::shared_ptr<Hook>> press_;
   std::vector<std::shared_ptr<Hook>> release_;
+  std::vector<Hook*> broadcast_;
   bool placedChild_ = false;  // created by a parent's timeline
+  bool made_ = false;         // went through Stage::make
+  bool firstDue_ = false;     // the first-frame script has not had its turn yet
+  std::uint64_t moves_ = 0;   // counts frame changes, to tell a clip sent elsewhere
+  long advancedIn_ = -1;      // the tick in which the timeline last moved on
 };
 
 }  // namespace varnholt::stage

@@ -7,13 +7,17 @@
 //     the frames;
 //  2. the enterFrame handlers run, in the order in which they were hooked;
 //  3. the scripts of the frames that step 1 entered run, in tree order, for
-//     each clip that still stands on that frame.
+//     each clip that is still in the tree and stands on that frame, not having
+//     been sent elsewhere meanwhile. Placed children that step 1 made run their
+//     first-frame script here too.
 // A clip made with make<T>() runs its first-frame script once the outermost
 // piece of game code that is running (a handler, a script, a press) has
 // returned: after its creator's code and its initialiser, before any press can
-// reach it.
+// reach it. Clips are made with make<T>() only, and the stage outlives them.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +55,11 @@ struct Transform {
 // same pixels, so an unchanged picture is not drawn again.
 class DrawList {
  public:
+  // `measure`, if any, is the canvas that text is measured on while the list
+  // is built.
+  explicit DrawList(Canvas* measure = nullptr) : measure_(measure) {}
+  Canvas* measure() const { return measure_; }
+
   struct Command {
     enum class Kind { image, text, clip, unclip } kind{};
     Picture picture{};
@@ -72,11 +81,13 @@ class DrawList {
   void popClip();
   void replay(Canvas& canvas) const;
   const std::vector<Command>& commands() const { return commands_; }
-  bool operator==(const DrawList&) const = default;
+  bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
 
  private:
+  friend class Stage;
   std::vector<Command> commands_;
-  std::vector<Rect> clips_;
+  std::vector<Rect> clips_;  // the open limits, each within the one before
+  Canvas* measure_ = nullptr;
 };
 
 class Stage {
@@ -114,11 +125,16 @@ class Stage {
 
   // The topmost clip that a press at this point would reach, if any.
   Clip* pressTarget(Point at) const;
-  // Clips that take presses, in keyboard focus order.
+  // Clips that take presses, in keyboard focus order: the visible clips with
+  // press handlers in tree order, less those with focusable false, all
+  // descendants of a clip with focusChildren false, and branches that take no
+  // presses.
   std::vector<Clip*> focusOrder() const;
 
   // Builds this frame's picture; renders it only when it differs from the last
   // one drawn or `force` is set. Returns whether it drew.
+  // Pictures are scaled by the viewport's scale times the composed horizontal
+  // scale of their clip times their art's scale; alpha multiplies down the tree.
   bool render(Canvas& canvas, bool force = false);
   DrawList drawList(const Viewport& viewport, Canvas* measure) const;
 
@@ -132,6 +148,20 @@ class Stage {
   struct Impl;
 
   void created(const ClipPtr& clip);
+  // Runs the queue of first-frame scripts unless game code is running.
+  void settle();
+  void flush();
+  void advance(Clip& clip);
+  void broadcast(Event event, std::uint64_t olderThan);
+  void deliver(Clip& clip, Event event);
+  void runScript(Clip& clip, int frame);
+  void endPress();
+  void freeDeadHooks();
+  bool inTree(const Clip& clip) const;
+  static Clip* hit(const Clip& clip, Point at);
+  static void collectFocus(const Clip& clip, std::vector<Clip*>& into);
+  void build(DrawList& list, const Viewport& viewport, Canvas* measure) const;
+  static void draw(const Clip& clip, const Transform& parent, DrawList& list);
 
   std::unique_ptr<Impl> impl_;
   ClipPtr root_;

@@ -1,11 +1,13 @@
 // A text field: a box in which the code sets a text. The font, size, colour and
 // alignment are the field's look; the text wraps at the box's width when the
-// field is multiline and is drawn one line at a time.
+// field is multiline and is drawn one line at a time. The area is also the
+// field's box.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "stage/clip.h"
 
 namespace varnholt::stage {
@@ -29,9 +31,13 @@ class TextField : public Clip {
   const TextStyle& style() const { return style_; }
   Rect area() const { return area_; }
 
-  // The lines as drawn, given a measure of text in stage units.
+  // The lines as drawn on that canvas. Text is measured there at the size it
+  // is drawn (the field's size times the viewport's and the clips' scales),
+  // since glyph widths do not scale linearly. A multiline field wraps at
+  // spaces, breaks a word only where the word alone is too wide, and starts a
+  // new line at each newline.
   std::vector<std::string> lines(Canvas& measure) const;
-  // Whether the text fits its area without clipping.
+  // Whether the lines fit the area's width and, one `size` apart, its height.
   bool fits(Canvas& measure) const;
 
  protected:

@@ -1,0 +1,433 @@
+#include "stage/stage.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "stage/internal.h"
+
+namespace varnholt::stage {
+namespace {
+
+// What shows around and behind the pictures: a dark, warm brown.
+constexpr Color kBackdrop{28, 21, 17, 255};
+
+// Clears a flag when the scope ends, however it ends.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// Counts one level of nesting while it lives: of running game code, or of
+// broadcast deliveries.
+class Nesting {
+ public:
+  explicit Nesting(int& count) : count_(count) { ++count_; }
+  ~Nesting() { --count_; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  int& count_;
+};
+
+}  // namespace
+
+// --- Viewport ---------------------------------------------------------------
+
+Viewport Viewport::fit(double pixelWidth, double pixelHeight) {
+  const double scale = std::min(pixelWidth / kStageWidth, pixelHeight / kStageHeight);
+  if (!(scale > 0)) return {};
+  return {scale,
+          {(pixelWidth - kStageWidth * scale) / 2, (pixelHeight - kStageHeight * scale) / 2}};
+}
+
+Point Viewport::toStage(Point device) const {
+  return {(device.x - offset.x) / scale, (device.y - offset.y) / scale};
+}
+
+Point Viewport::toDevice(Point stagePoint) const {
+  return {offset.x + stagePoint.x * scale, offset.y + stagePoint.y * scale};
+}
+
+// --- DrawList ---------------------------------------------------------------
+
+void DrawList::image(Picture picture, int cell, Point at, double scale, double alpha) {
+  Command command;
+  command.kind = Command::Kind::image;
+  command.picture = picture;
+  command.cell = cell;
+  command.at = at;
+  command.scale = scale;
+  command.alpha = alpha;
+  commands_.push_back(std::move(command));
+}
+
+void DrawList::text(Font font, double size, Color color, std::string text, Point at) {
+  Command command;
+  command.kind = Command::Kind::text;
+  command.font = font;
+  command.size = size;
+  command.color = color;
+  command.text = std::move(text);
+  command.at = at;
+  commands_.push_back(std::move(command));
+}
+
+void DrawList::pushClip(Rect deviceRect) {
+  const Rect limit = clips_.empty() ? deviceRect : clips_.back().intersected(deviceRect);
+  clips_.push_back(limit);
+  Command command;
+  command.kind = Command::Kind::clip;
+  command.rect = limit;
+  commands_.push_back(std::move(command));
+}
+
+void DrawList::popClip() {
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  Command command;
+  if (clips_.empty()) {
+    command.kind = Command::Kind::unclip;
+  } else {
+    command.kind = Command::Kind::clip;
+    command.rect = clips_.back();
+  }
+  commands_.push_back(std::move(command));
+}
+
+void DrawList::replay(Canvas& canvas) const {
+  bool limited = false;
+  for (const Command& c : commands_) {
+    switch (c.kind) {
+      case Command::Kind::image:
+        canvas.drawImage(c.picture, c.cell, c.at, c.scale, c.alpha);
+        break;
+      case Command::Kind::text:
+        canvas.drawText(c.font, c.size, c.color, c.text, c.at.x, c.at.y);
+        break;
+      case Command::Kind::clip:
+        canvas.setClip(&c.rect);
+        limited = true;
+        break;
+      case Command::Kind::unclip:
+        canvas.setClip(nullptr);
+        limited = false;
+        break;
+    }
+  }
+  if (limited) canvas.setClip(nullptr);
+}
+
+// --- Stage: lifetime --------------------------------------------------------------
+
+Stage::Stage() : impl_(std::make_unique<Impl>()) {}
+
+Stage::~Stage() {
+  root_.reset();
+  Impl& m = *impl_;
+  // The broadcast hooks are the last holds on clips that left the tree.
+  std::vector<ClipPtr> holders;
+  for (auto* list : {&m.enterFrame, &m.focusLost}) {
+    for (const auto& hook : *list) {
+      if (hook->live) --liveHooks_;
+      hook->live = false;
+      if (hook->clip) {
+        auto& named = hook->clip->broadcast_;
+        named.erase(std::remove(named.begin(), named.end(), hook.get()), named.end());
+        hook->clip = nullptr;
+      }
+      if (hook->holder) holders.push_back(std::move(hook->holder));
+    }
+  }
+  holders.clear();
+  // A handler's captures may hold clips too; they go before the stage does.
+  auto enterFrame = std::move(m.enterFrame);
+  auto focusLost = std::move(m.focusLost);
+  enterFrame.clear();
+  focusLost.clear();
+  m.queue.clear();
+  m.entered.clear();
+}
+
+void Stage::created(const ClipPtr& clip) {
+  Clip& c = *clip;
+  c.made_ = true;
+  for (Clip::Hook* hook : c.broadcast_) {
+    if (!hook->holder) hook->holder = clip;
+  }
+  c.firstDue_ = true;
+  impl_->queue.push_back(clip);
+  // The placed children of frame 1 are part of the creator's code.
+  const Nesting running(impl_->depth);
+  c.syncPlaced();
+}
+
+void Stage::setRoot(const ClipPtr& root) {
+  if (root && root->parent_) root->parent_->detach(*root);
+  const ClipPtr old = std::move(root_);
+  root_ = root;
+}
+
+bool Stage::inTree(const Clip& clip) const {
+  for (const Clip* c = &clip; c; c = c->parent_) {
+    if (c == root_.get()) return true;
+  }
+  return false;
+}
+
+// --- Stage: running game code ------------------------------------------------------
+
+void Stage::settle() {
+  if (impl_->depth == 0) flush();
+}
+
+void Stage::flush() {
+  Impl& m = *impl_;
+  if (m.flushing) return;  // the running loop takes what is queued meanwhile
+  const FlagScope flushing(m.flushing);
+  for (std::size_t i = 0; i < m.queue.size(); ++i) {
+    const ClipPtr clip = m.queue[i].lock();
+    if (!clip || !clip->firstDue_) continue;
+    clip->firstDue_ = false;
+    if (clip->frame_ == 1 && clip->moves_ == 0) runScript(*clip, 1);
+  }
+  m.queue.clear();
+}
+
+void Stage::runScript(Clip& clip, int frame) {
+  const auto& step = clip.scripts_[static_cast<std::size_t>(frame - 1)];
+  if (!step) return;
+  const ClipPtr hold = clip.weak_from_this().lock();
+  {
+    const Nesting running(impl_->depth);
+    step();
+  }
+  settle();
+}
+
+void Stage::run(const std::function<void()>& code) {
+  settle();
+  {
+    const Nesting running(impl_->depth);
+    code();
+  }
+  settle();
+}
+
+void Stage::deliver(Clip& clip, Event event) {
+  const auto& hooks = clip.hooksFor(event);
+  if (hooks.empty()) return;
+  const ClipPtr hold = clip.weak_from_this().lock();
+  // Handlers hooked from here on wait for the next delivery.
+  const std::vector<std::shared_ptr<Clip::Hook>> due = hooks;
+  for (const auto& hook : due) {
+    if (!hook->live) continue;
+    {
+      const Nesting running(impl_->depth);
+      hook->fn();
+    }
+    settle();
+  }
+}
+
+void Stage::broadcast(Event event, std::uint64_t olderThan) {
+  Impl& m = *impl_;
+  auto& hooks = event == Event::enterFrame ? m.enterFrame : m.focusLost;
+  {
+    // No hook is freed while this runs, so the raw pointers below stay good;
+    // hooks added meanwhile are newer and wait.
+    const Nesting broadcasting(m.broadcasting);
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+      Clip::Hook* hook = hooks[i].get();
+      if (!hook->live || hook->serial >= olderThan) continue;
+      const ClipPtr hold = hook->holder ? hook->holder : hook->clip->weak_from_this().lock();
+      {
+        const Nesting running(m.depth);
+        hook->fn();
+      }
+      settle();
+    }
+  }
+  freeDeadHooks();
+}
+
+void Stage::freeDeadHooks() {
+  Impl& m = *impl_;
+  if (m.broadcasting > 0 || !m.deadHooks) return;
+  m.deadHooks = false;
+  std::vector<std::shared_ptr<Clip::Hook>> dead;
+  for (auto* list : {&m.enterFrame, &m.focusLost}) {
+    const auto keep = std::stable_partition(list->begin(), list->end(),
+                                            [](const auto& hook) { return hook->live; });
+    std::move(keep, list->end(), std::back_inserter(dead));
+    list->erase(keep, list->end());
+  }
+  // `dead` goes last: the handlers' captures may hold clips.
+}
+
+// --- Stage: the tick -------------------------------------------------------------------
+
+void Stage::tick() {
+  settle();
+  ++frameCount_;
+  Impl& m = *impl_;
+  const std::uint64_t olderThan = m.nextSerial;
+  m.entered.clear();
+  if (root_) {
+    const ClipPtr root = root_;
+    const Nesting running(m.depth);
+    advance(*root);
+  }
+  settle();
+  broadcast(Event::enterFrame, olderThan);
+  for (std::size_t i = 0; i < m.entered.size(); ++i) {
+    const ClipPtr clip = m.entered[i].clip.lock();
+    const int frame = m.entered[i].frame;
+    const std::uint64_t move = m.entered[i].serial;
+    if (!clip || clip->frame_ != frame || clip->moves_ != move || !inTree(*clip)) continue;
+    runScript(*clip, frame);
+  }
+  m.entered.clear();
+}
+
+// Step 1 for one clip and everything under it, in tree order. A clip made in
+// this step stands on frame 1 and has its first-frame script run in step 3.
+void Stage::advance(Clip& clip) {
+  if (clip.advancedIn_ == frameCount_) return;
+  clip.advancedIn_ = frameCount_;
+  Impl& m = *impl_;
+  if (clip.firstDue_) {
+    clip.firstDue_ = false;
+    if (clip.frame_ == 1 && clip.moves_ == 0) m.entered.push_back({clip.weak_from_this(), 1, 0});
+  } else if (clip.playing_ && clip.frames_ > 1) {
+    clip.frame_ = clip.frame_ % clip.frames_ + 1;
+    const std::uint64_t move = ++clip.moves_;
+    m.entered.push_back({clip.weak_from_this(), clip.frame_, move});
+    clip.syncPlaced();
+  }
+  for (std::size_t i = 0; i < clip.children_.size(); ++i) {
+    const ClipPtr child = clip.children_[i];
+    advance(*child);
+  }
+}
+
+// --- Stage: the pointer ------------------------------------------------------------------
+
+void Stage::press(Point at) {
+  settle();
+  if (!impl_->pressed.expired()) endPress();  // a second finger ends the first press
+  pointer_ = at;
+  Clip* target = pressTarget(at);
+  if (!target) return;
+  const ClipPtr hold = target->self();
+  impl_->pressed = hold;
+  deliver(*target, Event::press);
+}
+
+void Stage::move(Point at) { pointer_ = at; }
+
+void Stage::release(Point at) {
+  pointer_ = at;
+  endPress();
+}
+
+void Stage::cancelPress() { endPress(); }
+
+void Stage::endPress() {
+  settle();
+  const ClipPtr pressed = impl_->pressed.lock();
+  impl_->pressed.reset();
+  if (pressed) deliver(*pressed, Event::release);
+}
+
+void Stage::focusLost() {
+  settle();
+  broadcast(Event::focusLost, impl_->nextSerial);
+}
+
+Clip* Stage::pressTarget(Point at) const { return root_ ? hit(*root_, at) : nullptr; }
+
+// `at` is in the parent's coordinates.
+Clip* Stage::hit(const Clip& clip, Point at) {
+  if (!clip.visible || !clip.takesPresses) return nullptr;
+  const Point local{(at.x - clip.x) / clip.scaleX, (at.y - clip.y) / clip.scaleY};
+  if (clip.pressChildren && (!clip.clipRect || clip.clipRect->contains(local))) {
+    for (std::size_t i = clip.children_.size(); i-- > 0;) {
+      if (Clip* target = hit(*clip.children_[i], local)) return target;
+    }
+  }
+  const bool takes = !clip.press_.empty() || !clip.release_.empty() || clip.blocksPresses;
+  if (takes && clip.coverage().contains(local)) return const_cast<Clip*>(&clip);
+  return nullptr;
+}
+
+std::vector<Clip*> Stage::focusOrder() const {
+  std::vector<Clip*> order;
+  if (root_) collectFocus(*root_, order);
+  return order;
+}
+
+void Stage::collectFocus(const Clip& clip, std::vector<Clip*>& into) {
+  if (!clip.visible || !clip.takesPresses) return;
+  if (clip.focusable && !clip.press_.empty()) into.push_back(const_cast<Clip*>(&clip));
+  if (!clip.focusChildren || !clip.pressChildren) return;
+  for (const ClipPtr& child : clip.children_) collectFocus(*child, into);
+}
+
+// --- Stage: drawing ------------------------------------------------------------------------
+
+DrawList Stage::drawList(const Viewport& viewport, Canvas* measure) const {
+  DrawList list(measure);
+  build(list, viewport, measure);
+  return list;
+}
+
+void Stage::build(DrawList& list, const Viewport& viewport, Canvas* measure) const {
+  list.commands_.clear();
+  list.clips_.clear();
+  list.measure_ = measure;
+  if (!root_) return;
+  draw(*root_, {viewport.offset.x, viewport.offset.y, viewport.scale, viewport.scale, 1}, list);
+}
+
+void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list) {
+  if (!clip.visible) return;
+  const Transform at{parent.x + clip.x * parent.scaleX, parent.y + clip.y * parent.scaleY,
+                     parent.scaleX * clip.scaleX, parent.scaleY * clip.scaleY,
+                     parent.alpha * clip.alpha};
+  if (!(at.alpha > 0)) return;
+  for (const auto& span : clip.arts_) {
+    if (span.from > clip.frame_ || clip.frame_ > span.to) continue;
+    const Art& art = span.art;
+    list.image(art.picture, art.cell, at.apply(art.at), at.scaleX * art.scale,
+               at.alpha * art.alpha);
+  }
+  clip.drawContent(list, at);
+  if (clip.children_.empty()) return;
+  if (clip.clipRect) {
+    list.pushClip(mapRect(*clip.clipRect, at.x, at.y, at.scaleX, at.scaleY));
+  }
+  for (const ClipPtr& child : clip.children_) draw(*child, at, list);
+  if (clip.clipRect) list.popClip();
+}
+
+bool Stage::render(Canvas& canvas, bool force) {
+  DrawList& next = impl_->scratch;
+  build(next, Viewport::fit(canvas.pixelWidth(), canvas.pixelHeight()), &canvas);
+  if (!force && drawnOnce_ && next == lastDrawn_) return false;
+  canvas.clear(kBackdrop);
+  next.replay(canvas);
+  canvas.present();
+  std::swap(lastDrawn_, next);
+  drawnOnce_ = true;
+  return true;
+}
+
+}  // namespace varnholt::stage
