@@ -680,14 +680,19 @@ rock_top = 298
 rock_edge = [(196, rock_top), (192, 306), (200, 316), (214, 322), (232, 320), (250, 328),
              (272, 326), (292, 332), (310, 330), (334, 333), (354, 328), (376, 331), (398, 324),
              (418, 326), (434, 318), (446, 308), (444, rock_top)]
-motte.append(f'<polygon points="{pts(rock_edge)}" fill="@stoneMid" {outline_attrs(1.5)}/>')
-# Facets: lit faces turned to the upper left, shaded ones to the lower right.
+rock_d = smooth(rock_edge[1:-1], closed=False) + f" L{rock_edge[-1][0]},{rock_top} L{rock_edge[0][0]},{rock_top}Z"
+motte.append(f'<path d="{rock_d}" fill="@stoneShade" {outline_attrs(1.5)}/>')
+# Boulders in the rock: lit on their upper left, their cracks in shade.
 for i in range(1, len(rock_edge) - 2, 2):
     (x0, y0), (x1, y1) = rock_edge[i], rock_edge[i + 1]
-    peak = ((x0 + x1) / 2 + rng.uniform(-3, 3), rock_top + rng.uniform(2, 6))
-    colour = "@stoneLit" if x0 < 300 else "@stoneShade"
-    motte.append(f'<polygon points="{pts([peak, (x0, y0), (x1, y1)])}" fill="{colour}" opacity="0.9"/>')
-    motte.append(f'<path d="M{num(peak[0])},{num(peak[1])} L{num(x1)},{num(y1)}" stroke="@stoneDeep" stroke-width="0.9" opacity="0.8"/>')
+    bx = (x0 + x1) / 2 + rng.uniform(-2, 2)
+    by = (rock_top + min(y0, y1)) / 2 + 3
+    face = blob(bx, by, (x1 - x0) * 0.5, (min(y0, y1) - rock_top) * 0.42, rng, points=7, wobble=0.15)
+    lit_face = [(x - 1.2, y - 1.2) for x, y in face]
+    tone = "@stoneMid" if bx < 330 else "@stoneShade"
+    motte.append(f'<path d="{smooth(face)}" fill="{tone}" stroke="@outlineSoft" stroke-width="1.1"/>')
+    if bx < 330:
+        motte.append(f'<path d="{smooth(lit_face[4:] + lit_face[:2], closed=False)}" fill="none" stroke="@stoneLit" stroke-width="1.2" stroke-linecap="round"/>')
 # Grass hangs over the rock's upper edge.
 for x in range(200, 442, 7):
     h = rng.uniform(2.5, 5)
