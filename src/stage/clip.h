@@ -140,6 +140,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // A window, popup or end screen: it takes every press in its area that no
   // child of it takes, so nothing beneath it sees the press.
   bool blocksPresses = false;
+  // A button: drawn pressed in while it holds a press.
+  bool pressLook = false;
   // Keyboard focus order: a clip that takes presses is in it unless taken out;
   // focusChildren false takes all its descendants out.
   bool focusable = true;

@@ -11,6 +11,7 @@ namespace {
 
 // What shows around and behind the pictures: a dark, warm brown.
 constexpr Color kBackdrop{28, 21, 17, 255};
+constexpr double kPressedScale = 0.94;
 
 // Clears a flag when the scope ends, however it ends.
 class FlagScope {
@@ -394,14 +395,24 @@ void Stage::build(DrawList& list, const Viewport& viewport, Canvas* measure) con
   list.clips_.clear();
   list.measure_ = measure;
   if (!root_) return;
-  draw(*root_, {viewport.offset.x, viewport.offset.y, viewport.scale, viewport.scale, 1}, list);
+  const ClipPtr pressed = impl_->pressed.lock();
+  draw(*root_, {viewport.offset.x, viewport.offset.y, viewport.scale, viewport.scale, 1}, list,
+       pressed.get());
 }
 
-void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list) {
+void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, const Clip* pressed) {
   if (!clip.visible) return;
-  const Transform at{parent.x + clip.x * parent.scaleX, parent.y + clip.y * parent.scaleY,
-                     parent.scaleX * clip.scaleX, parent.scaleY * clip.scaleY,
-                     parent.alpha * clip.alpha};
+  Transform at{parent.x + clip.x * parent.scaleX, parent.y + clip.y * parent.scaleY,
+               parent.scaleX * clip.scaleX, parent.scaleY * clip.scaleY, parent.alpha * clip.alpha};
+  if (&clip == pressed && clip.pressLook) {
+    // Pressed in: a little smaller about the middle of its area.
+    const Rect area = clip.coverage();
+    const Point middle{area.x + area.w / 2, area.y + area.h / 2};
+    at.x += middle.x * at.scaleX * (1 - kPressedScale);
+    at.y += middle.y * at.scaleY * (1 - kPressedScale);
+    at.scaleX *= kPressedScale;
+    at.scaleY *= kPressedScale;
+  }
   if (!(at.alpha > 0)) return;
   for (const auto& span : clip.arts_) {
     if (span.from > clip.frame_ || clip.frame_ > span.to) continue;
@@ -414,7 +425,7 @@ void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list) {
   if (clip.clipRect) {
     list.pushClip(mapRect(*clip.clipRect, at.x, at.y, at.scaleX, at.scaleY));
   }
-  for (const ClipPtr& child : clip.children_) draw(*child, at, list);
+  for (const ClipPtr& child : clip.children_) draw(*child, at, list, pressed);
   if (clip.clipRect) list.popClip();
 }
 

@@ -161,7 +161,7 @@ class Stage {
   static Clip* hit(const Clip& clip, Point at);
   static void collectFocus(const Clip& clip, std::vector<Clip*>& into);
   void build(DrawList& list, const Viewport& viewport, Canvas* measure) const;
-  static void draw(const Clip& clip, const Transform& parent, DrawList& list);
+  static void draw(const Clip& clip, const Transform& parent, DrawList& list, const Clip* pressed);
 
   std::unique_ptr<Impl> impl_;
   ClipPtr root_;

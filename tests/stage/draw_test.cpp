@@ -102,5 +102,37 @@ TEST_F(Drawing, TwoBuildsOfOneFrameAreEqual) {
   EXPECT_NE(list, stage.drawList(Viewport::fit(640, 480), &canvas));
 }
 
+// A button shows that it is held: pressed in about the middle of its area,
+// until the press ends; a plain clip does not.
+TEST(PressLook, AHeldButtonIsDrawnPressedIn) {
+  Stage stage;
+  RecordingCanvas canvas;
+  const ClipPtr root = stage.make<Clip>();
+  stage.setRoot(root);
+  const ClipPtr button = stage.make<Clip>();
+  button->x = 100;
+  button->y = 100;
+  button->box = Rect{0, 0, 100, 50};
+  button->art(1, 1, artAt(Picture::introTitle, 0, {0, 0}));
+  button->hook(Event::press, "tap", [] {});
+  root->addChild(button);
+  stage.tick();
+  const auto imageLine = [&] {
+    canvas.calls.clear();
+    stage.render(canvas, true);
+    return canvas.calls.at(1);
+  };
+  const std::string up = imageLine();
+  EXPECT_EQ(up, "image 1/0 at 100,100 x1 a1");
+  stage.press({150, 125});
+  EXPECT_EQ(imageLine(), up) << "a clip without the look stays as it is";
+  stage.release({150, 125});
+  button->pressLook = true;
+  stage.press({150, 125});
+  EXPECT_EQ(imageLine(), "image 1/0 at 103,101.5 x0.94 a1");
+  stage.release({400, 400});
+  EXPECT_EQ(imageLine(), up);
+}
+
 }  // namespace
 }  // namespace varnholt::stage::testing
