@@ -15,6 +15,8 @@
 
 namespace varnholt {
 
+class menu_2;
+
 class game_mc_1 : public stage::Clip {
  public:
   static constexpr int kFrontEndFrame = 1;
@@ -25,12 +27,30 @@ class game_mc_1 : public stage::Clip {
 
   // Writes the save record from the current state, at once.
   void updateSaveFile();
+
+  // The award loop: pays every open achievement that the lifetime counters
+  // reach, opens the next goal of its kind, queues a pop-up for each, and
+  // starts the pop-up ticker.
+  void awardAchievements();
+  // The pop-up ticker on mainPersister: one pop-up at most every 24 frames.
+  void showAchievements();
+  // Called by a pop-up at its last frame: the oldest pop-up leaves the queue.
+  void removeShowClip();
+
+  // The music loops; each starts only while the sound is on.
+  void menuMusic();
+  void battleMusic();
+  Audio::Channel menuSounds = 0;    // 0: none
+  Audio::Channel battleSounds = 0;  // 0: none
+  // A sound effect, played only while the sound is on.
+  void playSound(Sound sound);
   // Fresh tables for a new game: banner queue, achievements, counters, shop,
   // gold and level.
   void updateArray();
 
   // The children the code addresses.
   stage::Clip* mainPersister = nullptr;
+  menu_2* menuClip = nullptr;
 
   // Lasting state (no value until new game or continue game sets it).
   double money = 0;
