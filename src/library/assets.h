@@ -16,7 +16,9 @@ namespace varnholt {
   X(introGlow)               \
   X(introClouds)             \
   X(introBirds)              \
-  X(introVeil)
+  X(introVeil)               \
+  X(uiButtons)               \
+  X(uiIcons)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \

@@ -12,7 +12,8 @@
 namespace varnholt::library {
 
 // Every text is at least 16 units high and reads at a contrast of 4.5:1 or
-// better on what it stands on.
+// better on what it stands on. Titles, headings and captions are in the title
+// font, running text and numbers in the text font.
 enum class TextKind {
   title,    // a screen's name
   heading,  // a panel's or a row's name
@@ -20,10 +21,15 @@ enum class TextKind {
   label,    // a button's caption
   number,   // gold, lumber, counts and prices
 };
+// What a text stands on. Each kind has a usual ground: titles, headings,
+// labels and numbers stand on dark wood, scenes and dimmed screens (light
+// letters over a dark shadow copy), body text on parchment (dark ink over a
+// light copy). `dark` and `light` ask for the other look.
+enum class Ground { usual, dark, light };
 stage::TextStyle textStyle(TextKind kind, stage::Align align = stage::Align::left,
-                           bool multiline = false);
+                           bool multiline = false, Ground on = Ground::usual);
 stage::TextStyle shadowStyle(TextKind kind, stage::Align align = stage::Align::left,
-                             bool multiline = false);
+                             bool multiline = false, Ground on = Ground::usual);
 // Where a shadow copy stands from its text.
 inline constexpr Point kShadowOffset{1, 1};
 
@@ -31,15 +37,17 @@ inline constexpr Point kShadowOffset{1, 1};
 // beneath, kShadowOffset away; both empty until the game writes them.
 void placeTextPair(stage::Clip& clip, stage::TextField*& text, stage::TextField*& shadow, int from,
                    int to, Rect area, TextKind kind, stage::Align align = stage::Align::left,
-                   bool multiline = false);
+                   bool multiline = false, Ground on = Ground::usual);
 
-// Buttons: a picture with its caption, drawn pressed in while held, whose box
-// (at least 54 x 54) covers the picture. The game hooks its presses.
+// Buttons: a board of dark wood bound with iron and its caption in light
+// letters, drawn pressed in while held, whose box (at least 54 x 54) covers
+// the picture. A caption too long for its button is set smaller, down to 16
+// units and never below. The game hooks its presses.
 enum class ButtonKind {
-  large,   // the main action of a screen, about 220 x 64, wood with iron corners
-  medium,  // a screen's other actions, about 170 x 56
-  small,   // back, close and the like, 54 x 54 or more, with an icon and no caption
-  link,    // a quiet button for outside links, about 150 x 54
+  large,   // the main action of a screen, 240 x 66, with iron straps
+  medium,  // a screen's other actions, 210 x 56
+  small,   // back, close and the like, 58 x 58, iron corners, an icon and no caption
+  link,    // a quiet tag of pale wood with dark letters, for outside links, 190 x 54
 };
 enum class ButtonIcon { none, back, close, confirm, cancel, play, map, shop, trophy, web };
 struct ButtonLook {
@@ -47,11 +55,19 @@ struct ButtonLook {
   std::string caption;
   ButtonIcon icon = ButtonIcon::none;
 };
-// A button whose middle stands at `centre` in its parent.
+// A button whose middle stands at `centre` in its parent: one frame.
 stage::ClipPtr makeButton(stage::Stage& stage, const ButtonLook& look, Point centre);
+// The same button with a second frame that shows it greyed out, for one that
+// can't always be used; it stops on frame 1.
+stage::ClipPtr makeButtonWithGreyFrame(stage::Stage& stage, const ButtonLook& look, Point centre);
 void placeButton(stage::Clip& clip, stage::Clip*& member, int from, int to, const ButtonLook& look,
                  Point centre);
 // The button's size as drawn, for laying screens out.
 Rect buttonArea(const ButtonLook& look, Point centre);
+
+// Icons for counters and rows, drawn from the same sheet as the buttons'
+// icons, about 32 units across and anchored on their middle.
+enum class Icon { coin, lumber, medal, trophy };
+stage::Art iconArt(Icon icon, Point centre, double scale = 1, double alpha = 1);
 
 }  // namespace varnholt::library
