@@ -168,7 +168,11 @@ class Session {
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:
-        deactivate();
+        // Only a window that is still out of sight counts, not a hide that was undone.
+        if ((SDL_GetWindowFlags(window_.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) !=
+            0) {
+          deactivate();
+        }
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED:
@@ -234,11 +238,10 @@ int run() {
     return fail(line);
   }
 
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    return fail(std::string("no display (") + SDL_GetError() + ")");
+  std::string error;
+  if (!startVideo(error)) return fail("no display (" + error + ")");
   if (TTF_Init() != 0) return fail(std::string("no font renderer (") + TTF_GetError() + ")");
   IMG_Init(IMG_INIT_PNG);
-  std::string error;
   std::unique_ptr<Window> window = Window::open("Varnholt", error);
   if (!window) return fail("no display (" + error + ")");
 

@@ -15,16 +15,18 @@ constexpr int kChannels = 16;
 // Channels 0 .. kLoopChannels-1 are kept for loops; effects never take them.
 constexpr int kLoopChannels = 4;
 
-// Lists the sound drivers worth trying. Without any sound card the ALSA driver
-// would fill the terminal with the library's complaints before failing, so it
-// is left out then (a sound server, if any, is reached through its own driver).
+// Lists the sound drivers worth trying. Without any sound card the drivers that
+// end in ALSA would fill the terminal with its complaints before failing, so
+// they are left out then (a sound server, if any, has a driver of its own).
 void chooseDrivers() {
   struct stat info {};
   if (::stat("/dev/snd", &info) == 0) return;
   std::string drivers;
   for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
     const std::string name = SDL_GetAudioDriver(i);
-    if (name == "alsa" || name == "disk" || name == "dummy") continue;
+    if (name == "alsa" || name == "sndio" || name == "dsp" || name == "disk" || name == "dummy") {
+      continue;
+    }
     if (!drivers.empty()) drivers += ',';
     drivers += name;
   }

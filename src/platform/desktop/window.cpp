@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace varnholt::desktop {
 namespace {
@@ -16,6 +19,26 @@ constexpr int kMinHeight = 240;
 
 }  // namespace
 
+bool startVideo(std::string& error) {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error = SDL_GetError();
+    return false;
+  }
+  std::vector<std::string> drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+  for (const std::string& driver : drivers) {
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+    // Without a runtime folder no Wayland display can be found, and the
+    // library would say so on the terminal.
+    if (driver == "wayland" && std::getenv("XDG_RUNTIME_DIR") == nullptr) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  error = "no X11 or Wayland display found";
+  return false;
+}
+
 std::unique_ptr<Window> Window::open(const char* title, std::string& error) {
   SDL_Rect usable{0, 0, static_cast<int>(kWideWidth), static_cast<int>(kWideHeight)};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -25,7 +48,7 @@ std::unique_ptr<Window> Window::open(const char* title, std::string& error) {
 
   SDL_Window* window =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window == nullptr) {
     error = SDL_GetError();
     return nullptr;
@@ -39,6 +62,11 @@ std::unique_ptr<Window> Window::open(const char* title, std::string& error) {
     SDL_DestroyWindow(window);
     return nullptr;
   }
+  // Making the renderer may have hidden and shown the window again; those
+  // notifications are not the player's doing.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  SDL_ShowWindow(window);
   return std::unique_ptr<Window>(new Window(window, renderer));
 }
 

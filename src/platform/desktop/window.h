@@ -12,6 +12,11 @@
 
 namespace varnholt::desktop {
 
+// Starts SDL's video on a real display. The drivers that show nothing
+// (offscreen, dummy) are taken only when SDL_VIDEODRIVER names them, as tests
+// do. False, with the reason in `error`, when there is no display.
+bool startVideo(std::string& error);
+
 class Window {
  public:
   // Opens the window with an accelerated renderer, or the software one where
