@@ -1,5 +1,6 @@
 #include "hub/hub.h"
 
+#include "hub/screen_host.h"
 #include "stage/stage.h"
 
 namespace varnholt {
@@ -11,6 +12,8 @@ game_mc_1::game_mc_1(stage::Stage& stage, Platform& platform, SaveStore& saveSto
   // mainPersister stands on every frame, so its handlers tick whatever is shown.
   place<stage::Clip>(mainPersister, 1, kRestartFrame,
                      [this] { return this->stage().make<stage::Clip>(); });
+  place<menu_2>(menuClip, kFrontEndFrame, kFrontEndFrame,
+                [this] { return this->stage().make<menu_2>(*this); });
   script(kFrontEndFrame, [this] { frontEnd(); });
 }
 
@@ -35,6 +38,18 @@ void game_mc_1::frontEnd() {
 
 void game_mc_1::updateSaveFile() {
   saveStore_.write({money, levelInfoArray, achievementArray, achievementCatcher, shopArray});
+}
+
+void game_mc_1::menuMusic() {
+  if (gameSound == 1) menuSounds = platform_.audio.loop(Sound::menuSound);
+}
+
+void game_mc_1::battleMusic() {
+  if (gameSound == 1) battleSounds = platform_.audio.loop(Sound::battleSound);
+}
+
+void game_mc_1::playSound(Sound sound) {
+  if (gameSound == 1) platform_.audio.play(sound);
 }
 
 void game_mc_1::updateArray() {

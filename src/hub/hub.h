@@ -5,6 +5,7 @@
 // battle, so it is also the way back to the front end.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "hub/progress.h"
@@ -16,6 +17,7 @@
 namespace varnholt {
 
 class menu_2;
+class showAwardedAchievement;
 
 class game_mc_1 : public stage::Clip {
  public:
@@ -63,7 +65,7 @@ class game_mc_1 : public stage::Clip {
   std::string currentDifficulty = "normal";
   double difficultyMultiplier = 0.8;
   double gameSound = 1;
-  std::vector<stage::ClipPtr> showArray;
+  std::vector<std::shared_ptr<showAwardedAchievement>> showArray;  // the pop-up queue
 
   // Transient state, reset by the frame-1 script.
   SaveStore* testSaving1 = nullptr;

@@ -1,0 +1,107 @@
+// The player screen: where each arrival pays the achievements reached, and
+// whose buttons lead on.
+#include "hub/player_screen.h"
+
+#include "hub/links.h"
+#include "hub/prompt_window.h"
+#include "screens/award_popup.h"
+#include "screens/tutorial.h"
+#include "support/front_end.h"
+
+namespace varnholt {
+namespace {
+
+class PlayerScreen : public testing::FrontEnd {
+ protected:
+  // A new game, with the tutorial offer declined: the player screen is shown.
+  void SetUp() override {
+    skipIntro();
+    frames(14);
+    tap(*host().mainMenuClassArray.at(0)->introClip->newgame);
+    frames(18);
+    tap(*host().tutorialClassArray.at(0)->promptArray.at(0)->cancel_btn);
+    ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
+    fake.audio.played.clear();
+  }
+  playerScreenClass& screen() { return *host().playerScreenClassArray.at(0); }
+  double& counter(Counter c) { return hub().achievementCatcher[static_cast<int>(c)].number; }
+};
+
+TEST_F(PlayerScreen, TheGoldShowsAndTheMusicRunsOnce) {
+  EXPECT_TRUE(host().moneyText->visible);
+  EXPECT_EQ(host().moneyText->text(), "0");
+  EXPECT_EQ(host().moneyShadow->text(), "0");
+  EXPECT_FALSE(host().achievementCountText->visible);
+  EXPECT_NE(hub().menuSounds, 0) << "the menu music started as the main menu was left";
+}
+
+TEST_F(PlayerScreen, WebLinksOpenOutsideAndKeepTheScreen) {
+  tap(*screen().mobileLink);
+  tap(*screen().sponsor_btn);
+  EXPECT_EQ(fake.device.urls,
+            (std::vector<std::string>{std::string(kGameSiteUrl), std::string(kSponsorSiteUrl)}));
+  EXPECT_TRUE(fake.audio.played.empty());
+  EXPECT_EQ(host().playerScreenClassArray.size(), 1u);
+}
+
+TEST_F(PlayerScreen, EachDestinationLeavesWithOneClick) {
+  struct Case {
+    const char* label;
+    stage::Clip* playerScreenClass::*button;
+  };
+  for (const Case& c :
+       {Case{"map", &playerScreenClass::map}, Case{"shop", &playerScreenClass::shop},
+        Case{"achievements", &playerScreenClass::achievements}}) {
+    SCOPED_TRACE(c.label);
+    stage::Clip& button = *(screen().*c.button);
+    tap(button);
+    EXPECT_EQ(host().currentFrame(), host().frameOf(c.label));
+    EXPECT_TRUE(host().playerScreenClassArray.empty());
+    EXPECT_EQ(host().playerScreenDestination, c.label);
+    ASSERT_FALSE(fake.audio.played.empty());
+    EXPECT_EQ(fake.audio.played.front().sound, Sound::buttonpress);
+    fake.audio.played.clear();
+    host().gotoAndStop("playerscreen");  // as every screen's back button does
+  }
+}
+
+// Counter "lumber" at 600 pays 5 + 15 + 25 + 50 gold at the next arrival, and
+// the pop-ups follow 24 frames apart in the four rows.
+TEST_F(PlayerScreen, AnArrivalPaysWhatTheCountersReached) {
+  counter(Counter::lumber) = 600;
+  host().gotoAndStop("map");
+  host().gotoAndStop("playerscreen");
+  EXPECT_EQ(hub().money, 95);
+  EXPECT_EQ(host().moneyText->text(), "0") << "the gold shows at the next redraw";
+  EXPECT_EQ(hub().achievementArray[4].status, AchievementStatus::open);
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(hub().achievementArray[row].status, AchievementStatus::awarded);
+  }
+  ASSERT_EQ(hub().showArray.size(), 4u);
+  EXPECT_EQ(hub().showArray[0]->descriptionText, "Collect 50 Lumber");
+  frames(23);
+  EXPECT_EQ(hub().showArray[0]->currentFrame(), 1);
+  frames(1);
+  EXPECT_EQ(hub().showArray[0]->currentFrame(), 2);
+  EXPECT_EQ(hub().showArray[0]->y, 0);
+  frames(72);
+  EXPECT_EQ(hub().showArray[3]->y, 150);
+  EXPECT_EQ(hub().showArray[3]->currentFrame(), 2);
+  // A second loop right after pays nothing.
+  hub().awardAchievements();
+  EXPECT_EQ(hub().money, 95);
+  frames(100);
+  EXPECT_TRUE(hub().showArray.empty());
+  EXPECT_FALSE(hub().mainPersister->isHooked(stage::Event::enterFrame, "showAchievements"));
+}
+
+TEST_F(PlayerScreen, ANewGamePaysNothingAndTheTickerStopsAtOnce) {
+  EXPECT_EQ(hub().money, 0);
+  EXPECT_TRUE(hub().showArray.empty());
+  frames(1);
+  EXPECT_FALSE(hub().mainPersister->isHooked(stage::Event::enterFrame, "showAchievements"));
+  EXPECT_EQ(hub().showTicker, 0);
+}
+
+}  // namespace
+}  // namespace varnholt
