@@ -100,21 +100,24 @@ TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
   struct Case {
     double scale;
     double alpha;
-    std::vector<double> earlierScales;  // drawn in the frames before, as in a zoom
+    std::vector<double> earlierScales;  // drawn in the pictures before, as in a zoom
     std::optional<Rect> clip;
+    bool standIn;  // scaled by the renderer, as a zoom still going on is
   };
   const Point anchor{100.5, 120};
   const Case cases[] = {
-      {2, 1, {}, {}},                           // as baked: a plain copy
-      {2, 1, {}, Rect{0, 0, 103, 200}},         // clipped through the middle
-      {6, 1, {}, {}},                           // enlarged
-      {6, 1, {6, 6}, {}},                       // the same, from the resized copy
-      {1.5, 0.5, {}, {}},                       // shrunk and half transparent
-      {3.3, 1, {3, 3.1, 3.15, 3.2, 3.25}, {}},  // the end of a zoom
+      {2, 1, {}, {}, false},                    // as baked: a plain copy
+      {2, 1, {}, Rect{0, 0, 103, 200}, false},  // clipped through the middle
+      {6, 1, {}, {}, false},                    // enlarged
+      {6, 1, {6, 6}, {}, false},                // the same, from the kept copy
+      {1.5, 0.5, {}, {}, false},                // shrunk and half transparent
+      {3.3, 1, {3, 3.1, 3.2}, {}, true},        // in the middle of a zoom
+      {3.3, 1, {3, 3.2, 3.3}, {}, false},       // the zoom has come to rest
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("scale " + std::to_string(c.scale) + " after " +
                  std::to_string(c.earlierScales.size()) + (c.clip ? " clipped" : ""));
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
     for (const double earlier : c.earlierScales) {
       canvas_->clear({0, 0, 0, 255});
       canvas_->drawImage(Picture::introScene, 1, anchor, earlier, c.alpha);
@@ -123,6 +126,7 @@ TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
     if (c.clip) canvas_->setClip(&*c.clip);
     canvas_->drawImage(Picture::introScene, 1, anchor, c.scale, c.alpha);
     canvas_->setClip(nullptr);
+    EXPECT_EQ(canvas_->drewStandIns(), c.standIn);
     const std::vector<std::uint32_t> drawn = pixels();
 
     // Where the cell belongs, in device pixels; pixels within `margin` of an

@@ -52,8 +52,10 @@ class Session {
       if (device_.quitting()) break;
       // A press shows at once; anything else waits for the next frame.
       if (due > 0 || redraw_ || pressed_) {
-        if (game_.draw(canvas_, redraw_)) canvas_.present();
-        redraw_ = false;
+        const bool drew = game_.draw(canvas_, redraw_);
+        if (drew) canvas_.present();
+        // A picture that stands still after a zoom is drawn once more, sharp.
+        redraw_ = drew && canvas_.drewStandIns();
         pressed_ = false;
       }
       const double wait = clock.untilNext(now());

@@ -18,10 +18,8 @@ namespace {
 constexpr int kScaleSteps = 4096;
 // A cell keeps this many resized copies (a picture shown at two sizes at once).
 constexpr std::size_t kCopiesPerCell = 4;
-// A cell is resized at most this often in a run of frames; past that its scale
-// is taken to be animated and the renderer scales it.
-constexpr int kResizesPerRun = 3;
-constexpr long kRunFrames = 8;
+// A cell keeps track of this many scales that it was lately shown at uncached.
+constexpr std::size_t kMissesPerCell = 4;
 // Resized copies beyond this many pixels give way, least recently drawn first.
 constexpr long kResizedPixelBudget = 48L << 20;
 // The largest resized copy; larger cells are scaled by the renderer.
@@ -69,6 +67,7 @@ void SdlCanvas::clear(Color color) {
   SDL_RenderClear(renderer_);
   ++frame_;
   pendingPresent_ = true;
+  drewStandIns_ = false;
 }
 
 void SdlCanvas::present() {
@@ -132,6 +131,7 @@ void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double s
   }
   SDL_Texture* texture = baseTexture(*s, cell);
   if (texture == nullptr) return;
+  drewStandIns_ = true;
   const SDL_FRect to{static_cast<float>(anchor.x - cell.anchorX * ratio),
                      static_cast<float>(anchor.y - cell.anchorY * ratio),
                      static_cast<float>(cell.rect.w * ratio),
@@ -209,12 +209,19 @@ SdlCanvas::Scaled SdlCanvas::scaledCell(Sheet& s, Cell& cell, int key) {
       return copy;
     }
   }
-  if (frame_ - cell.runStart >= kRunFrames) {
-    cell.runStart = frame_;
-    cell.resizesInRun = 0;
+  // The first scale is kept at once, so that a still screen is sharp from its
+  // first picture; any later one once it held for two pictures in a row.
+  bool held = !cell.seen;
+  cell.seen = true;
+  for (const auto& [missed, frame] : cell.misses)
+    held = held || (missed == key && frame == frame_ - 1);
+  if (!held) {
+    std::erase_if(cell.misses,
+                  [this](const std::pair<int, long>& miss) { return miss.second < frame_ - 1; });
+    if (cell.misses.size() >= kMissesPerCell) cell.misses.erase(cell.misses.begin());
+    cell.misses.emplace_back(key, frame_);
+    return {};
   }
-  if (cell.resizesInRun >= kResizesPerRun) return {};
-  ++cell.resizesInRun;
 
   const double ratio = static_cast<double>(key) / kScaleSteps;
   const long width = std::max(1L, std::lround(cell.rect.w * ratio));

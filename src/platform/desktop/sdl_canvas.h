@@ -1,10 +1,10 @@
 // The canvas on an SDL renderer (accelerated or software). Pictures are the
-// baked sheets of the asset folder, loaded when first drawn and kept. A cell
-// drawn at a scale that holds from frame to frame is resized once and then
-// copied pixel for pixel, which keeps drawing cheap on the software renderer;
-// a cell whose scale changes every frame (a zoom, a pulse) is scaled by the
-// renderer instead. Texts are rendered once per font, size, colour and string
-// and kept in a bounded cache.
+// baked sheets of the asset folder, loaded when first drawn and kept. A cell is
+// resized once for each scale it is shown at and then copied pixel for pixel,
+// which keeps drawing cheap on the software renderer. A cell whose scale
+// changes from picture to picture (a zoom, a pulse) is scaled by the renderer
+// instead, until its scale holds for two pictures in a row. Texts are rendered
+// once per font, size, colour and string and kept in a bounded cache.
 #pragma once
 
 #include <SDL.h>
@@ -42,6 +42,10 @@ class SdlCanvas final : public Canvas {
   // Presents once per picture; a second call without a new clear() does nothing.
   void present() override;
 
+  // Whether the last picture had a cell scaled by the renderer; drawn again
+  // with the same scales, it gets the resized copies.
+  bool drewStandIns() const { return drewStandIns_; }
+
   // Forgets every texture (the renderer lost them); they are made again when drawn.
   void dropTextures();
 
@@ -59,8 +63,9 @@ class SdlCanvas final : public Canvas {
     double anchorY = 0;
     SDL_Texture* base = nullptr;  // the cell as baked
     std::vector<Scaled> scaled;
-    long runStart = 0;  // the frame that began the current run of resizes
-    int resizesInRun = 0;
+    // Scales that were asked for and not kept, by the picture that asked.
+    std::vector<std::pair<int, long>> misses;
+    bool seen = false;  // drawn at a scale other than the baked one before
   };
   struct Sheet {
     bool loaded = false;
@@ -92,6 +97,7 @@ class SdlCanvas final : public Canvas {
   long scaledPixels_ = 0;
   bool pendingPresent_ = false;
   bool clipEmpty_ = false;
+  bool drewStandIns_ = false;
 
   std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (font, pixel size)
   using TextList = std::list<std::pair<std::string, RenderedText>>;
