@@ -18,7 +18,10 @@ namespace varnholt {
   X(introBirds)              \
   X(introVeil)               \
   X(uiButtons)               \
-  X(uiIcons)
+  X(uiIcons)                 \
+  X(shopBackdrop)            \
+  X(shopParts)               \
+  X(shopIcons)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \
