@@ -15,7 +15,7 @@ from svgart import blur_filter, num, outline_attrs, svg
 
 # Width and height of each kind's box, in stage units; the game's button boxes
 # are the same sizes (src/library/ui.cpp).
-KINDS = [("large", 220, 64), ("medium", 170, 56), ("small", 58, 58), ("link", 150, 54)]
+KINDS = [("large", 240, 66), ("medium", 210, 56), ("small", 58, 58), ("link", 190, 54)]
 # Room for the shadow, on the right and at the bottom of the box.
 SHADOW_X, SHADOW_Y = 3, 4
 PRESS_DROP = 2  # how far a pressed board sinks
@@ -133,9 +133,9 @@ def board(kind, w, h, state, seed):
 
     # Iron: straps across both ends of the big boards, plates on the others' corners.
     if kind in ("large", "medium"):
-        strap = 11 if kind == "large" else 9
+        strap, margin = (11, 7) if kind == "large" else (9, 5)
         for side in (-1, 1):
-            sx = left + 7 if side < 0 else left + bw - 7 - strap
+            sx = left + margin if side < 0 else left + bw - margin - strap
             d = rounded(sx, top - 1.2, strap, bh + 2.4, 2.5)
             parts.append(f'<path d="{d}" fill="{iron["mid"]}" {outline_attrs(1.3)}/>')
             parts.append(
