@@ -21,7 +21,11 @@ namespace varnholt {
   X(uiIcons)                 \
   X(shopBackdrop)            \
   X(shopParts)               \
-  X(shopIcons)
+  X(shopIcons)               \
+  X(achievementsHall)        \
+  X(achievementsBoard)       \
+  X(achievementsRow)         \
+  X(achievementsBar)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \
