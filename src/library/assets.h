@@ -25,7 +25,12 @@ namespace varnholt {
   X(achievementsHall)        \
   X(achievementsBoard)       \
   X(achievementsRow)         \
-  X(achievementsBar)
+  X(achievementsBar)         \
+  X(mapLand)                 \
+  X(mapSite)                 \
+  X(mapMedal)                \
+  X(mapMarker)               \
+  X(mapPanel)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \

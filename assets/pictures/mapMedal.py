@@ -1,0 +1,75 @@
+"""The small medals on the level map's sites: four cells for each difficulty in
+the order normal, hard, mayhem; within each, the empty socket, bronze, silver and
+gold. Each cell is anchored on its middle.
+
+The three difficulties differ in shape as well as colour: the normal medal is
+round, the hard one has eight points, the mayhem one is a spiked star. Each
+shows the same shape as an empty, sunken socket until a medal is won there, so
+a player sees at once which medal is still to win.
+"""
+
+import math
+
+from svgart import num, outline_attrs, pts, svg
+
+R = 7.6  # the medal's outer radius
+
+
+def outline_points(difficulty: int, r: float):
+    if difficulty == 0:
+        return None  # a circle
+    points = 8 if difficulty == 1 else 10
+    inner = 0.82 if difficulty == 1 else 0.64
+    out = []
+    for i in range(points * 2):
+        a = -math.pi / 2 + math.pi * i / points
+        k = 1 if i % 2 == 0 else inner
+        out.append((math.cos(a) * r * k, math.sin(a) * r * k))
+    return out
+
+
+def shape(difficulty: int, r: float, attrs: str) -> str:
+    p = outline_points(difficulty, r)
+    if p is None:
+        return f'<circle cx="0" cy="0" r="{num(r)}" {attrs}/>'
+    return f'<polygon points="{pts(p)}" {attrs}/>'
+
+
+METALS = {
+    1: ("@fieldBrown", "@goldShade", "@goldDeep", "@outline"),  # bronze
+    2: ("@cloudLit", "@stoneLit", "@peakSnowShade", "@outlineFar"),  # silver
+    3: ("@goldLit", "@gold", "@goldShade", "@goldDeep"),  # gold
+}
+
+
+def socket(difficulty: int) -> str:
+    return (
+        shape(difficulty, R, f'fill="@outline" opacity="0.85" {outline_attrs(1.1, "@outline")}')
+        + shape(difficulty, R - 2, 'fill="none" stroke="@woodMid" stroke-width="0.9" opacity="0.9"')
+    )
+
+
+def medal(difficulty: int, metal: int) -> str:
+    lit, mid, shade, edge = METALS[metal]
+    star = []
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        k = 2.9 if i % 2 == 0 else 1.25
+        star.append((math.cos(a) * k, math.sin(a) * k))
+    return (
+        shape(difficulty, R, f'fill="{shade}" {outline_attrs(1.2)}')
+        + shape(difficulty, R - 1.5, f'fill="{mid}"')
+        + f'<path d="M{num(-R * 0.7)},{num(-R * 0.1)} A{num(R * 0.72)},{num(R * 0.72)} 0 0 1 '
+        f'{num(R * 0.1)},{num(-R * 0.72)}" fill="none" stroke="{lit}" stroke-width="1.6" '
+        'stroke-linecap="round"/>'
+        + f'<polygon points="{pts(star)}" fill="{lit}" stroke="{edge}" stroke-width="0.6" '
+        'stroke-linejoin="round"/>'
+    )
+
+
+cells = []
+for d in range(3):
+    cells.append(f'<g data-cell="socket{d}">{socket(d)}</g>')
+    for m in (1, 2, 3):
+        cells.append(f'<g data-cell="medal{d}_{m}">{medal(d, m)}</g>')
+print(svg((-10, -10, 20, 20), "\n".join(cells), scale=4, anchor=(0, 0)))
