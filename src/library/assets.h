@@ -30,7 +30,11 @@ namespace varnholt {
   X(mapSite)                 \
   X(mapMedal)                \
   X(mapMarker)               \
-  X(mapPanel)
+  X(mapPanel)                 \
+  X(tutorialDesk)            \
+  X(tutorialBook)            \
+  X(tutorialPictures)        \
+  X(tutorialStrengthBar)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \
