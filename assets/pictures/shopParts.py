@@ -1,6 +1,6 @@
 """The parts of a shop row, drawn in the row's own coordinates (332 x 56):
 
-0  the row: a strip of parchment nailed to the board, with an iron-rimmed
+0  the row: a strip of parchment on the board, with an iron-rimmed
    medallion at its left end for the item's icon
 1  the same row gilded, for an item bought out
 2  an empty pip, a socket pressed into the parchment
@@ -19,9 +19,9 @@ from svgart import Shadows, num, outline_attrs, radial, smooth, soft_gradient, s
 
 W, H = 332.0, 56.0
 MEDAL = (28.0, 28.0, 23.0)  # the medallion: centre and radius
-PIP = (70.0, 42.0, 7.0)  # the first pip: centre and radius
-TAG = (222.0, 29.0, 104.0, 24.0)  # left, top, width, height
-RIBBON = (212.0, 28.0, 116.0, 26.0)
+PIP = (237.0, 15.0, 7.0)  # the first pip: centre and radius
+TAG = (224.0, 28.0, 102.0, 24.0)  # left, top, width, height
+RIBBON = (216.0, 27.0, 110.0, 25.0)
 
 defs = [
     soft_gradient("parchment", [(0, "@stoneLit"), (0.55, "@roadLit"), (1, "@stoneMid")],
@@ -58,11 +58,6 @@ def parchment_edge(rng):
     for i in range(4, 0, -1):
         points.append((1.2 + rng.uniform(-0.4, 0.4), H * i / 5))
     return smooth(points, tension=0.6)
-
-
-def nail(x, y):
-    return (f'<circle cx="{num(x)}" cy="{num(y)}" r="2.6" fill="@outlineFar" {outline_attrs(0.9)}/>'
-            f'<circle cx="{num(x - 0.8)}" cy="{num(y - 0.8)}" r="1" fill="@peakFarLit"/>')
 
 
 def row(gilded: bool, seed: int) -> str:
@@ -117,8 +112,6 @@ def row(gilded: bool, seed: int) -> str:
         ry = cy + math.sin(angle) * (r - 2.2)
         out.append(f'<circle cx="{num(rx)}" cy="{num(ry)}" r="1.3" fill="{ring_lit}" '
                    f'stroke="{ring_dark}" stroke-width="0.6"/>')
-    # A nail at the strip's right end holds it to the board.
-    out.append(nail(W - 9, H / 2))
     return "".join(out)
 
 
