@@ -18,7 +18,7 @@ from svgart import blur_filter, hard_gradient, num, outline_attrs, soft_gradient
 
 WINDOW = (85.0, 204.0, 536.0, 268.0)
 RIM = 12.0
-SIGN = (300.0, 58.0, 260.0, 74.0)  # left, top, width, height
+SIGN = (292.0, 102.0, 280.0, 70.0)  # left, top, width, height
 TITLE = "Achievements"
 
 defs = [
@@ -80,7 +80,7 @@ def frame():
 def sign():
     sx, sy, sw, sh = SIGN
     font = Font(os.path.join(os.environ["VARNHOLT_FONT_DIR"], "title.ttf"))
-    size = 34.0
+    size = 31.0
     unit = size / font.units_per_em
     advances = [font.advance(c) * unit + 0.6 for c in TITLE]
     total = sum(advances)
@@ -94,8 +94,8 @@ def sign():
     word = " ".join(letters)
     chains = []
     for cx in (sx + 34, sx + sw - 34):
-        for i in range(int(sy / 9)):
-            cy = 6 + i * 9
+        for i in range(int((sy - 14) / 9)):
+            cy = 20 + i * 9
             chains.append(f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{3.2 if i % 2 else 1.6}" ry="5" fill="none" '
                           f'stroke="@outline" stroke-width="3.2"/>'
                           f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{3.2 if i % 2 else 1.6}" ry="5" fill="none" '

@@ -1,0 +1,143 @@
+#include "screens/achievements_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "hub/hub.h"
+#include "screens/achievements.h"
+#include "stage/stage.h"
+
+namespace varnholt {
+namespace {
+
+// Where the rows go in the list: the first one this far down, each further
+// one this far under the one before, all at one x.
+constexpr double kFirstRowY = 50;
+constexpr double kRowX = 43;
+constexpr double kRowGap = 2;
+
+// A number as the game writes it: plain digits, no separators, no leading
+// zeros; a fraction, should a counter hold one, with at most two places.
+std::string digits(double value) {
+  if (value == std::floor(value) && std::abs(value) < 1e15) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  std::string written = text;
+  while (written.back() == '0') written.pop_back();
+  if (written.back() == '.') written.pop_back();
+  return written;
+}
+
+// A clip's height in its parent's coordinates.
+double heightInParent(const stage::Clip& clip) {
+  double scale = 1;
+  for (const stage::Clip* c = clip.parent(); c; c = c->parent()) scale *= c->scaleY;
+  return clip.bounds().h / scale;
+}
+
+}  // namespace
+
+int percentFrame(double value, double maximum) {
+  const double share = std::ceil(value / maximum * 100);
+  if (!(share >= 1)) return 1;  // nothing yet, or no goal to measure against
+  return static_cast<int>(std::min<double>(share, library::kProgressFrames));
+}
+
+// --- Rows --------------------------------------------------------------------
+
+openAchievement::openAchievement(stage::Stage& stage) : achievementRow(stage) {
+  name = "openAchievement";
+  library::dressOpenAchievement(*this, *this);
+}
+
+void openAchievement::loadIt() {
+  description->setText(descriptionText);
+  shadowDescription->setText(descriptionText);
+  const std::string count = digits(currentNumber) + " / " + digits(goalNumber);
+  goal->setText(count);
+  shadowGoal->setText(count);
+  award->setText(digits(awardNumber));
+  shadowAward->setText(digits(awardNumber));
+  progress->gotoAndStop(percentFrame(currentNumber, goalNumber));
+}
+
+awardedAchievement::awardedAchievement(stage::Stage& stage) : achievementRow(stage) {
+  name = "awardedAchievement";
+  library::dressAwardedAchievement(*this, *this);
+}
+
+void awardedAchievement::loadIt() {
+  description->setText(descriptionText);
+  shadowDescription->setText(descriptionText);
+}
+
+// --- The list ------------------------------------------------------------------
+
+achievementsWindow_28::achievementsWindow_28(stage::Stage& stage, achievementsClass& screen)
+    : Clip(stage), screen_(screen) {
+  name = "achievements";
+  // The list builds itself once it stands in the host: on its first frame.
+  script(1, [this] {
+    achievementContainer.clear();
+    yPosition = 0;
+    xPosition = 0;
+    screen_.updateAchievements();
+  });
+}
+
+void achievementsWindow_28::loadIt() {
+  makeAchievements();
+  placeAchievements();
+}
+
+void achievementsWindow_28::makeAchievements() {
+  game_mc_1& hub = screen_.hub();
+  hub.achievementNumberCounter = 0;
+  for (const achievementRecord& record : hub.achievementArray) {
+    switch (record.status) {
+      case AchievementStatus::open: {
+        // The last counter of the row's kind counts, 0 when there is none.
+        double current = 0;
+        for (const counterRecord& counter : hub.achievementCatcher) {
+          if (counter.type == record.type) current = counter.number;
+        }
+        auto row = stage().make<openAchievement>();
+        row->descriptionText = record.name;
+        row->goalNumber = record.number;
+        row->awardNumber = record.award;
+        row->currentNumber = current;
+        achievementContainer.push_back(row);
+        break;
+      }
+      case AchievementStatus::awarded: {
+        hub.achievementNumberCounter += 1;
+        auto row = stage().make<awardedAchievement>();
+        row->descriptionText = record.name;
+        achievementContainer.push_back(row);
+        break;
+      }
+      case AchievementStatus::closed:
+        break;
+    }
+  }
+  screen_.updateAchievementCounterText();
+}
+
+void achievementsWindow_28::placeAchievements() {
+  yPosition = kFirstRowY;
+  xPosition = kRowX;
+  for (const auto& row : achievementContainer) {
+    row->x = xPosition;
+    row->y = yPosition;
+    achievementRow& filling = *row;
+    row->hook(stage::Event::added, "loadIt", [&filling] { filling.loadIt(); });
+    addChild(row);
+    row->unhook(stage::Event::added, "loadIt");
+    yPosition += heightInParent(*row) + kRowGap;
+  }
+}
+
+}  // namespace varnholt
