@@ -1,0 +1,182 @@
+#include "screens/tutorial.h"
+
+#include <array>
+
+#include "hub/hub.h"
+#include "hub/prompt_window.h"
+#include "hub/screen_host.h"
+#include "stage/stage.h"
+
+namespace varnholt {
+
+using stage::Event;
+
+namespace {
+
+// The offer's window stands at the host's origin: the screen's own (61, 0).
+constexpr Point kPromptPlace{61, 0};
+constexpr int kOfferFrame = 4;  // the prompt window's tutorial question
+
+constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
+    // 1
+    "Welcome to Varnholt! These few pages show you how to play, one tap at a time.",
+    // 2
+    "You rule the blue kingdom. Your task is to conquer the red kingdoms of the land, "
+    "one by one.",
+    // 3
+    "Your worker chops wood, and the wood gives you lumber for upgrades and repairs. If your "
+    "worker dies, the lumber stops.",
+    // 4
+    "Your lumber count stands next to the pause button. Spend it well: lumber left over when "
+    "a battle ends is lost.",
+    // 5
+    "To spend lumber on upgrades, first press one of your own structures.",
+    // 6
+    "Press your castle or one of your towers, and its upgrade window opens.",
+    // 7
+    "The upgrade windows let you gather lumber faster, fortify your structures and make your "
+    "soldiers stronger.",
+    // 8
+    "Your soldiers come without your help: castles send out knights, and towers send out "
+    "archers.",
+    // 9
+    "The gauge below a structure's health bar shows how far along its next soldier is.",
+    // 10
+    "A ruined tower must be rebuilt before it can be upgraded. Once it stands again, it sends "
+    "out archers by itself.",
+    // 11
+    "Don't wait too long to rebuild a tower, or the red kingdom may take it first!",
+    // 12
+    "Lumber piles turn up here and there. Send your worker to collect one, but beware of the "
+    "enemy on the way.",
+    // 13
+    "Sometimes a broken trebuchet turns up instead. Send your worker to repair it, and it fires "
+    "once and badly damages a structure.",
+    // 14
+    "Once the red castle's health is gone, the battle is won and its castle is yours.",
+    // 15
+    "Between battles you return to the player screen, where you buy upgrades and see how far "
+    "you have come.",
+    // 16
+    "The map shows your progress and lets you choose another level and how hard it will be.",
+    // 17
+    "The shop button takes you to the shop, where gold buys upgrades that last.",
+    // 18
+    "The achievements button shows the list of tasks that earn you extra gold.",
+    // 19
+    "When you are ready, the next level button leads you into battle.",
+    // 20
+    "That is all you need to know. Varnholt awaits its new ruler: enjoy the game!",
+};
+
+}  // namespace
+
+// --- The screen ---------------------------------------------------------------------
+
+tutorialClass::tutorialClass(stage::Stage& stage, menu_2& host) : Clip(stage), host_(host) {
+  name = "tutorialClass";
+  library::dressTutorial(*this);
+  place<tutorialMain_426>(pages, library::kTutorialPagesFrame, library::kTutorialPagesFrame,
+                          [this] {
+                            auto made = this->stage().make<tutorialMain_426>(host_);
+                            made->x = library::kTutorialPagesAt.x;
+                            made->y = library::kTutorialPagesAt.y;
+                            return made;
+                          });
+  // The offer is already open when this runs: it stays as it is.
+  script(library::kTutorialOfferFrame, [this] { stop(); });
+}
+
+void tutorialClass::mainClassFunc() {
+  auto window = stage().make<promptWindow>(host_.hub());
+  window->gotoAndStop(kOfferFrame);
+  window->type = "tutorial";
+  promptArray.push_back(window);
+  promptWindow& offer = *window;
+  window->hook(Event::added, "tutFunc", [this, &offer] { offer.tutFunc(*this); });
+  window->x = kPromptPlace.x;
+  window->y = kPromptPlace.y;
+  addChild(window);
+  window->unhook(Event::added, "tutFunc");
+}
+
+void tutorialClass::goingToTutorial() {
+  removePrompt();
+  gotoAndStop(library::kTutorialPagesFrame);
+}
+
+void tutorialClass::skippingTutorial() {
+  removePrompt();
+  host_.removeTutorialClass();
+}
+
+void tutorialClass::removePrompt() {
+  const std::shared_ptr<promptWindow> window = promptArray.front();
+  while (window->numChildren() > 0) window->removeChildAt(0);
+  removeChild(*window);
+  promptArray.erase(promptArray.begin());
+  host_.hub().playSound(Sound::buttonpress);
+}
+
+// --- The pages ----------------------------------------------------------------------
+
+std::string_view tutorialMain_426::pageText(int page) {
+  return kPageTexts.at(static_cast<std::size_t>(page - 1));
+}
+
+tutorialMain_426::tutorialMain_426(stage::Stage& stage, menu_2& host) : Clip(stage), host_(host) {
+  name = "tutorialMain";
+  library::dressTutorialPages(*this, *this);
+  place<tutorialSlider_428>(picture, library::kTutorialSliderPage, library::kTutorialSliderPage,
+                            [this] {
+                              auto made = this->stage().make<tutorialSlider_428>();
+                              made->x = library::kTutorialSliderAt.x;
+                              made->y = library::kTutorialSliderAt.y;
+                              return made;
+                            });
+  script(1, [this] {
+    stop();
+    mainFunc();
+  });
+  for (int page = 2; page <= kPages; ++page) {
+    script(page, [this, page] {
+      frameText = std::string(pageText(page));
+      updateText();
+    });
+  }
+}
+
+void tutorialMain_426::mainFunc() {
+  frameText = std::string(pageText(1));
+  invisBg->hook(Event::press, "goNext", [this] { goNext(); });
+  updateText();
+}
+
+// Every page turn clicks, the last one too; it does not ask the sound switch.
+void tutorialMain_426::goNext() {
+  host_.hub().platform().audio.play(Sound::buttonpress);
+  if (currentFrame() == kPages) {
+    invisBg->unhook(Event::press, "goNext");
+    host_.removeTutorialClass();
+  } else {
+    gotoAndStop(currentFrame() + 1);
+  }
+}
+
+void tutorialMain_426::updateText() {
+  tutText->setText(frameText);
+  tutTextShadow->setText(tutText->text());
+}
+
+// --- The strength bar ---------------------------------------------------------------
+
+tutorialSlider_428::tutorialSlider_428(stage::Stage& stage) : Clip(stage) {
+  name = "tutorialSlider";
+  library::dressTutorialSlider(*this, *this);
+  script(1, [this] {
+    stop();
+    slider->gotoAndStop(kEvenFrame);
+  });
+}
+
+}  // namespace varnholt
