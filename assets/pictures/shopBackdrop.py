@@ -36,7 +36,7 @@ shadows = Shadows("shadowBlur", 3.0, 0.34)
 
 BOARD = (282, 56, 352, 420)  # the price board: left, top, width, height
 SIGN = (294, 4, 172, 48)  # the title's sign
-NOTE = (26, 226, 226, 90)  # the note on the post
+NOTE = (30, 210, 220, 78)  # the note on the wall
 WAINSCOT = 300  # where the planks start
 COUNTER_TOP = 338  # the counter's top face
 FLOOR = 452
@@ -122,6 +122,29 @@ add(f'<g clip-path="url(#pane)"><path d="{" ".join(lead)}" stroke="@outlineFar" 
     f'stroke-width="10" opacity="0.35"/></g>')
 add(rect(wx + ww / 2 - 3, wy, 6, wh, "@woodMid", outline_attrs(1.1)))
 add(rect(wx - 12, wy + wh + 6, ww + 24, 10, "@woodLit", outline_attrs(1.4)))
+# --- The wainscot and the floor ---------------------------------------------------------
+defs.append(soft_gradient("planks", [(0, "@woodMid"), (1, "@woodShade")], x1=0, y1=WAINSCOT,
+                          x2=0, y2=FLOOR, units="userSpaceOnUse"))
+add(rect(LEFT, WAINSCOT + 8, WIDTH, FLOOR - WAINSCOT - 8, "url(#planks)"))
+x = LEFT
+while x < RIGHT:
+    w = rng.uniform(26, 40)
+    add(f'<path d="M{num(x)},{WAINSCOT + 8} V{FLOOR}" stroke="@outline" stroke-width="1.2" opacity="0.8"/>'
+        f'<path d="M{num(x + 1.5)},{WAINSCOT + 8} V{FLOOR}" stroke="@woodLit" stroke-width="1.2" opacity="0.5"/>')
+    if rng.random() < 0.35:
+        ky = rng.uniform(WAINSCOT + 30, FLOOR - 30)
+        add(f'<ellipse cx="{num(x + w / 2)}" cy="{num(ky)}" rx="2.4" ry="4" fill="none" stroke="@woodShade" '
+            f'stroke-width="1"/>')
+    x += w
+defs.append(soft_gradient("floor", [(0, "@woodShade"), (0.3, "@woodMid"), (1, "@woodLit")],
+                          x1=0, y1=FLOOR, x2=0, y2=HEIGHT, units="userSpaceOnUse"))
+add(rect(LEFT, FLOOR, WIDTH, HEIGHT - FLOOR, "url(#floor)"))
+add(f'<path d="M{LEFT},{FLOOR} H{RIGHT}" stroke="@outline" stroke-width="2"/>')
+for i in range(-16, 17):
+    add(f'<path d="M{num(320 + i * 50)},{FLOOR} L{num(320 + i * 72)},{HEIGHT}" stroke="@woodShade" '
+        f'stroke-width="1.2" opacity="0.8"/>')
+
+SHADOWS_HERE = len(layers)
 # The beam of light, falling to the right across the room.
 defs.append(soft_gradient("sunbeam", [(0, "@sunCore", 0.5), (1, "@sunCore", 0)], x1=0, y1=0, x2=1, y2=0.5))
 add(f'<polygon points="{pts([(wx + ww, wy), (wx + ww, wy + wh), (420, FLOOR + 30), (260, FLOOR + 30)])}" '
@@ -180,12 +203,11 @@ def sack(x, y, s, fill="@fieldBrown"):
 
 
 # Top left: a shelf of jars and a hanging bunch of herbs, for the eye only.
-add(shelf(30, 150, 220))
+add(shelf(30, 150, 190))
 add(jar(60, 150, 34, "@waterMid", "@waterLit"))
 add(jar(96, 150, 26, "@flowerRed", "@flowerYellow"))
 add(jar(130, 150, 38, "@leafMid", "@leafLit"))
 add(barrel(188, 150, 34, 40))
-add(jar(230, 150, 24, "@roofBlueMid", "@roofBlueLit"))
 add(shelf(40, 92, 170))
 for i, (fill, lit) in enumerate((("@stoneMid", "@stoneLit"), ("@fieldGold", "@goldLit"),
                                  ("@waterShade", "@waterLit"), ("@woodMid", "@woodLit"))):
@@ -201,28 +223,6 @@ add(shelf(662, 122, 170))
 for i in range(4):
     add(jar(684 + i * 40, 122, 22 + (i % 3) * 6, ("@waterMid", "@flowerRed", "@stoneMid", "@leafMid")[i],
             ("@waterLit", "@flowerYellow", "@stoneLit", "@leafLit")[i]))
-
-# --- The wainscot and the floor ---------------------------------------------------------
-defs.append(soft_gradient("planks", [(0, "@woodMid"), (1, "@woodShade")], x1=0, y1=WAINSCOT,
-                          x2=0, y2=FLOOR, units="userSpaceOnUse"))
-add(rect(LEFT, WAINSCOT + 8, WIDTH, FLOOR - WAINSCOT - 8, "url(#planks)"))
-x = LEFT
-while x < RIGHT:
-    w = rng.uniform(26, 40)
-    add(f'<path d="M{num(x)},{WAINSCOT + 8} V{FLOOR}" stroke="@outline" stroke-width="1.2" opacity="0.8"/>'
-        f'<path d="M{num(x + 1.5)},{WAINSCOT + 8} V{FLOOR}" stroke="@woodLit" stroke-width="1.2" opacity="0.5"/>')
-    if rng.random() < 0.35:
-        ky = rng.uniform(WAINSCOT + 30, FLOOR - 30)
-        add(f'<ellipse cx="{num(x + w / 2)}" cy="{num(ky)}" rx="2.4" ry="4" fill="none" stroke="@woodShade" '
-            f'stroke-width="1"/>')
-    x += w
-defs.append(soft_gradient("floor", [(0, "@woodShade"), (0.3, "@woodMid"), (1, "@woodLit")],
-                          x1=0, y1=FLOOR, x2=0, y2=HEIGHT, units="userSpaceOnUse"))
-add(rect(LEFT, FLOOR, WIDTH, HEIGHT - FLOOR, "url(#floor)"))
-add(f'<path d="M{LEFT},{FLOOR} H{RIGHT}" stroke="@outline" stroke-width="2"/>')
-for i in range(-16, 17):
-    add(f'<path d="M{num(320 + i * 50)},{FLOOR} L{num(320 + i * 72)},{HEIGHT}" stroke="@woodShade" '
-        f'stroke-width="1.2" opacity="0.8"/>')
 
 # --- The counter on the left -------------------------------------------------------------
 cl, cr = LEFT, 262
@@ -248,11 +248,18 @@ def log_end(cx, cy, r):
             f'stroke="@woodLit" stroke-width="1"/>')
 
 
-shadows.ellipse(-130, COUNTER_TOP + 2, 44, 5)
-for cx, cy in ((-160, COUNTER_TOP - 10), (-138, COUNTER_TOP - 10), (-116, COUNTER_TOP - 10),
-               (-149, COUNTER_TOP - 29), (-127, COUNTER_TOP - 29), (-138, COUNTER_TOP - 48)):
+# Far left (wide screens): a big pile of logs and a purse beside the balance.
+shadows.ellipse(-150, COUNTER_TOP + 2, 44, 5)
+for cx, cy in ((-180, COUNTER_TOP - 10), (-158, COUNTER_TOP - 10), (-136, COUNTER_TOP - 10),
+               (-169, COUNTER_TOP - 29), (-147, COUNTER_TOP - 29), (-158, COUNTER_TOP - 48)):
     add(log_end(cx, cy, 10.5))
-add(sack(-62, COUNTER_TOP + 1, 18, "@fieldBrown"))
+add(sack(-98, COUNTER_TOP + 1, 18, "@fieldBrown"))
+# On the stage: a small stack of logs at the counter's far end and a purse.
+shadows.ellipse(214, COUNTER_TOP + 2, 30, 4)
+for cx, cy in ((198, COUNTER_TOP - 9), (216, COUNTER_TOP - 9), (234, COUNTER_TOP - 9),
+               (207, COUNTER_TOP - 25), (225, COUNTER_TOP - 25)):
+    add(log_end(cx, cy, 9))
+add(sack(150, COUNTER_TOP + 1, 15, "@fieldGold"))
 
 
 def coin_flat(cx, cy, r):
@@ -261,12 +268,17 @@ def coin_flat(cx, cy, r):
             f'<ellipse cx="{num(cx - 1)}" cy="{num(cy - 0.4)}" rx="{num(r * 0.55)}" ry="{num(r * 0.2)}" fill="@goldLit"/>')
 
 
-for i, (cx, cy) in enumerate(((-34, COUNTER_TOP + 4), (-26, COUNTER_TOP + 1), (-20, COUNTER_TOP + 6),
-                              (-38, COUNTER_TOP - 1), (-30, COUNTER_TOP - 3))):
+# Coins, stacked and spilt, where the merchant counts them.
+shadows.ellipse(62, COUNTER_TOP + 3, 40, 4)
+for i in range(6):
+    add(coin_flat(40, COUNTER_TOP + 2 - i * 3.2, 7))
+for i in range(4):
+    add(coin_flat(62, COUNTER_TOP + 4 - i * 3.2, 7))
+for cx, cy in ((84, COUNTER_TOP + 5), (96, COUNTER_TOP + 3), (78, COUNTER_TOP + 1), (104, COUNTER_TOP + 7)):
     add(coin_flat(cx, cy, 6))
 
 # The balance: a post with a crossbar and two pans.
-bx, by = 0, COUNTER_TOP + 2
+bx, by = -40, COUNTER_TOP + 2
 shadows.ellipse(bx + 4, by, 30, 4)
 add(f'<path d="M{bx - 12},{by} H{bx + 12} L{bx + 6},{by - 6} H{bx - 6}Z" fill="@goldShade" {outline_attrs(1.2)}/>'
     f'<path d="M{bx},{by - 6} V{by - 62}" stroke="@outline" stroke-width="5" stroke-linecap="round"/>'
@@ -284,10 +296,11 @@ for side, top in ((-1, by - 56), (1, by - 60)):
 add(coin_flat(bx + 32, by - 37, 5))
 add(coin_flat(bx + 31, by - 40, 5))
 
-# The lantern on its hook, by the counter's end.
-lx, ly = 232, 250
-add(f'<path d="M{lx},{WAINSCOT - 60} V{ly - 44}" stroke="@outlineFar" stroke-width="2"/>'
-    f'<path d="M{lx - 16},{WAINSCOT - 62} H{lx + 4}" stroke="@outline" stroke-width="4" stroke-linecap="round"/>')
+# The lantern, hung from an iron arm on the post.
+lx, ly = 246, 198
+add(f'<path d="M{lx},{ly - 62} V{ly - 46}" stroke="@outlineFar" stroke-width="2"/>'
+    f'<path d="M{lx - 4},{ly - 62} H{266}" stroke="@outline" stroke-width="4" stroke-linecap="round"/>'
+    f'<path d="M{lx - 4},{ly - 62} H{266}" stroke="@outlineFar" stroke-width="1.6" stroke-linecap="round"/>')
 defs.append(radial("lanternGlow", [(0, "@windowGlow", 0.55), (0.5, "@windowGlow", 0.18), (1, "@windowGlow", 0)]))
 add(f'<circle cx="{lx}" cy="{ly - 20}" r="58" fill="url(#lanternGlow)"/>')
 add(f'<path d="M{lx - 11},{ly - 8} H{lx + 11} L{lx + 9},{ly - 34} H{lx - 9}Z" fill="@windowGlow" {outline_attrs(1.3)}/>'
@@ -361,12 +374,7 @@ for cx in (sx0 + 12, sx0 + sw - 12):
     add(f'<circle cx="{cx}" cy="{sy0 + sh / 2}" r="3" fill="@gold" {outline_attrs(1)}/>')
 
 defs.append(shadows.defs())
-# Shadows go beneath everything that stands on the wall: after the wall and
-# wainscot (the first layers), before the things that cast them.
-first_thing = 0
-for i, layer in enumerate(layers):
-    if "sunbeam" in layer:
-        first_thing = i + 1
-layers.insert(first_thing, shadows.group())
+# Shadows fall on the wall and the floor, beneath everything that casts them.
+layers.insert(SHADOWS_HERE, shadows.group())
 
 print(svg((LEFT, 0, WIDTH, HEIGHT), "\n".join(layers), scale=2, anchor=(0, 0), defs="".join(defs)))

@@ -21,7 +21,7 @@ W, H = 332.0, 56.0
 MEDAL = (28.0, 28.0, 23.0)  # the medallion: centre and radius
 PIP = (237.0, 15.0, 7.0)  # the first pip: centre and radius
 TAG = (224.0, 28.0, 102.0, 24.0)  # left, top, width, height
-RIBBON = (216.0, 27.0, 110.0, 25.0)
+RIBBON = (226.0, 27.0, 100.0, 25.0)
 
 defs = [
     soft_gradient("parchment", [(0, "@stoneLit"), (0.55, "@roadLit"), (1, "@stoneMid")],

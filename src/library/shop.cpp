@@ -1,7 +1,6 @@
 #include "library/shop.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,18 +31,22 @@ enum PartCell {
 
 // The layout of a row, in the item's coordinates (kShopItemArea).
 constexpr Point kIconAt{28, 28};
-constexpr Rect kLineArea{60, 10, 160, 38};
+constexpr Rect kLineArea{60, 10, 156, 38};
 constexpr double kPipX = 237;
 constexpr double kPipStep = 19;
 constexpr double kPipY = 15;
-constexpr Point kCoinAt{240, 40};
+constexpr Point kCoinAt{237, 40};
 constexpr double kCoinScale = 0.6;
 constexpr double kDullCoinAlpha = 0.5;
-constexpr Rect kCostArea{254, 29, 68, 22};
-constexpr Rect kSoldOutArea{216, 28, 110, 22};
+constexpr Rect kCostArea{250, 29, 75, 22};
+constexpr Rect kSoldOutArea{226, 29, 100, 21};
+// What the tag and the ribbon cover (shopParts.py), as their boxes.
+constexpr Rect kTagArea{224, 28, 102, 24};
+constexpr Rect kRibbonArea{222, 27, 108, 26};
 // Prices and the sold-out words are set a little smaller than the kit's
 // numbers and captions, to sit on the tag.
 constexpr double kTagTextSize = 20;
+constexpr double kSoldOutSize = 18;
 constexpr int kLevels = 5;
 
 // The board's rows: the first row's place and the step down to the next.
@@ -62,14 +65,6 @@ constexpr std::array<const char*, kShopRows> kLines{
     "Lumber piles give more lumber",      "Battle upgrades cost less lumber",
     "Your trebuchet hits harder",
 };
-
-// A child that the game never addresses: the slot that the timeline keeps
-// pointing at it lives with the make function.
-template <class T>
-void placeFixed(Clip& clip, int from, int to, std::function<std::shared_ptr<T>()> make) {
-  auto slot = std::make_shared<T*>(nullptr);
-  clip.place<T>(*slot, from, to, [slot, make = std::move(make)] { return make(); });
-}
 
 std::shared_ptr<Clip> picture(stage::Stage& stage, Picture sheet, int cell, Point at) {
   auto clip = stage.make<Clip>();
@@ -156,6 +151,7 @@ void dressShopItem(Clip& item, ShopItemParts& parts, int row) {
     tag->art(1, 1, iconArt(Icon::coin, kCoinAt, kCoinScale));
     tag->art(2, 2, Art{Picture::shopParts, tagDull});
     tag->art(2, 2, iconArt(Icon::coin, kCoinAt, kCoinScale, kDullCoinAlpha));
+    tag->box = kTagArea;
     tag->takesPresses = false;
     tag->stop();
     return tag;
@@ -164,12 +160,14 @@ void dressShopItem(Clip& item, ShopItemParts& parts, int row) {
             pairStyle(TextKind::number, Align::left, false, kTagTextSize), "");
   placePair(item, parts.description, parts.shadowDescription, 1, kShopItemFrames, kLineArea,
             pairStyle(TextKind::body, Align::left, true), shopItemLine(row));
-  placeFixed<Clip>(item, kShopItemSoldOutFrame, kShopItemSoldOutFrame, [&stage] {
-    return picture(stage, Picture::shopParts, soldOutRibbon, {0, 0});
+  item.place<Clip>(parts.soldOutRibbon, kShopItemSoldOutFrame, kShopItemSoldOutFrame, [&stage] {
+    auto ribbon = picture(stage, Picture::shopParts, soldOutRibbon, {0, 0});
+    ribbon->box = kRibbonArea;
+    return ribbon;
   });
   placePair(item, parts.soldOutText, parts.soldOutShadow, kShopItemSoldOutFrame,
             kShopItemSoldOutFrame, kSoldOutArea,
-            pairStyle(TextKind::label, Align::center, false, kTagTextSize), kSoldOut);
+            pairStyle(TextKind::label, Align::center, false, kSoldOutSize), kSoldOut);
 }
 
 }  // namespace varnholt::library

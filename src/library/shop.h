@@ -41,11 +41,13 @@ inline constexpr Rect kShopItemArea{0, 0, 332, 56};
 // `icon` shows the row's picture on every frame; `priceTag` (frames 1 to 5)
 // has two frames, 1 when the price can be paid and 2 when it cannot; the price
 // pair `costText` and `costShadow` stands on the tag from frame 1 to 5, and the
-// "Sold out" pair on frame 6. The description pair holds the row's line on
-// what the upgrade does, on every frame.
+// "Sold out" pair on its ribbon on frame 6. The description pair holds the
+// row's line on what the upgrade does, on every frame. The tag and the ribbon
+// take no presses; their boxes are what their pictures cover.
 struct ShopItemParts {
   stage::Clip* icon = nullptr;
   stage::Clip* priceTag = nullptr;
+  stage::Clip* soldOutRibbon = nullptr;
   stage::TextField* costText = nullptr;
   stage::TextField* costShadow = nullptr;
   stage::TextField* description = nullptr;
