@@ -40,14 +40,21 @@ shadows = Shadows("standShadow", 2.2, 0.3)
 
 # The middle of each site's shield: box corner + (33, 29).
 SITE_BOXES = [(27, 314), (125, 252), (225, 314), (317, 237), (422, 307), (542, 262), (552, 147),
-              (445, 177), (339, 122), (437, 57)]
+              (445, 177), (339, 122), (448, 70)]
 SITES = [(x + 33, y + 29) for x, y in SITE_BOXES]
 HOME_GATE = (104, 178)
 FORTRESS_GATE = (592, 96)
 
 
+tints = []  # regional colour washes, blurred together into soft borders
+
+
 def add(s: str) -> None:
     ground.append(s)
+
+
+def tint(s: str) -> None:
+    tints.append(s)
 
 
 def stand(y: float, s: str) -> None:
@@ -76,7 +83,7 @@ def catmull(points, per=24):
 ROAD_KEYS = [HOME_GATE, (76, 232), (48, 292)] + SITES[:1] + [(104, 322)] + SITES[1:2] + [
     (206, 300)] + SITES[2:3] + [(300, 318)] + SITES[3:4] + [(398, 316)] + SITES[4:5] + [
     (520, 330)] + SITES[5:6] + [(600, 232)] + SITES[6:7] + [(530, 200)] + SITES[7:8] + [
-    (420, 186)] + SITES[8:9] + [(414, 106)] + SITES[9:10] + [(534, 80), FORTRESS_GATE]
+    (420, 186)] + SITES[8:9] + [(414, 106)] + SITES[9:10] + [(540, 104), FORTRESS_GATE]
 ROAD = catmull(ROAD_KEYS, 18)
 
 
@@ -124,10 +131,11 @@ for i in range(26):
         f'stroke-width="1.4" stroke-linecap="round" opacity="0.85"/>')
 
 # Spring meadow (south-west): brighter grass.
-add(patch(blob(20, 380, 150, 110, rng, points=10, wobble=0.15), "@grassLit", 0.9))
-add(patch(blob(-40, 300, 90, 60, rng, points=8), "@fieldGreen", 0.55))
+tint(patch(blob(20, 380, 150, 110, rng, points=10, wobble=0.15), "@grassLit", 0.9))
+tint(patch(blob(-40, 300, 90, 60, rng, points=8), "@fieldGreen", 0.55))
 
 # Farmland: a patchwork of fields with furrows.
+FIELDS_AT = len(ground)
 def field(points, fill, stripe, slope, opacity=0.55):
     d = smooth(points, tension=0.5)
     cid = f"field{rng.randrange(1 << 30)}"
@@ -157,8 +165,8 @@ add(field([(310, 422), (390, 416), (420, 428), (414, 480), (312, 480)], "@fieldG
 add(field([(214, 300), (238, 288), (250, 304), (228, 318)], "@fieldGreen", "@grassMid", 6, 0.5))
 
 # Deep forest floor: a darker ground under the trees.
-add(patch(blob(356, 262, 92, 62, rng, points=11, wobble=0.16), "@grassDeep", 0.75))
-add(patch(blob(340, 226, 60, 36, rng, points=9), "@grassShade", 0.6))
+tint(patch(blob(356, 262, 92, 62, rng, points=11, wobble=0.16), "@grassDeep", 0.75))
+tint(patch(blob(340, 226, 60, 36, rng, points=9), "@grassShade", 0.6))
 
 # Lake shore: sand, then the water.
 lake = [(466, 372), (510, 352), (572, 350), (626, 362), (650, 388), (620, 414), (548, 420),
@@ -174,7 +182,7 @@ for i in range(9):
         'stroke-linecap="round" opacity="0.85"/>')
 
 # Autumn hills (east): warm rolling ground.
-add(patch(blob(700, 320, 190, 90, rng, points=11, wobble=0.1), "@fieldGold", 0.75))
+tint(patch(blob(700, 320, 190, 90, rng, points=11, wobble=0.1), "@fieldGold", 0.75))
 for hx, hy, hw in ((640, 268, 60), (720, 300, 80), (800, 260, 70), (690, 372, 70)):
     hill = [(hx - hw, hy + 16), (hx - hw * 0.5, hy - 6), (hx, hy - 14), (hx + hw * 0.6, hy - 4),
             (hx + hw, hy + 16)]
@@ -183,25 +191,32 @@ for hx, hy, hw in ((640, 268, 60), (720, 300, 80), (800, 260, 70), (690, 372, 70
         'stroke-linecap="round" opacity="0.7"/>')
 
 # Marsh (east, north of the hills): murky ground and pools.
-add(patch(blob(660, 180, 150, 58, rng, points=11, wobble=0.14), "@grassShade", 0.85))
-add(patch(blob(690, 170, 120, 40, rng, points=9), "@pineShade", 0.35))
-for px, py, rx, ry in ((640, 198, 22, 8), (700, 160, 28, 9), (752, 196, 20, 7), (540, 230, 14, 5),
-                       (780, 150, 24, 8), (628, 150, 13, 5)):
+tint(patch(blob(660, 180, 150, 58, rng, points=11, wobble=0.14), "@grassShade", 0.85))
+tint(patch(blob(690, 170, 120, 40, rng, points=9), "@pineShade", 0.35))
+add(patch(blob(600, 186, 74, 46, rng, points=11, wobble=0.16), "@grassShade", 1, "@grassDeep"))
+for px, py, rx, ry in ((640, 198, 22, 8), (700, 160, 28, 9), (752, 196, 20, 7), (545, 236, 14, 5),
+                       (780, 150, 24, 8), (630, 136, 16, 6), (548, 152, 12, 5), (618, 236, 16, 6)):
     pool = blob(px, py, rx, ry, rng, points=8, wobble=0.2)
     add(f'<path d="{smooth(pool)}" fill="@waterShade" {outline_attrs(1.1, "@outlineSoft")}/>')
     add(f'<path d="{smooth([(x - 2, y - 1) for x, y in blob(px, py, rx * 0.7, ry * 0.55, rng, points=7)])}" '
         'fill="@waterMid" opacity="0.8"/>')
 
 # Dry canyon: sand-coloured ground, cut by a ravine.
-add(patch(blob(468, 212, 72, 40, rng, points=10, wobble=0.12), "@fieldBrown", 0.95))
-add(patch(blob(470, 214, 54, 26, rng, points=9), "@fieldGold", 0.5))
-ravine = [(412, 232), (440, 240), (470, 246), (504, 242), (536, 248), (530, 254), (500, 252),
-          (468, 256), (436, 250), (410, 240)]
-add(f'<path d="{smooth(ravine, tension=0.6)}" fill="@woodShade" {outline_attrs(1.1)}/>')
-
+tint(patch(blob(468, 212, 72, 40, rng, points=10, wobble=0.12), "@fieldBrown", 0.95))
+tint(patch(blob(470, 214, 54, 26, rng, points=9), "@fieldGold", 0.5))
+add(patch(blob(478, 214, 62, 34, rng, points=11, wobble=0.14), "@fieldBrown", 1, "@woodShade"))
+for k in range(7):
+    y = 192 + k * 6
+    add(f'<path d="M{num(428 + rng.uniform(0, 10))},{num(y)} q25,{num(rng.uniform(-3, 3))} 50,0 '
+        f'q25,{num(rng.uniform(-3, 3))} 48,0" fill="none" stroke="@woodLit" stroke-width="1.2" '
+        'opacity="0.55"/>')
 # Snow pass: the ground whitens below the peaks.
-add(patch(blob(372, 150, 96, 50, rng, points=11, wobble=0.14), "@peakSnowShade", 0.9))
-add(patch(blob(362, 142, 70, 34, rng, points=9), "@peakSnow", 0.9))
+tint(patch(blob(372, 150, 96, 50, rng, points=11, wobble=0.14), "@peakSnowShade", 0.9))
+add(patch(blob(368, 150, 78, 40, rng, points=12, wobble=0.14), "@peakSnow", 1, "@peakSnowShade"))
+for k in range(6):
+    x, y = 318 + rng.uniform(0, 90), 128 + rng.uniform(0, 44)
+    add(f'<path d="M{num(x)},{num(y)} q8,-3 16,0" fill="none" stroke="@peakSnowShade" stroke-width="1.4" '
+        'stroke-linecap="round"/>')
 
 # Ash lands (north-east): grey ash with glowing cracks.
 defs.append(soft_gradient("ash", [(0, "@stoneDeep"), (1, "@outlineSoft")], x1=0, y1=0, x2=0, y2=1))
@@ -221,7 +236,7 @@ for cx, cy, ln in ((470, 30, 60), (540, 104, 40), (700, 104, 70), (780, 60, 50),
         'stroke-linecap="round"/>')
 
 # The north-west, behind the home castle: the far mountains' foothills.
-add(patch(blob(80, 80, 220, 90, rng, points=11, wobble=0.1), "@hillFarLit", 0.8))
+tint(patch(blob(80, 80, 220, 90, rng, points=11, wobble=0.1), "@hillFarLit", 0.8))
 
 # --- The river: from the snows behind the home castle down to the sea ----------------
 river = [(248, -10), (240, 40), (214, 96), (206, 150), (216, 208), (206, 262), (200, 300),
@@ -446,8 +461,9 @@ def mesa(x, y, w, h):
              f'fill="@fieldGold" {outline_attrs(1.1)}/>')
 
 
-for mx, my, mw, mh in ((430, 188, 26, 18), (530, 232, 22, 16), (412, 226, 18, 12)):
-    if free(mx, my, 12, 2):
+for mx, my, mw, mh in ((430, 188, 26, 18), (530, 232, 22, 16), (412, 226, 18, 12), (528, 196, 24, 20),
+                       (432, 252, 24, 14), (500, 262, 20, 12), (424, 212, 16, 11)):
+    if free(mx, my, 11, 1) and free(mx, my - mh, 11, 1):
         mesa(mx, my, mw, mh)
 
 # The snow pass: peaks behind the site, and snowy firs.
@@ -551,14 +567,55 @@ for _ in range(10):
 scatter(790, 400, 60, 60, 10, lambda x, y: autumn_tree(x, y, rng.uniform(22, 30)), 10)
 scatter(-180, 420, 30, 50, 3, lambda x, y: tree_at(x, y, rng.uniform(24, 30)), 10)
 
+
+# --- The open country between the places ---------------------------------------------
+def cottage(x, y, roof):
+    shadows.ellipse(x + 4, y + 1, 11, 3)
+    stand(y, f'<rect x="{num(x - 8)}" y="{num(y - 9)}" width="16" height="9" fill="@stoneLit" {outline_attrs(1.1)}/>'
+             f'<rect x="{num(x + 1)}" y="{num(y - 9)}" width="7" height="9" fill="@stoneMid"/>'
+             f'<path d="M{num(x - 10)},{num(y - 8)} L{num(x - 3)},{num(y - 17)} L{num(x + 4)},{num(y - 17)} '
+             f'L{num(x + 10)},{num(y - 8)}Z" fill="{roof}" {outline_attrs(1.1)}/>'
+             f'<rect x="{num(x - 5)}" y="{num(y - 6)}" width="3" height="3" fill="@windowGlow" stroke="@outline" '
+             'stroke-width="0.6"/>'
+             f'<rect x="{num(x + 2)}" y="{num(y - 5)}" width="3" height="5" fill="@woodShade"/>')
+
+
+# A hamlet where the road comes down to the meadow, and one by the ford.
+for cx, cy, roof in ((22, 262, "@flowerRed"), (40, 250, "@woodMid"), (4, 248, "@roofBlueMid"),
+                     (236, 262, "@woodMid"), (252, 270, "@flowerRed")):
+    if free(cx, cy, 12, 2):
+        cottage(cx, cy, roof)
+# Lone trees, bushes and stones in the open grass.
+for cx, cy, rx, ry, n in ((150, 215, 40, 30, 5), (255, 210, 25, 30, 3), (440, 285, 30, 18, 3),
+                          (120, 400, 30, 40, 3), (30, 200, 40, 20, 3)):
+    scatter(cx, cy, rx, ry, n, lambda x, y: tree_at(x, y, rng.uniform(20, 27)), 14)
+for cx, cy, rx, ry, n in ((170, 230, 50, 40, 5), (420, 290, 40, 18, 4), (90, 420, 60, 40, 4)):
+    scatter(cx, cy, rx, ry, n, lambda x, y: bush(x, y, rng.uniform(4, 6)), 12)
+# Grass tufts everywhere the ground is green.
+for _ in range(420):
+    x, y = rng.uniform(LEFT + 80, RIGHT - 10), rng.uniform(130, 478)
+    if near_road(x, y, 8) or x < -110:
+        continue
+    if (x - 560) ** 2 / 100 ** 2 + (y - 385) ** 2 / 40 ** 2 < 1:  # the lake
+        continue
+    if 190 < x < 420 and y > 376:  # the fields
+        continue
+    if (x - 468) ** 2 / 75 ** 2 + (y - 212) ** 2 / 42 ** 2 < 1 or (x - 372) ** 2 / 100 ** 2 + (y - 150) ** 2 / 52 ** 2 < 1:
+        continue
+    shade = rng.choice(("@grassShade", "@grassShade", "@grassDeep", "@grassLit"))
+    add(f'<path d="M{num(x)},{num(y)} l-1.6,-3.4 M{num(x + 1.2)},{num(y)} l0.4,-4 M{num(x + 2.4)},{num(y)} l1.8,-3" '
+        f'stroke="{shade}" stroke-width="0.9" stroke-linecap="round" fill="none" opacity="0.8"/>')
+
 # --- A parchment edge that frames the whole land ----------------------------------------
 defs.append(
     '<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75">'
-    '<stop offset="0.62" stop-color="@woodShade" stop-opacity="0"/>'
-    '<stop offset="1" stop-color="@woodShade" stop-opacity="0.55"/></radialGradient>'
+    '<stop offset="0.55" stop-color="@woodShade" stop-opacity="0"/>'
+    '<stop offset="1" stop-color="@woodShade" stop-opacity="0.7"/></radialGradient>'
 )
 
 defs.append(shadows.defs())
+defs.append(blur_filter("tintBlur", 9))
+ground.insert(FIELDS_AT, f'<g filter="url(#tintBlur)">{"".join(tints)}</g>')
 body = (
     "".join(ground)
     + "".join(road_layer)

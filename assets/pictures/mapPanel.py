@@ -1,14 +1,15 @@
 """The level map's boards and small pictures, one cell each:
 
 0 the difficulty menu's board: parchment in a frame of dark wood with iron
-  corner plates, 360 x 272, anchored on its top-left corner;
+  corner plates, 380 x 276, anchored on its top-left corner;
 1 the veil that dims the land behind the menu: 1068 x 480 when drawn ten times
   its size, anchored on its top-left corner;
 2 the plate at the foot of the map that names the chosen place: a parchment
   scroll, anchored on its middle;
 3 a padlock, for a difficulty still locked;
 4-6 the emblems of the three difficulties: a sword (normal), two crossed swords
-  (hard), a horned skull in flames (mayhem), each anchored on its middle.
+  (hard), a horned skull in flames (mayhem), each anchored on its middle;
+7 the parchment tab that names the difficulty button, anchored on its middle.
 """
 
 import math
@@ -35,7 +36,7 @@ def parchment(x, y, w, h, gid):
 
 
 def board() -> str:
-    W, H, F = 360, 272, 13  # size and the frame's width
+    W, H, F = 380, 276, 13  # size and the frame's width
     shadows = Shadows("boardShadow", 5, 0.45)
     shadows.path(f"M6,10 H{W + 6} V{H + 12} H6Z")
     defs.append(shadows.defs())
@@ -67,8 +68,8 @@ def board() -> str:
         + f'<rect x="{F}" y="{F}" width="{W - 2 * F}" height="{H - 2 * F}" fill="none" '
         f'stroke="@woodShade" stroke-width="2"/>'
         # an inked rule under the title
-        + f'<path d="M{F + 40},50 H{W - F - 40}" stroke="@woodShade" stroke-width="1.3" opacity="0.7"/>'
-        + f'<path d="M{W / 2 - 6},50 l6,-4 l6,4 l-6,4Z" fill="@woodShade" opacity="0.8"/>'
+        + f'<path d="M{F + 60},48 H{W - F - 60}" stroke="@woodShade" stroke-width="1.3" opacity="0.7"/>'
+        + f'<path d="M{W / 2 - 6},48 l6,-4 l6,4 l-6,4Z" fill="@woodShade" opacity="0.8"/>'
         + corners
         + "</g>"
     )
@@ -87,7 +88,7 @@ def veil() -> str:
 
 
 def plate() -> str:
-    W, H = 200, 56
+    W, H = 180, 58
     x0, y0 = -W / 2, -H / 2
     shadows = Shadows("plateShadow", 3, 0.4)
     shadows.path(f"M{x0 + 4},{y0 + 6} H{-x0 + 4} V{-y0 + 7} H{x0 + 4}Z")
@@ -176,5 +177,20 @@ def emblem_mayhem() -> str:
     )
 
 
-cells = [board(), veil(), plate(), padlock(), emblem_normal(), emblem_hard(), emblem_mayhem()]
+def tab() -> str:
+    """The parchment tab above the difficulty button, pinned to its top edge."""
+    W, H = 124, 28
+    x0, y0 = -W / 2, -H / 2
+    return (
+        '<g data-cell="tab" data-anchor="0 0">'
+        + f'<path d="M{x0 + 6},{y0} H{-x0 - 6} Q{-x0},{y0} {-x0},{y0 + 6} V{-y0 + 4} H{x0} V{y0 + 6} '
+        f'Q{x0},{y0} {x0 + 6},{y0}Z" fill="@skyLow" {outline_attrs(1.6)}/>'
+        + f'<path d="M{x0 + 4},{y0 + 3} H{-x0 - 4}" stroke="@cloudLit" stroke-width="2" opacity="0.9"/>'
+        + f'<circle cx="{x0 + 8}" cy="{-y0 - 3}" r="2" fill="@stoneMid" {outline_attrs(0.8)}/>'
+        + f'<circle cx="{-x0 - 8}" cy="{-y0 - 3}" r="2" fill="@stoneMid" {outline_attrs(0.8)}/>'
+        + "</g>"
+    )
+
+
+cells = [board(), veil(), plate(), padlock(), emblem_normal(), emblem_hard(), emblem_mayhem(), tab()]
 print(svg((-120, -40, 1240, 330), "\n".join(cells), scale=2, anchor=(0, 0), defs="".join(defs)))

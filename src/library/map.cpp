@@ -1,5 +1,6 @@
 #include "library/map.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ constexpr std::array<Point, kMapSiteCount> kSites{{
     {552, 147},  // marsh
     {445, 177},  // dry canyon
     {339, 122},  // snow pass
-    {437, 57},   // ash lands
+    {448, 70},   // ash lands
 }};
 
 constexpr std::array<const char*, kMapSiteCount> kPlaceNames{
@@ -50,9 +51,13 @@ constexpr int kMarkerCells = 8;
 constexpr int kMarkerFramesPerCell = 3;
 
 // The foot of the screen.
-constexpr Point kDifficultyButtonCentre{112, 446};
-constexpr Point kPlateCentre{320, 444};
-constexpr Point kSelectCentre{516, 444};
+constexpr Point kDifficultyButtonCentre{116, 446};
+constexpr Point kSelectCentre{514, 443};
+// The plate that names the chosen place hangs at the top, between the award
+// pop-ups' corner and the gold display.
+constexpr Point kPlateCentre{382, 32};
+constexpr double kPlateTextWidth = 168;
+constexpr double kLongestPlaceName = 26;  // the largest size for the names
 
 // The cells of the panel sheet (mapPanel.py).
 enum PanelCell {
@@ -63,16 +68,17 @@ enum PanelCell {
   kNormalEmblemCell,
   kHardEmblemCell,
   kMayhemEmblemCell,
+  kTabCell,
 };
 
 // The difficulty menu, around its origin at kDifficultyMenuPlace: the board
 // stands on the stage from x 140 to 500 and y 200 to 472, clear of the award
 // pop-ups' corner.
-constexpr Rect kBoard{140 - kDifficultyMenuPlace.x, 200 - kDifficultyMenuPlace.y, 360, 272};
-constexpr double kRowButtonX = 262 - kDifficultyMenuPlace.x;
-constexpr double kRowSideX = 436 - kDifficultyMenuPlace.x;
-constexpr std::array<double, 3> kRowY{274 - kDifficultyMenuPlace.y, 338 - kDifficultyMenuPlace.y,
-                                      402 - kDifficultyMenuPlace.y};
+constexpr Rect kBoard{130 - kDifficultyMenuPlace.x, 200 - kDifficultyMenuPlace.y, 380, 276};
+constexpr double kRowButtonX = 252 - kDifficultyMenuPlace.x;
+constexpr double kRowSideX = 432 - kDifficultyMenuPlace.x;
+constexpr std::array<double, 3> kRowY{284 - kDifficultyMenuPlace.y, 346 - kDifficultyMenuPlace.y,
+                                      408 - kDifficultyMenuPlace.y};
 const std::array<const char*, 3> kDifficultyCaptions{"Normal", "Hard", "Mayhem"};
 const std::array<const char*, 3> kUnlockHints{"", "Win level 5", "Win level 10"};
 
@@ -98,6 +104,14 @@ void fixedText(Clip& clip, int from, int to, Rect area, TextKind kind, stage::Al
     field->takesPresses = false;
     return field;
   });
+}
+
+// A picture of the panel sheet standing at a place, taking no presses.
+ClipPtr stillAt(stage::Stage& stage, int cell, Point at, double scale) {
+  ClipPtr clip = parts::still(stage, Picture::mapPanel, cell, scale);
+  clip->x = at.x;
+  clip->y = at.y;
+  return clip;
 }
 
 // A clip that shows one cell per frame, stopped on frame 1.
@@ -171,8 +185,9 @@ difficultyImages::difficultyImages(stage::Stage& stage) : Clip(stage) {
         return grey;
       });
       const Rect button = buttonArea(rowButton(static_cast<int>(row)), {kRowButtonX, kRowY[row]});
-      image->art(kLockedFrame, kLockedFrame,
-                 Art{Picture::mapPanel, kPadlockCell, {button.x + 26, kRowY[row]}});
+      parts::placeStill(*image, kLockedFrame, kLockedFrame, [&stage, button, row] {
+        return stillAt(stage, kPadlockCell, {button.x + 28, kRowY[row]}, 1);
+      });
       fixedText(*image, kLockedFrame, kLockedFrame,
                 Rect{button.right() + 6, kRowY[row] - 11, kBoard.right() - button.right() - 14, 22},
                 TextKind::body, stage::Align::center, Ground::usual, hint);
@@ -201,9 +216,9 @@ difficultymenu::difficultymenu(stage::Stage& stage) : Clip(stage) {
     board->box = kBoard;
     board->takesPresses = true;
     board->blocksPresses = true;
-    fixedText(*board, 1, 1, Rect{kBoard.x, kBoard.y + 12, kBoard.w, 30}, TextKind::title,
+    fixedText(*board, 1, 1, Rect{kBoard.x, kBoard.y + 14, kBoard.w, 28}, TextKind::heading,
               stage::Align::center, Ground::light, "Difficulty");
-    fixedText(*board, 1, 1, Rect{kBoard.x, kBoard.bottom() - 40, kBoard.w, 20}, TextKind::body,
+    fixedText(*board, 1, 1, Rect{kBoard.x, kBoard.bottom() - 33, kBoard.w, 22}, TextKind::body,
               stage::Align::center, Ground::usual, "Tap beside the board to close it");
     return board;
   });
@@ -232,8 +247,10 @@ void dressMap(Clip& map, MapParts& parts) {
   // word above it that says what it is.
   const ButtonLook plain{ButtonKind::medium, ""};
   const Rect buttonBox = buttonArea(plain, kDifficultyButtonCentre);
-  fixedText(map, 1, 1, Rect{buttonBox.x, buttonBox.y - 24, buttonBox.w, 20}, TextKind::label,
-            stage::Align::center, Ground::dark, "Difficulty");
+  const Point tab{kDifficultyButtonCentre.x, buttonBox.y - 12};
+  map.art(1, 1, Art{Picture::mapPanel, kTabCell, tab});
+  fixedText(map, 1, 1, Rect{tab.x - 60, tab.y - 13, 120, 22}, TextKind::body, stage::Align::center,
+            Ground::usual, "Difficulty");
   map.place<Clip>(parts.difficultyButton, 1, 1, [&stage, buttonBox] {
     auto button = stage.make<Clip>();
     button->name = "difficultyButton";
@@ -250,24 +267,43 @@ void dressMap(Clip& map, MapParts& parts) {
         face->pressLook = false;
         return face;
       });
-      button->art(f, f,
-                  Art{Picture::mapPanel,
-                      emblems[row],
-                      {buttonBox.x + 24, kDifficultyButtonCentre.y},
-                      1,
-                      0.7});
+      const int emblem = emblems[row];
+      parts::placeStill(*button, f, f, [&stage, emblem, buttonBox] {
+        return stillAt(stage, emblem, {buttonBox.x + 30, kDifficultyButtonCentre.y}, 0.8);
+      });
     }
     return button;
   });
 
   // The plate that names the chosen place.
   map.art(1, 1, Art{Picture::mapPanel, kPlateCell, kPlateCentre});
-  placeTextPair(map, parts.placeNumber, parts.placeNumberShadow, 1, 1,
-                Rect{kPlateCentre.x - 90, kPlateCentre.y - 25, 180, 20}, TextKind::body,
-                stage::Align::center);
-  placeTextPair(map, parts.placeName, parts.placeNameShadow, 1, 1,
-                Rect{kPlateCentre.x - 90, kPlateCentre.y - 3, 180, 24}, TextKind::heading,
-                stage::Align::center, false, Ground::light);
+  placeTextPair(
+      map, parts.placeNumber, parts.placeNumberShadow, 1, 1,
+      Rect{kPlateCentre.x - kPlateTextWidth / 2, kPlateCentre.y - 26, kPlateTextWidth, 20},
+      TextKind::body, stage::Align::center);
+  // The names in the title font, all at the size at which the longest fits.
+  double nameSize = kLongestPlaceName;
+  for (const char* place : kPlaceNames) {
+    nameSize = std::min(nameSize, parts::fittedSize(place, kLongestPlaceName, kPlateTextWidth));
+  }
+  const Rect nameArea{kPlateCentre.x - kPlateTextWidth / 2, kPlateCentre.y - 4, kPlateTextWidth,
+                      nameSize + 4};
+  for (int copy = 0; copy < 2; ++copy) {
+    const bool shadow = copy == 0;
+    stage::TextStyle style =
+        shadow ? shadowStyle(TextKind::heading, stage::Align::center, false, Ground::light)
+               : textStyle(TextKind::heading, stage::Align::center, false, Ground::light);
+    style.size = nameSize;
+    const Rect area = shadow ? Rect{nameArea.x + kShadowOffset.x, nameArea.y + kShadowOffset.y,
+                                    nameArea.w, nameArea.h}
+                             : nameArea;
+    map.place<TextField>(shadow ? parts.placeNameShadow : parts.placeName, 1, 1,
+                         [&stage, area, style] {
+                           auto field = stage.make<TextField>(area, style);
+                           field->takesPresses = false;
+                           return field;
+                         });
+  }
 
   placeButton(map, parts.selectlevel, 1, 1,
               ButtonLook{ButtonKind::large, "Select", ButtonIcon::confirm}, kSelectCentre);
