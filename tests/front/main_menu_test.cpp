@@ -9,6 +9,7 @@
 namespace varnholt {
 namespace {
 
+using stage::Clip;
 using testing::FrontEnd;
 
 saveRecord savedGame(double money) {
@@ -23,8 +24,8 @@ class MainMenu : public FrontEnd {
   void withSave(double money) { fake.storage.records["varnholt1"] = encode(savedGame(money)); }
 
   mainMenuClass& menu() { return *host().mainMenuClassArray.at(0); }
-  Clip& newGameButton() { return *menu().introClip->newgame; }
-  Clip& continueButton() { return *menu().introClip->continuegame; }
+  Clip& newGameClip() { return *menu().introClip->newgame; }
+  Clip& continueClip() { return *menu().introClip->continuegame; }
 
   // Waits out the entrance: the buttons are armed at the tween's frame 15.
   void armed() {
@@ -36,19 +37,17 @@ class MainMenu : public FrontEnd {
   bool tutorialShown() { return !host().tutorialClassArray.empty(); }
 };
 
-using stage::Clip;
-
 TEST_F(MainMenu, ButtonsDoNothingUntilTheEntranceEnds) {
   skipIntro();
   ASSERT_EQ(host().mainMenuClassArray.size(), 1u);
   EXPECT_FALSE(host().moneyText->visible);
   EXPECT_FALSE(host().achievementCountText->visible);
   frames(13);
-  const Rect area = newGameButton().bounds();
+  const Rect area = newGameClip().bounds();
   tapAt({area.x + area.w / 2, area.y + area.h / 2});
   EXPECT_EQ(hub().gameType, GameType::none);
   frames(1);
-  tap(newGameButton());
+  tap(newGameClip());
   EXPECT_EQ(hub().gameType, GameType::newGame);
 }
 
@@ -78,7 +77,7 @@ TEST_F(MainMenu, WithoutASaveBothButtonsStartANewGame) {
 TEST_F(MainMenu, NewGameOverASaveAsksAndCancelKeepsTheSave) {
   withSave(700);
   armed();
-  tap(newGameButton());
+  tap(newGameClip());
   ASSERT_EQ(menu().promptArray.size(), 1u);
   promptWindow& warning = *menu().promptArray[0];
   EXPECT_EQ(warning.currentFrame(), 5);
@@ -89,7 +88,7 @@ TEST_F(MainMenu, NewGameOverASaveAsksAndCancelKeepsTheSave) {
   EXPECT_FALSE(tutorialShown()) << "the menu waits for a choice again";
   EXPECT_TRUE(fake.storage.records.count("varnholt1"));
   // A tap beside the window cancels as well.
-  tap(newGameButton());
+  tap(newGameClip());
   tapAt({-100, 10});
   EXPECT_TRUE(menu().promptArray.empty());
   EXPECT_TRUE(fake.storage.records.count("varnholt1"));
@@ -98,13 +97,14 @@ TEST_F(MainMenu, NewGameOverASaveAsksAndCancelKeepsTheSave) {
 TEST_F(MainMenu, ConfirmedNewGameClearsTheSaveWhenTheExitEnds) {
   withSave(700);
   armed();
-  tap(newGameButton());
+  tap(newGameClip());
   tap(*menu().promptArray.at(0)->confirm_btn);
   EXPECT_EQ(hub().gameType, GameType::newGame);
   EXPECT_EQ(menu().introClip->newgame->newgame->currentFrame(), 2) << "the pressed look";
   EXPECT_TRUE(fake.storage.records.count("varnholt1")) << "cleared only after the exit";
   // The buttons are dead after a choice.
-  tap(continueButton());
+  const Rect area = continueClip().bounds();
+  tapAt({area.x + area.w / 2, area.y + area.h / 2});
   EXPECT_EQ(hub().gameType, GameType::newGame);
   exitAnimation();
   EXPECT_TRUE(tutorialShown());
@@ -118,7 +118,7 @@ TEST_F(MainMenu, ContinueLoadsTheSaveAtLevelOneOnNormal) {
   withSave(700);
   armed();
   fake.audio.played.clear();
-  tap(continueButton());
+  tap(continueClip());
   exitAnimation();
   ASSERT_TRUE(tutorialShown());
   EXPECT_EQ(hub().money, 700);

@@ -3,6 +3,7 @@
 #include "hub/player_screen.h"
 
 #include "hub/links.h"
+#include "hub/main_menu.h"
 #include "hub/prompt_window.h"
 #include "screens/award_popup.h"
 #include "screens/tutorial.h"
@@ -48,10 +49,12 @@ TEST_F(PlayerScreen, EachDestinationLeavesWithOneClick) {
   struct Case {
     const char* label;
     stage::Clip* playerScreenClass::*button;
+    void (menu_2::*back)();
   };
   for (const Case& c :
-       {Case{"map", &playerScreenClass::map}, Case{"shop", &playerScreenClass::shop},
-        Case{"achievements", &playerScreenClass::achievements}}) {
+       {Case{"map", &playerScreenClass::map, &menu_2::removeMapClass},
+        Case{"shop", &playerScreenClass::shop, &menu_2::removeShopClass},
+        Case{"achievements", &playerScreenClass::achievements, &menu_2::removeAchievementsClass}}) {
     SCOPED_TRACE(c.label);
     stage::Clip& button = *(screen().*c.button);
     tap(button);
@@ -61,7 +64,8 @@ TEST_F(PlayerScreen, EachDestinationLeavesWithOneClick) {
     ASSERT_FALSE(fake.audio.played.empty());
     EXPECT_EQ(fake.audio.played.front().sound, Sound::buttonpress);
     fake.audio.played.clear();
-    host().gotoAndStop("playerscreen");  // as every screen's back button does
+    (host().*c.back)();
+    ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
   }
 }
 
