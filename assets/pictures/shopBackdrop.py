@@ -146,7 +146,7 @@ for i in range(-16, 17):
 
 SHADOWS_HERE = len(layers)
 # The beam of light, falling to the right across the room.
-defs.append(soft_gradient("sunbeam", [(0, "@sunCore", 0.5), (1, "@sunCore", 0)], x1=0, y1=0, x2=1, y2=0.5))
+defs.append(soft_gradient("sunbeam", [(0, "@sunCore", 0.34), (1, "@sunCore", 0)], x1=0, y1=0, x2=1, y2=0.5))
 add(f'<polygon points="{pts([(wx + ww, wy), (wx + ww, wy + wh), (420, FLOOR + 30), (260, FLOOR + 30)])}" '
     f'fill="url(#sunbeam)"/>')
 

@@ -31,6 +31,7 @@ enum PartCell {
 
 // The layout of a row, in the item's coordinates (kShopItemArea).
 constexpr Point kIconAt{28, 28};
+constexpr double kIconScale = 1.1;
 constexpr Rect kLineArea{60, 10, 156, 38};
 constexpr double kPipX = 237;
 constexpr double kPipStep = 19;
@@ -50,8 +51,8 @@ constexpr double kSoldOutSize = 18;
 constexpr int kLevels = 5;
 
 // The board's rows: the first row's place and the step down to the next.
-constexpr Point kFirstRow{292, 61};
-constexpr double kRowStep = 59;
+constexpr Point kFirstRow{292, 64};
+constexpr double kRowStep = 58;
 
 // The title on its sign above the board, the note on the left wall and the
 // button that leaves.
@@ -66,9 +67,10 @@ constexpr std::array<const char*, kShopRows> kLines{
     "Your trebuchet hits harder",
 };
 
-std::shared_ptr<Clip> picture(stage::Stage& stage, Picture sheet, int cell, Point at) {
+std::shared_ptr<Clip> picture(stage::Stage& stage, Picture sheet, int cell, Point at,
+                              double scale = 1) {
   auto clip = stage.make<Clip>();
-  clip->art(1, 1, Art{sheet, cell, at});
+  clip->art(1, 1, Art{sheet, cell, at, 1, scale});
   clip->takesPresses = false;
   return clip;
 }
@@ -142,8 +144,9 @@ void dressShopItem(Clip& item, ShopItemParts& parts, int row) {
     item.art(pip + 2, kShopItemFrames, Art{Picture::shopParts, pipFull, at});
   }
 
-  item.place<Clip>(parts.icon, 1, kShopItemFrames,
-                   [&stage, row] { return picture(stage, Picture::shopIcons, row, kIconAt); });
+  item.place<Clip>(parts.icon, 1, kShopItemFrames, [&stage, row] {
+    return picture(stage, Picture::shopIcons, row, kIconAt, kIconScale);
+  });
   item.place<Clip>(parts.priceTag, 1, lastPriced, [&stage] {
     auto tag = stage.make<Clip>();
     tag->setFrameCount(2);
