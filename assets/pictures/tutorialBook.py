@@ -19,8 +19,8 @@ from svgart import Shadows, blur_filter, num, pts, radial, smooth, soft_gradient
 rng = random.Random(50)
 
 # The open scroll's sheet and its painting's frame, in stage units.
-SHEET = (44, 30, 596, 450)  # left, top, right, bottom of the parchment
-PAINT = (290, 48, 580, 274)  # the painting's opening
+SHEET = (44, 30, 596, 456)  # left, top, right, bottom of the parchment
+PAINT = (290, 54, 580, 280)  # the painting's opening
 CREST = (160, 108)  # the middle of the crest
 
 defs = "".join([
@@ -131,7 +131,7 @@ def open_scroll() -> str:
         parts.append(f'<rect x="{cx - 8}" y="{cy - 8}" width="16" height="16" rx="2" fill="{STEEL[2]}" {ol(1.3)}/>'
                      f'<circle cx="{cx}" cy="{cy}" r="3" fill="{STEEL[0]}" {ol(0.9)}/>')
     # A thin rule above the text, and one below it.
-    for ry in (294, 422):
+    for ry in (296, 419):
         parts.append(f'<path d="M110,{ry} H530" stroke="@outlineSoft" stroke-width="1.2" opacity="0.4"/>')
     parts.append(roller(y0 - 2))
     parts.append(roller(y1 + 2))
@@ -142,7 +142,7 @@ def closed_scroll() -> str:
     """The scroll rolled up, lying a little askew in the middle of the table."""
     parts = []
     sh = Shadows("bookShadow", 7, 0.45)
-    sh.path("M96,300 L540,236 L552,282 L108,346Z")
+    sh.path("M104,410 L544,396 L546,452 L106,466Z")
     parts.append(sh.group())
     body = []
     length, r = 440, 28
@@ -171,17 +171,17 @@ def closed_scroll() -> str:
     tower = [(-7, 18), (-7, 2), (-9, 2), (-9, -4), (-6, -4), (-6, -1), (-2, -1), (-2, -4), (2, -4), (2, -1), (6, -1),
              (6, -4), (9, -4), (9, 2), (7, 2), (7, 18)]
     body.append(f'<polygon points="{pts(tower)}" fill="{art.RED["bannerShade"]}" stroke="#5c1712" stroke-width="1.2"/>')
-    parts.append(f'<g transform="translate(324 290) rotate(-8)">{"".join(body)}</g>')
-    # A quill laid beside it.
-    parts.append(f'<path d="M440,380 C470,350 530,330 580,330 C560,350 500,372 446,384Z" fill="@flowerWhite" {ol(1.6)}/>'
-                 f'<path d="M444,382 C490,360 540,340 576,332" fill="none" stroke="@cloudEdge" stroke-width="1.4"/>'
-                 f'<path d="M440,380 L420,392" stroke="@outline" stroke-width="2.6" stroke-linecap="round"/>')
+    parts.append(f'<g transform="translate(320 424) rotate(-2)">{"".join(body)}</g>')
+    # A quill laid above it, at the table's far edge.
+    parts.append(f'<path d="M392,62 C430,34 500,20 560,24 C536,44 466,62 398,68Z" fill="@flowerWhite" {ol(1.6)}/>'
+                 f'<path d="M396,66 C450,44 510,30 556,26" fill="none" stroke="@cloudEdge" stroke-width="1.4"/>'
+                 f'<path d="M392,62 L366,74" stroke="@outline" stroke-width="2.6" stroke-linecap="round"/>')
     return "".join(parts)
 
 
 def hand() -> str:
-    # The fingertip points right at (180, 432), the start of the hint.
-    return art.finger(178, 433, 0.62, -100)
+    # The fingertip points right, at (180, 433), just before the hint.
+    return art.finger(180, 433, 0.78, 84)
 
 
 cells = [closed_scroll(), open_scroll(), hand()]

@@ -20,7 +20,10 @@ PLANK = 68
 defs = "".join([
     soft_gradient("plankLit", [(0, "@woodLit"), (1, "@woodMid")]),
     radial("candleLight", [(0, "@sunWarm", 0.55), (0.4, "@sunWarm", 0.18), (1, "@sunWarm", 0)]),
-    radial("dark", [(0, "@night", 0), (0.6, "@night", 0), (1, "@night", 0.55)], cx=0.45, cy=0.4, r=0.75),
+    radial("dark", [(0, "@night", 0), (0.45, "@night", 0), (0.8, "@night", 0.35), (1, "@night", 0.62)],
+           cx=0.4, cy=0.35, r=0.7),
+    radial("pool", [(0, "@sunWarm", 0.3), (0.5, "@sunWarm", 0.12), (1, "@sunWarm", 0)], cx=0.35, cy=0.3,
+           r=0.55),
     radial("flame", [(0, "@sunCore", 1), (0.5, "@windowGlow", 0.9), (1, "@goldShade", 0)]),
     blur_filter("deskShadow", 6),
 ])
@@ -49,6 +52,7 @@ while y < 480:
         parts.append(f'<ellipse cx="{num(kx)}" cy="{num(ky)}" rx="{num(rng.uniform(7, 12))}" ry="4" fill="none" '
                      f'stroke="@woodShade" stroke-width="1.6" opacity="0.6"/>'
                      f'<ellipse cx="{num(kx)}" cy="{num(ky)}" rx="3" ry="1.6" fill="@trunkShade" opacity="0.8"/>')
+    parts.append(f'<rect x="{LEFT}" y="{num(y + 2)}" width="{RIGHT - LEFT}" height="5" fill="@woodLit" opacity="0.35"/>')
     # The seam to the next plank: a dark gap with a lit lip.
     parts.append(f'<path d="M{LEFT},{num(y + h)} H{RIGHT}" stroke="@outline" stroke-width="2.6"/>'
                  f'<path d="M{LEFT},{num(y + h + 2)} H{RIGHT}" stroke="@woodLit" stroke-width="1" opacity="0.6"/>')
@@ -116,6 +120,7 @@ parts.append(f'<path d="M652,352 L842,296 A14,14 0 0 1 850,322 L660,380 A14,14 0
              f'<path d="M752,352 l-6,22 l10,-8 l8,12 l-2,-24" fill="{art.RED["banner"]}" {ol(1)}/>')
 
 # The candle warms the upper left; the edges fall into shadow.
+parts.append(f'<rect x="{LEFT}" y="0" width="{RIGHT - LEFT}" height="480" fill="url(#pool)"/>')
 parts.append(f'<rect x="{LEFT}" y="0" width="{RIGHT - LEFT}" height="480" fill="url(#dark)"/>')
 
 print(svg((LEFT, 0, RIGHT - LEFT, 480), "".join(parts), scale=2, anchor=(0, 0), defs=defs))

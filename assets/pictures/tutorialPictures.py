@@ -223,9 +223,9 @@ def page_upgrades():
         y = 98 + i * 28
         p.append(art.parchment_card(44, y - 12, 202, 25))
         p.append(icon(60, y, 1.0))
-        p.append(art.label(name, 76, y + 5, 14, "@outline", rim=0))
-        p.append(art.pips(150, y, 5, level, 2.4, 6.6))
-        p.append(art.icon_log(214, y, 0.62) + art.label(str(20 + 15 * i), 222, y + 5, 13, "@outline", rim=0))
+        p.append(art.label(name, 76, y + 5.5, 16, "@outline", rim=0))
+        p.append(art.pips(146, y, 5, level, 2.4, 6.4))
+        p.append(art.icon_log(207, y, 0.62) + art.label(str(20 + 15 * i), 216, y + 5.5, 16, "@outline", rim=0))
     return "".join(p)
 
 
@@ -250,14 +250,14 @@ def page_gauge():
     # The two bars under it: health above, the next soldier's progress below.
     p.append(art.bar(104, 202, 74, 8, 0.8))
     p.append(art.bar(104, 214, 74, 6, 0.55, art.GAUGE))
-    body = [art.label("health", 186, 108, 14, "@flowerWhite"),
-            art.bar(226, 126, 76, 10, 0.8),
-            art.label("next archer", 174, 158, 14, "@flowerWhite"),
-            art.bar(226, 174, 76, 8, 0.55, art.GAUGE),
-            art.figure("archer", 268, 198, 0.6, "blue", pose="stand")]
-    p.append(art.wood_panel(176, 88, 104, 124, 6))
+    body = [art.label("health", 174, 110, 16, "@flowerWhite"),
+            art.bar(214, 126, 84, 10, 0.8),
+            art.label("next archer", 174, 158, 16, "@flowerWhite"),
+            art.bar(206, 176, 68, 8, 0.55, art.GAUGE),
+            art.figure("archer", 260, 190, 0.55, "blue", pose="stand")]
+    p.append(art.wood_panel(164, 88, 116, 118, 6))
     p.append("".join(body))
-    p.append(f'<path d="M142,204 Q160,196 176,180 M142,214 Q170,214 176,196" fill="none" stroke="@flowerWhite" '
+    p.append(f'<path d="M142,202 Q152,160 164,130 M142,214 Q154,200 164,178" fill="none" stroke="@flowerWhite" '
              f'stroke-width="1.6" stroke-dasharray="3 3"/>')
     return "".join(p)
 
@@ -409,7 +409,7 @@ def page_map():
         x = 150 + i * 40
         p.append(f'<path d="M{x - 13},150 H{x + 13} V162 Q{x + 13},174 {x},180 Q{x - 13},174 {x - 13},162Z" fill="{col}" {ol(1.3)}/>')
         for k in range(i + 1):
-            p.append(art.star(x - (i * 5) + k * 10, 163, 4))
+            p.append(art.star(x - i * 4.5 + k * 9, 164, 3.6, "@goldLit"))
     p.append(art.finger(82, 118, 1.0, -24))
     return "".join(p)
 
@@ -435,7 +435,7 @@ def page_shop():
         p.append(art.parchment_card(x - 34, 92, 68, 96))
         p.append(icon(x, 118, 1.5))
         p.append(art.pips(x - 13, 146, 5, level, 2.4, 6.4))
-        p.append(art.coin(x - 16, 170, 6) + art.label(price, x - 6, 176, 15, "@outline", rim=0))
+        p.append(art.coin(x - 16, 170, 6) + art.label(price, x - 7, 176, 16, "@outline", rim=0))
     p.append(art.coin(250, 200, 8) + art.coin(262, 206, 8) + art.coin(240, 208, 8))
     return "".join(p)
 

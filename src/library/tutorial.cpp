@@ -18,7 +18,7 @@ using stage::TextStyle;
 
 // The page's text a little larger than running text elsewhere: it is what the
 // page is for, and it has the room. The notes beside it are smaller.
-constexpr double kPageTextSize = 20;
+constexpr double kPageTextSize = 22;
 constexpr double kNoteSize = 17;
 
 TextStyle onParchment(stage::Align align, bool multiline, double size, bool shadow = false) {
@@ -33,10 +33,10 @@ TextStyle onParchment(stage::Align align, bool multiline, double size, bool shad
 enum BookCell { closedScroll = 0, openScroll = 1, tapHand = 2 };
 
 // The painting of each page stands in its frame on the scroll.
-constexpr Point kPaintingAt{290, 48};
+constexpr Point kPaintingAt{290, 54};
 // The page number, beneath the crest, and the hint to tap, at the foot.
 constexpr Rect kPageNumberArea{54, 218, 222, 22};
-constexpr Rect kHintArea{188, 421, 300, 22};
+constexpr Rect kHintArea{190, 423, 300, 20};
 constexpr Point kHandAt{0, 0};  // the hand is laid out where it points, on the stage
 constexpr int kHandFrames = 24;
 
@@ -71,7 +71,7 @@ std::shared_ptr<Clip> nodHand(stage::Stage& stage) {
                      picture->takesPresses = false;
                      return picture;
                    },
-                   {{1, 0, 0}, {8, 0, 3}, {12, 0, 4}, {16, 0, 3}, {24, 0, 0}});
+                   {{1, 0, 0}, {8, 3, 0}, {12, 4, 0}, {16, 3, 0}, {24, 0, 0}});
   return hand;
 }
 

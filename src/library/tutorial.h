@@ -26,7 +26,7 @@ inline constexpr Point kTutorialPagesAt{61, 0};
 // down, lighter) stand below the painting on every page; `invisBg` covers the
 // whole screen (1068 x 480 from x -214) on every page, one object throughout.
 inline constexpr int kTutorialPages = 20;
-inline constexpr Rect kTutorialTextArea{108, 306, 424, 114};
+inline constexpr Rect kTutorialTextArea{108, 302, 424, 114};
 struct TutorialPagesParts {
   stage::TextField* tutText = nullptr;
   stage::TextField* tutTextShadow = nullptr;
@@ -36,7 +36,7 @@ void dressTutorialPages(stage::Clip& pages, TutorialPagesParts& parts);
 // The page whose painting is an upgrade window, and where the strength bar's
 // picture clip stands on it.
 inline constexpr int kTutorialSliderPage = 7;
-inline constexpr Point kTutorialSliderAt{450, 108};
+inline constexpr Point kTutorialSliderAt{450, 114};
 
 // --- The strength bar ---------------------------------------------------------------
 // The picture clip: its child `slider` is the strength bar, centred on the
