@@ -92,7 +92,7 @@ def beam(x0, y0, x1, y1, w):
 
 
 # Diagonal braces, behind the posts.
-for x0, x1 in ((-170, -70), (700, 800)):
+for x0, x1 in ((-170, -70),):
     add(f'<path d="M{x0},{WAINSCOT - 12} L{x1},{74}" stroke="@outline" stroke-width="15" />'
         f'<path d="M{x0},{WAINSCOT - 12} L{x1},{74}" stroke="@woodMid" stroke-width="12" />'
         f'<path d="M{x0 - 3},{WAINSCOT - 14} L{x1 - 3},{72}" stroke="@woodLit" stroke-width="3" />')
@@ -223,6 +223,26 @@ add(shelf(662, 122, 170))
 for i in range(4):
     add(jar(684 + i * 40, 122, 22 + (i % 3) * 6, ("@waterMid", "@flowerRed", "@stoneMid", "@leafMid")[i],
             ("@waterLit", "@flowerYellow", "@stoneLit", "@leafLit")[i]))
+
+# Far right, on the floor (wide screens): barrels and a crate by the wall.
+add(barrel(700, 474, 46, 56))
+add(barrel(748, 478, 44, 52))
+
+
+def crate(x, y, w, h):
+    shadows.path(f"M{num(x + 4)},{num(y)} h{num(w)} v6 h{num(-w)}Z")
+    out = rect(x, y - h, w, h, "@woodMid", outline_attrs(1.4))
+    out += rect(x + 2, y - h + 2, w - 4, 4, "@woodLit")
+    for i in range(1, 3):
+        out += f'<path d="M{num(x)},{num(y - h * i / 3)} H{num(x + w)}" stroke="@woodShade" stroke-width="1.2"/>'
+    out += (f'<path d="M{num(x + 3)},{num(y - 3)} L{num(x + w - 3)},{num(y - h + 3)}" stroke="@woodShade" '
+            f'stroke-width="5"/><path d="M{num(x + 3)},{num(y - 3)} L{num(x + w - 3)},{num(y - h + 3)}" '
+            f'stroke="@woodLit" stroke-width="2.4"/>')
+    return out + rect(x, y - h, w, h, "none", outline_attrs(1.4))
+
+
+add(crate(778, 476, 58, 48))
+add(sack(806, 430, 13, "@fieldGold"))
 
 # --- The counter on the left -------------------------------------------------------------
 cl, cr = LEFT, 262
