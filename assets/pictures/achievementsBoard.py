@@ -5,8 +5,8 @@ list slides under, and the title sign that hangs above it.
    moulded dark wood with iron corner plates and nails, and a soft shade cast
    on the paper along the window's top and bottom edges, so that rows pass
    under the wood rather than being cut off
-1  the title sign: a plank hung on two chains from the beam, with
-   "Achievements" carved in and gilded
+1  the title sign: a plank nailed to the wall, with "Achievements" carved
+   in and gilded
 
 Both are drawn in stage coordinates and anchored on the stage's origin.
 """
@@ -92,25 +92,16 @@ def sign():
         letters.append(font.outline(c, lambda fx, fy, left=left: (left + fx * unit, base - fy * unit)))
         x += adv
     word = " ".join(letters)
-    chains = []
-    for cx in (sx + 34, sx + sw - 34):
-        for i in range(int((sy - 14) / 9)):
-            cy = 20 + i * 9
-            chains.append(f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{3.2 if i % 2 else 1.6}" ry="5" fill="none" '
-                          f'stroke="@outline" stroke-width="3.2"/>'
-                          f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{3.2 if i % 2 else 1.6}" ry="5" fill="none" '
-                          f'stroke="@peakFarShade" stroke-width="1.5"/>')
     plank = (f"M{num(sx + 10)},{num(sy)} H{num(sx + sw - 10)} L{num(sx + sw)},{num(sy + 10)} "
              f"V{num(sy + sh - 10)} L{num(sx + sw - 10)},{num(sy + sh)} H{num(sx + 10)} L{num(sx)},"
              f"{num(sy + sh - 10)} V{num(sy + 10)}Z")
     return (
-        "".join(chains)
-        + f'<path d="{plank}" transform="translate(5 7)" fill="@shadow" opacity="0.4" filter="url(#signShadow)"/>'
+        f'<path d="{plank}" transform="translate(5 7)" fill="@shadow" opacity="0.4" filter="url(#signShadow)"/>'
         + f'<path d="{plank}" fill="url(#signWood)" {outline_attrs(2)}/>'
         + f'<path d="M{num(sx + 12)},{num(sy + 3)} H{num(sx + sw - 12)}" stroke="@woodLit" stroke-width="2"/>'
         + f'<path d="M{num(sx + 30)},{num(sy + 16)} q60,3 120,0 M{num(sx + 60)},{num(sy + sh - 14)} q70,-3 150,0" '
           f'fill="none" stroke="@woodShade" stroke-width="1" opacity="0.8"/>'
-        + nail(sx + 34, sy + 9) + nail(sx + sw - 34, sy + 9)
+        + nail(sx + 9, sy + sh / 2) + nail(sx + sw - 9, sy + sh / 2)
         # The letters: cut into the wood, then gilded, with a lit edge.
         + f'<path d="{word}" transform="translate(0 1.6)" fill="@outline" stroke="@outline" stroke-width="5" '
           f'stroke-linejoin="round"/>'

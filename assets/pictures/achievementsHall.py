@@ -146,13 +146,17 @@ def tapestry(x0, x1, top, bottom):
     outline = [(x0, top), (x1, top), (x1, bottom), (mid, bottom - tail), (x0, bottom)]
     shadows.path(f"M{num(x0 + 8)},{num(top + 6)} H{num(x1 + 10)} V{num(bottom + 8)} "
                  f"L{num(mid + 8)},{num(bottom - tail + 8)} L{num(x0 + 8)},{num(bottom + 8)}Z")
-    out = [f'<polygon points="{pts(outline)}" fill="@bannerBlue"/>']
-    # Folds: soft vertical bands of light and shade.
+    out = [f'<polygon points="{pts(outline)}" fill="@bannerBlue"/>',
+           f'<clipPath id="tapestryCut"><polygon points="{pts(outline)}"/></clipPath>',
+           '<g clip-path="url(#tapestryCut)">']
+    # Folds: soft vertical bands of light and shade, and a darker hem.
     for i in range(7):
         fx = x0 + (x1 - x0) * (i + 0.5) / 7
-        out.append(f'<rect x="{num(fx - 7)}" y="{num(top)}" width="9" height="{num(bottom - top)}" '
-                   f'fill="{"@bannerBlueLit" if i % 2 == 0 else "@bannerBlueShade"}" opacity="0.35"/>')
-    out.append(f'<clipPath id="tapestryCut"><polygon points="{pts(outline)}"/></clipPath>')
+        out.append(f'<rect x="{num(fx - 9)}" y="{num(top)}" width="12" height="{num(bottom - top)}" '
+                   f'fill="{"@bannerBlueLit" if i % 2 == 0 else "@bannerBlueShade"}" opacity="0.3"/>')
+    out.append(f'<rect x="{num(x0)}" y="{num(top)}" width="{num(x1 - x0)}" height="10" fill="@bannerBlueShade" '
+               f'opacity="0.7"/>')
+    out.append("</g>")
     # A golden border inside the edge.
     inner = [(x0 + 10, top + 10), (x1 - 10, top + 10), (x1 - 10, bottom - 12),
              (mid, bottom - tail - 11), (x0 + 10, bottom - 12)]
@@ -327,11 +331,11 @@ def board():
         edge.append((sx + sw * i / steps, sy + rng.uniform(-0.8, 0.8)))
     for i in range(1, 8):
         edge.append((sx + sw + rng.uniform(-0.8, 0.8), sy + sh * i / 8))
-    edge.append((sx + sw, sy + sh))
-    edge.append((sx, sy + sh))
+    edge.append((sx + sw, sy + sh + 20))
+    edge.append((sx, sy + sh + 20))
     for i in range(7, 0, -1):
         edge.append((sx + rng.uniform(-0.8, 0.8), sy + sh * i / 8))
-    shape = smooth(edge, tension=0.4)
+    shape = smooth(edge, tension=0.15)
     out.append(f'<path d="{shape}" transform="translate(3 4)" fill="@outline" opacity="0.4"/>')
     out.append(f'<path d="{shape}" fill="url(#sheet)" {outline_attrs(1.4, "@outlineSoft")}/>')
     # The paper's age: fibres, foxing and a darker rim.

@@ -2,8 +2,8 @@
 
 0  an open goal (520 x 58): an inked entry on the roll, with an empty wax-seal
    ring at its left that the goal's medal will fill once it is won
-1  a goal won (520 x 40): a gilded band with a red wax seal, struck with the
-   kingdom's star, and a golden tick at its right end
+1  a goal won (520 x 40): a gilded band with a round bed at its left for the
+   medal that the pop-ups show too, and a golden tick at its right end
 2  the trough of the progress bar (196 x 16), pressed into the paper
 
 All are anchored on their top-left corner. The entries are opaque, so the
@@ -27,7 +27,6 @@ defs = [
     soft_gradient("band", [(0, "@goldLit"), (0.45, "@stoneLit"), (0.8, "@fieldGold"),
                            (1, "@fieldGoldShade")], x1=0, y1=0, x2=0.08, y2=1),
     soft_gradient("trough", [(0, "@stoneDeep"), (0.35, "@stoneShade"), (1, "@stoneMid")]),
-    soft_gradient("wax", [(0, "@flowerRed"), (1, "@outlineSoft")], x1=0.2, y1=0.1, x2=0.8, y2=1),
 ]
 
 
@@ -72,33 +71,52 @@ def star(cx, cy, outer, inner, turn=-math.pi / 2):
     return points
 
 
+def card(height, radius, fill, drop, lit, grain_tone, edge, inside=""):
+    """An entry's card: a soft drop to the lower right (it lies on the roll), its
+    face with a lit top edge and paper grain, whatever `inside` adds under the
+    outline, and the outline."""
+    rng = random.Random(int(height * 7))
+    shape = rounded(1, 1, W - 2, height - 2, radius)
+    cid = f"card{int(height)}"
+    return (
+        f'<path d="{rounded(3, 3.5, W - 2, height - 2, radius)}" fill="{drop[0]}" opacity="{num(drop[1])}"/>'
+        f'<path d="{shape}" fill="{fill}"/>'
+        f'<clipPath id="{cid}"><path d="{shape}"/></clipPath><g clip-path="url(#{cid})">'
+        f'<path d="M0,2.6 H{num(W)}" stroke="{lit}" stroke-width="2.2" opacity="0.9"/>'
+        + grain(height, rng, int(height / 2), grain_tone, 0.3)
+        + inside
+        + "</g>"
+        f'<path d="{shape}" fill="none" {outline_attrs(1.3, edge)}/>'
+    )
+
+
+def recess(cx, cy, r, fill, edge, dark, lit):
+    """A round hollow pressed into the card: shaded inside its upper left rim,
+    lit inside its lower right."""
+    return (
+        f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="{fill}" {outline_attrs(1.2, edge)}/>'
+        f'<path d="M{num(cx - r + 1.4)},{num(cy + 3)} A{num(r - 1.4)},{num(r - 1.4)} 0 0 1 '
+        f'{num(cx + 3)},{num(cy - r + 1.4)}" fill="none" stroke="{dark}" stroke-width="2.2" '
+        f'stroke-linecap="round" opacity="0.7"/>'
+        f'<path d="M{num(cx + r - 1.4)},{num(cy - 3)} A{num(r - 1.4)},{num(r - 1.4)} 0 0 1 '
+        f'{num(cx - 3)},{num(cy + r - 1.4)}" fill="none" stroke="{lit}" stroke-width="1.6" '
+        f'stroke-linecap="round" opacity="0.9"/>'
+    )
+
+
 def open_entry():
     rng = random.Random(28)
-    shape = rounded(1, 1, W - 2, OPEN_H - 2, 7)
+    bottom = f'<path d="M0,{num(OPEN_H - 2.2)} H{num(W)}" stroke="@stoneMid" stroke-width="2.6"/>'
     out = [
-        # A soft drop to the lower right: the entry lies on the roll.
-        f'<path d="{rounded(3, 3.5, W - 2, OPEN_H - 2, 7)}" fill="@stoneShade" opacity="0.55"/>',
-        f'<path d="{shape}" fill="url(#entry)"/>',
-        '<clipPath id="openClip"><path d="' + shape + '"/></clipPath><g clip-path="url(#openClip)">',
-        f'<path d="M0,2.6 H{num(W)}" stroke="@cloudLit" stroke-width="2.2" opacity="0.9"/>',
-        f'<path d="M0,{num(OPEN_H - 2.2)} H{num(W)}" stroke="@stoneMid" stroke-width="2.6"/>',
-        grain(OPEN_H, rng, 30, "@stoneShade", 0.3),
-        "</g>",
-        f'<path d="{shape}" fill="none" {outline_attrs(1.3, "@outlineSoft")}/>',
+        card(OPEN_H, 7, "url(#entry)", ("@stoneShade", 0.55), "@cloudLit", "@stoneShade", "@outlineSoft",
+             bottom),
         # A ruled line under the name, as a clerk would draw it.
         f'<path d="{smooth(wavering(56, 31.5, W - 12, rng, 0.35), closed=False)}" fill="none" '
         f'stroke="@roadEdge" stroke-width="0.9" opacity="0.75"/>',
     ]
-    # The empty seal: a pressed ring, dashed where the wax will go, and a faint star.
+    # The empty seal: a pressed ring, dashed where the medal will go, and a faint star.
     cx, cy, r = SEAL
-    out.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="@stoneMid" '
-               f'{outline_attrs(1.2, "@outlineSoft")}/>')
-    out.append(f'<path d="M{num(cx - r + 1.5)},{num(cy + 3)} A{num(r - 1.5)},{num(r - 1.5)} 0 0 1 '
-               f'{num(cx + 3)},{num(cy - r + 1.5)}" fill="none" stroke="@stoneDeep" stroke-width="2.2" '
-               f'stroke-linecap="round" opacity="0.8"/>')
-    out.append(f'<path d="M{num(cx + r - 1.5)},{num(cy - 3)} A{num(r - 1.5)},{num(r - 1.5)} 0 0 1 '
-               f'{num(cx - 3)},{num(cy + r - 1.5)}" fill="none" stroke="@cloudLit" stroke-width="1.6" '
-               f'stroke-linecap="round" opacity="0.9"/>')
+    out.append(recess(cx, cy, r, "@stoneMid", "@outlineSoft", "@stoneDeep", "@cloudLit"))
     out.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r - 6)}" fill="none" stroke="@stoneDeep" '
                f'stroke-width="1.2" stroke-dasharray="3 2.4" opacity="0.8"/>')
     out.append(f'<polygon points="{pts(star(cx, cy + 0.5, 8.5, 3.8))}" fill="@stoneShade" '
@@ -107,38 +125,16 @@ def open_entry():
 
 
 def won_entry():
-    rng = random.Random(112)
-    shape = rounded(1, 1, W - 2, WON_H - 2, 6)
+    # A sheen that runs across the band from the upper left.
+    sheen = (f'<path d="M70,0 L110,0 L80,{num(WON_H)} L40,{num(WON_H)}Z" fill="@sunCore" opacity="0.35"/>'
+             f'<path d="M118,0 L130,0 L100,{num(WON_H)} L88,{num(WON_H)}Z" fill="@sunCore" opacity="0.3"/>')
     out = [
-        f'<path d="{rounded(3, 3.5, W - 2, WON_H - 2, 6)}" fill="@goldDeep" opacity="0.35"/>',
-        f'<path d="{shape}" fill="url(#band)"/>',
-        '<clipPath id="wonClip"><path d="' + shape + '"/></clipPath><g clip-path="url(#wonClip)">',
-        f'<path d="M0,2.4 H{num(W)}" stroke="@sunCore" stroke-width="2" opacity="0.95"/>',
-        grain(WON_H, rng, 22, "@goldShade", 0.3),
-        # A sheen that runs across the band from the upper left.
-        f'<path d="M70,0 L110,0 L80,{num(WON_H)} L40,{num(WON_H)}Z" fill="@sunCore" opacity="0.35"/>',
-        f'<path d="M118,0 L130,0 L100,{num(WON_H)} L88,{num(WON_H)}Z" fill="@sunCore" opacity="0.3"/>',
-        "</g>",
-        f'<path d="{shape}" fill="none" {outline_attrs(1.3, "@goldDeep")}/>',
+        card(WON_H, 6, "url(#band)", ("@goldDeep", 0.35), "@sunCore", "@goldShade", "@goldDeep", sheen),
         f'<path d="{rounded(4.5, 4.5, W - 9, WON_H - 9, 4)}" fill="none" stroke="@goldShade" '
         f'stroke-width="1" opacity="0.8"/>',
+        # The bed of the medal that the game lays on it.
+        recess(24, 20, 15.5, "@fieldGoldShade", "@goldDeep", "@goldDeep", "@sunCore"),
     ]
-    # The wax seal, its rim pressed out in drops, struck with a star.
-    cx, cy = 24.0, 20.0
-    blobs = []
-    for i in range(11):
-        a = i * 2 * math.pi / 11 + 0.2
-        rr = 15.5 + (1.4 if i % 2 else -0.6) + rng.uniform(-0.4, 0.4)
-        blobs.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
-    out.append(f'<path d="{smooth([(x + 1.2, y + 1.6) for x, y in blobs])}" fill="@shadow" opacity="0.3"/>')
-    out.append(f'<path d="{smooth(blobs)}" fill="url(#wax)" {outline_attrs(1.2)}/>')
-    out.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="10.5" fill="none" stroke="@outlineSoft" '
-               f'stroke-width="1.3" opacity="0.7"/>')
-    out.append(f'<polygon points="{pts(star(cx + 0.6, cy + 0.9, 7.5, 3.3))}" fill="@outlineSoft" opacity="0.6"/>')
-    out.append(f'<polygon points="{pts(star(cx, cy, 7.5, 3.3))}" fill="@goldLit" '
-               f'stroke="@goldShade" stroke-width="0.8" stroke-linejoin="round"/>')
-    out.append(f'<path d="M{num(cx - 11)},{num(cy - 4)} A12,12 0 0 1 {num(cx - 2)},{num(cy - 12)}" fill="none" '
-               f'stroke="@sunCore" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>')
     # The tick: a bold golden stroke with an outline and a lit edge.
     tick = [(W - 34, 20.5), (W - 26.5, 28), (W - 12, 11)]
     out.append(f'<polyline points="{pts([(x + 1, y + 1.5) for x, y in tick])}" fill="none" stroke="@goldDeep" '

@@ -31,10 +31,27 @@ constexpr Point kBarPlace{56, 36};
 constexpr Rect kCount{206, -6, 136, 26};  // in the bar's coordinates, right of its trough
 constexpr Point kCoinCentre{428, 46};
 constexpr double kCoinScale = 0.72;
-constexpr Rect kAward{444, 33, 72, 26};
+constexpr Rect kAward{444, 30, 72, 26};
 
-// The won row: the name between its seal and its tick.
+// The won row: the name between its medal and its tick.
+constexpr Point kMedalCentre{24, 20};
+constexpr double kMedalScale = 0.82;
 constexpr Rect kWonName{50, 7, 426, 26};
+
+// Every text of a row is ink on the roll, with its light copy beneath.
+void placeInk(Clip& clip, stage::TextField*& text, stage::TextField*& shadow, int to, Rect area) {
+  placeTextPair(clip, text, shadow, 1, to, area, TextKind::body, Align::left, false, Ground::light);
+}
+
+// A row's entry on the roll with the icon at its left: its own box, so that
+// its height never depends on its texts, and no presses, which go to the
+// drag area beneath.
+void dressEntry(Clip& row, double height, int cell, const Art& icon) {
+  row.box = Rect{0, 0, kAchievementRowWidth, height};
+  row.takesPresses = false;
+  row.art(1, 1, Art{Picture::achievementsRow, cell});
+  row.art(1, 1, icon);
+}
 
 }  // namespace
 
@@ -70,12 +87,9 @@ void dressAchievements(Clip& screen, AchievementsParts& parts,
 
 void dressOpenAchievement(Clip& row, OpenAchievementParts& parts) {
   stage::Stage& stage = row.stage();
-  row.box = Rect{0, 0, kAchievementRowWidth, kOpenAchievementHeight};
-  row.takesPresses = false;
-  row.art(1, 1, Art{Picture::achievementsRow, kOpenEntryCell});
-  row.art(1, 1, iconArt(Icon::coin, kCoinCentre, kCoinScale));
-  placeTextPair(row, parts.description, parts.shadowDescription, 1, 1, kOpenName, TextKind::body,
-                Align::left, false, Ground::light);
+  dressEntry(row, kOpenAchievementHeight, kOpenEntryCell,
+             iconArt(Icon::coin, kCoinCentre, kCoinScale));
+  placeInk(row, parts.description, parts.shadowDescription, 1, kOpenName);
   row.place<Clip>(parts.progress, 1, 1, [&stage, &parts] {
     auto bar = stage.make<Clip>();
     bar->name = "progress";
@@ -86,21 +100,17 @@ void dressOpenAchievement(Clip& row, OpenAchievementParts& parts) {
     for (int frame = 1; frame <= kProgressFrames; ++frame) {
       bar->art(frame, frame, Art{Picture::achievementsBar, frame - 1});
     }
-    placeTextPair(*bar, parts.goal, parts.shadowGoal, 1, kProgressFrames, kCount, TextKind::body,
-                  Align::left, false, Ground::light);
+    placeInk(*bar, parts.goal, parts.shadowGoal, kProgressFrames, kCount);
     bar->stop();  // a gauge: it shows the frame it is sent to
     return bar;
   });
-  placeTextPair(row, parts.award, parts.shadowAward, 1, 1, kAward, TextKind::body, Align::left,
-                false, Ground::light);
+  placeInk(row, parts.award, parts.shadowAward, 1, kAward);
 }
 
 void dressAwardedAchievement(Clip& row, AwardedAchievementParts& parts) {
-  row.box = Rect{0, 0, kAchievementRowWidth, kAwardedAchievementHeight};
-  row.takesPresses = false;
-  row.art(1, 1, Art{Picture::achievementsRow, kWonEntryCell});
-  placeTextPair(row, parts.description, parts.shadowDescription, 1, 1, kWonName, TextKind::body,
-                Align::left, false, Ground::light);
+  dressEntry(row, kAwardedAchievementHeight, kWonEntryCell,
+             iconArt(Icon::medal, kMedalCentre, kMedalScale));
+  placeInk(row, parts.description, parts.shadowDescription, 1, kWonName);
 }
 
 }  // namespace varnholt::library

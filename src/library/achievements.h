@@ -58,7 +58,8 @@ struct OpenAchievementParts {
 inline constexpr int kProgressFrames = 100;
 void dressOpenAchievement(stage::Clip& row, OpenAchievementParts& parts);
 
-// A goal already won: its name beside a medal, on a gilded band with a tick.
+// A goal already won: its name beside the medal that the award pop-ups show,
+// on a gilded band with a tick.
 struct AwardedAchievementParts {
   stage::TextField* description = nullptr;
   stage::TextField* shadowDescription = nullptr;

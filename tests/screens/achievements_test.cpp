@@ -120,6 +120,7 @@ TEST_F(Achievements, ProgressShowsTheCountAndTheShareRaisedToAWholePerCent) {
   };
   const std::vector<Case> cases{
       {Counter::towerKills, 3, 7, "Destroy 15 Towers", "7 / 15", 47},
+      {Counter::castleKills, 1, 1, "Destroy 3 Castles", "1 / 3", 34},
       {Counter::knightKills, 0, 9, "Kill 10 Knights", "9 / 10", 90},
       {Counter::lumber, 9, 9999, "Collect 10000 Lumber", "9999 / 10000", 100},
   };
