@@ -19,6 +19,11 @@ namespace varnholt {
   X(introVeil)               \
   X(uiButtons)               \
   X(uiIcons)                 \
+  X(uiPlaque)                \
+  X(menuShade)               \
+  X(playerHall)              \
+  X(promptWindow)            \
+  X(awardRibbon)             \
   X(shopBackdrop)            \
   X(shopParts)               \
   X(shopIcons)               \

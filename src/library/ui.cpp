@@ -44,7 +44,7 @@ KindStyle kindStyle(TextKind kind) {
     case TextKind::label:
       return {Font::title, 22, true};
     case TextKind::number:
-      return {Font::title, 24, true};
+      return {Font::text, 24, true};
   }
   return {Font::text, 18, false};
 }

@@ -1,0 +1,343 @@
+#include "library/menus.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "library/ui.h"
+#include "library/ui_parts.h"
+#include "stage/stage.h"
+
+namespace varnholt::library {
+namespace {
+
+using parts::BoardState;
+using parts::placeStill;
+using parts::still;
+using stage::Align;
+using stage::Art;
+using stage::Clip;
+using stage::ClipPtr;
+using stage::TextField;
+using stage::TextStyle;
+using stage::TweenKey;
+
+TweenKey key(int frame, Point at, double alpha = 1, double scale = 1) {
+  return TweenKey{frame, at.x, at.y, scale, scale, alpha};
+}
+
+// A clip that plays the cells of a picture in turn, two frames each, starting
+// at `firstCell` so that copies do not move in step.
+ClipPtr loop(stage::Stage& stage, Picture picture, int cells, int firstCell, double scale) {
+  constexpr int kFramesPerCell = 2;
+  auto clip = stage.make<Clip>();
+  clip->setFrameCount(cells * kFramesPerCell);
+  for (int cell = 0; cell < cells; ++cell) {
+    const int from = cell * kFramesPerCell + 1;
+    clip->art(from, from + kFramesPerCell - 1, Art{picture, cell, {}, 1, scale});
+  }
+  clip->takesPresses = false;
+  clip->gotoAndPlay(firstCell * kFramesPerCell + 1);
+  return clip;
+}
+
+ClipPtr fixedText(stage::Stage& stage, Rect area, TextStyle style, std::string text) {
+  auto field = stage.make<TextField>(area, style);
+  field->setText(std::move(text));
+  field->takesPresses = false;
+  return field;
+}
+
+// --- The screen host ------------------------------------------------------------------
+
+// The counters stand top right, on small wooden plaques (uiPlaque.py) that
+// belong to the shadow copies, so that a hidden counter hides its plaque.
+constexpr Point kGoldPlaque{553, 30};
+constexpr Point kCountPlaque{553, 76};
+constexpr double kPlaqueIconX = -60;            // the icon's middle, from the plaque's middle
+constexpr Rect kPlaqueText{-42, -22, 114, 24};  // the number's area, from the plaque's middle
+
+std::shared_ptr<TextField> counterShadow(stage::Stage& stage, Point plaque, int plaqueCell,
+                                         Icon icon, double iconScale) {
+  const Rect area{plaque.x + kPlaqueText.x + kShadowOffset.x,
+                  plaque.y + kPlaqueText.y + kShadowOffset.y, kPlaqueText.w, kPlaqueText.h};
+  auto field = stage.make<TextField>(area, shadowStyle(TextKind::number));
+  field->takesPresses = false;
+  field->art(1, 1, Art{Picture::uiPlaque, plaqueCell, plaque});
+  field->art(1, 1, iconArt(icon, {plaque.x + kPlaqueIconX, plaque.y - 1}, iconScale));
+  return field;
+}
+
+std::shared_ptr<TextField> counterText(stage::Stage& stage, Point plaque) {
+  const Rect area{plaque.x + kPlaqueText.x, plaque.y + kPlaqueText.y, kPlaqueText.w, kPlaqueText.h};
+  auto field = stage.make<TextField>(area, textStyle(TextKind::number));
+  field->takesPresses = false;
+  return field;
+}
+
+// --- The main menu ----------------------------------------------------------------------
+
+// Where the menu stands in the host; its art is laid out in stage units from
+// the stage's origin.
+constexpr Point kMenuPlace{185, 94};
+Point inMenu(Point stagePoint) {
+  return {stagePoint.x - kMenuPlace.x, stagePoint.y - kMenuPlace.y};
+}
+
+// Spots in the intro's scene (introScene.py) where the castle flies banners.
+constexpr Point kKeepTip{332.9, 155.2};
+constexpr Point kLeftTowerTip{206.3, 195.4};
+constexpr Point kRightTowerTip{435.7, 195.4};
+constexpr int kBannerCells = 12;
+// The wordmark's anchor (the middle of its baseline) and its size here.
+constexpr Point kTitleAt{320, 92};
+constexpr double kTitleScale = 0.92;
+
+// The two buttons' resting places, in stage units, and where they come from.
+constexpr Point kNewGameRest{184, 404};
+constexpr Point kContinueRest{456, 404};
+constexpr double kOffLeft = -340;  // wholly off even the widest screen
+constexpr double kOffRight = 980;
+constexpr double kBelow = 560;
+constexpr int kNewGameFrames = 24;
+
+ClipPtr menuFace(stage::Stage& stage, const char* caption) {
+  auto face = stage.make<Clip>();
+  parts::dressButton(*face, ButtonLook{ButtonKind::large, caption, ButtonIcon::none},
+                     {BoardState::up, BoardState::pressed});
+  return face;
+}
+
+// --- The confirm-or-cancel window -----------------------------------------------------
+
+constexpr Point kWindowMiddle{320, 236};
+// The parchment's writing area, in stage units (promptWindow.py).
+constexpr Rect kQuestionArea{125, 140, 390, 104};
+constexpr Rect kQuestionAreaWithPrice{125, 140, 390, 56};
+constexpr Point kPriceIcon{292, 234};
+constexpr Rect kPriceArea{314, 213, 90, 28};
+constexpr Point kConfirmAt{214, 312};
+constexpr Point kCancelAt{426, 312};
+// invisBg reaches past the backdrop's edges, since some windows stand a little
+// off the stage's origin.
+constexpr Rect kDimArea{-254, -40, 1148, 560};
+constexpr double kDimPatchWidth = 287;  // the dim patch is 287 x 140 units (promptWindow.py)
+
+constexpr std::array<const char*, 5> kQuestions{
+    "Send the worker to fetch this lumber pile?",
+    "Rebuild this tower?",
+    "Send the worker to repair the trebuchet?",
+    "Would you like a short tutorial before your first battle?",
+    "Start a new game? Your saved progress will be lost.",
+};
+
+// --- The award pop-up -------------------------------------------------------------------
+
+constexpr Rect kRibbon{0, 0, 290, 48};  // as drawn in awardRibbon.py, from the pop-up's origin
+constexpr Point kRibbonMedal{25, 23};
+// Two lines of the text font, whose letters hang low in their line, between
+// the hems and clear of the swallow tail.
+constexpr Rect kAwardText{50, -0.5, 205, 32};
+constexpr double kAwardTextSize = 16;
+
+}  // namespace
+
+void dressScreenHost(Clip& host, ScreenHostParts& parts) {
+  host.setFrameCount(6);
+  host.label("tutorial", 2);
+  host.label("playerscreen", 3);
+  host.label("map", 4);
+  host.label("shop", 5);
+  host.label("achievements", 6);
+  stage::Stage& stage = host.stage();
+  const int last = host.totalFrames();
+  host.place<TextField>(parts.moneyShadow, 1, last, [&stage] {
+    return counterShadow(stage, kGoldPlaque, 0, Icon::coin, 0.95);
+  });
+  host.place<TextField>(parts.moneyText, 1, last,
+                        [&stage] { return counterText(stage, kGoldPlaque); });
+  host.place<TextField>(parts.achievementCountShadowText, 1, last, [&stage] {
+    return counterShadow(stage, kCountPlaque, 1, Icon::trophy, 0.8);
+  });
+  host.place<TextField>(parts.achievementCountText, 1, last,
+                        [&stage] { return counterText(stage, kCountPlaque); });
+}
+
+void dressMainMenu(Clip& menu) {
+  stage::Stage& stage = menu.stage();
+  menu.art(1, 1, Art{Picture::introScene, 0, inMenu({0, 0})});
+  // The castle's banners wave, as in the intro.
+  placeStill(menu, 1, 1, [&stage] { return loop(stage, Picture::introBanner, kBannerCells, 0, 1); },
+             {key(1, inMenu(kKeepTip))});
+  placeStill(menu, 1, 1,
+             [&stage] { return loop(stage, Picture::introBanner, kBannerCells, 4, 0.6); },
+             {key(1, inMenu(kLeftTowerTip))});
+  placeStill(menu, 1, 1,
+             [&stage] { return loop(stage, Picture::introBanner, kBannerCells, 8, 0.6); },
+             {key(1, inMenu(kRightTowerTip))});
+  // Clouds where the intro leaves them.
+  const std::array<std::pair<int, Point>, 4> clouds{
+      {{0, {8, 118}}, {1, {630, 96}}, {2, {-118, 60}}, {1, {790, 52}}}};
+  for (const auto& [cell, at] : clouds) {
+    const int c = cell;
+    placeStill(menu, 1, 1, [&stage, c] { return still(stage, Picture::introClouds, c); },
+               {key(1, inMenu(at))});
+  }
+  // A soft dusk over the foreground, so that the buttons stand out from the
+  // meadow, and the warm halo behind the wordmark.
+  placeStill(menu, 1, 1, [&stage] { return still(stage, Picture::menuShade, 0); },
+             {key(1, inMenu({0, 0}))});
+  placeStill(menu, 1, 1, [&stage] { return still(stage, Picture::introGlow, 1, 1, 0.6); },
+             {key(1, inMenu(kTitleAt))});
+  placeStill(menu, 1, 1, [&stage] { return still(stage, Picture::introTitle, 0, kTitleScale); },
+             {key(1, inMenu(kTitleAt))});
+}
+
+void dressMainMenuIntroClip(Clip& introClip) {
+  // Its children are laid out in stage units.
+  const Point origin = inMenu({0, 0});
+  introClip.x = origin.x;
+  introClip.y = origin.y;
+}
+
+void dressNewGameButton(Clip& button, Clip*& face) {
+  stage::Stage& stage = button.stage();
+  button.setFrameCount(kNewGameFrames);
+  button.pressLook = true;
+  const Point rest = kNewGameRest;
+  // It swings in from the left, overshoots a little and settles; it leaves
+  // by dropping away below the stage.
+  button.place<Clip>(
+      face, 1, kNewGameFrames, [&stage] { return menuFace(stage, "New Game"); },
+      {key(1, {kOffLeft, rest.y}), key(5, {rest.x - 60, rest.y}), key(8, {rest.x + 10, rest.y}),
+       key(10, {rest.x - 2, rest.y}), key(11, rest), key(kNewGameExitFrame, rest),
+       key(kNewGameExitFrame + 3, {rest.x, rest.y - 10}),
+       key(kNewGameExitFrame + 7, {rest.x, rest.y + 40}), key(kNewGameFrames, {rest.x, kBelow})});
+  button.script(11, [&button] { button.stop(); });
+  button.script(kNewGameFrames, [&button] { button.stop(); });
+}
+
+void dressContinueTween(Clip& tween, Clip*& face) {
+  stage::Stage& stage = tween.stage();
+  tween.setFrameCount(kContinueTweenFrames);
+  tween.pressLook = true;
+  const Point rest = kContinueRest;
+  const int exit = kContinueTweenArmed + 1;
+  // It follows the new-game button in from the right; on leaving it waits a
+  // moment, lifts and drops away.
+  tween.place<Clip>(
+      face, 1, kContinueTweenFrames, [&stage] { return menuFace(stage, "Continue"); },
+      {key(1, {kOffRight, rest.y}), key(4, {kOffRight, rest.y}), key(9, {rest.x + 60, rest.y}),
+       key(12, {rest.x - 10, rest.y}), key(14, {rest.x + 2, rest.y}),
+       key(kContinueTweenArmed, rest), key(exit + 4, rest), key(exit + 7, {rest.x, rest.y - 10}),
+       key(exit + 11, {rest.x, rest.y + 40}), key(kContinueTweenFrames - 3, {rest.x, kBelow}),
+       key(kContinueTweenFrames, {rest.x, kBelow})});
+}
+
+void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
+  screen.art(1, 1, Art{Picture::playerHall, 0, {0, 0}});
+  placeButton(screen, parts.testRestart, 1, 1,
+              ButtonLook{ButtonKind::large, "Next Battle", ButtonIcon::play}, {490, 150});
+  placeButton(screen, parts.map, 1, 1, ButtonLook{ButtonKind::medium, "Map", ButtonIcon::map},
+              {490, 226});
+  placeButton(screen, parts.shop, 1, 1, ButtonLook{ButtonKind::medium, "Shop", ButtonIcon::shop},
+              {490, 292});
+  placeButton(screen, parts.achievements, 1, 1,
+              ButtonLook{ButtonKind::medium, "Achievements", ButtonIcon::trophy}, {490, 358});
+  placeButton(screen, parts.mobileLink, 1, 1,
+              ButtonLook{ButtonKind::link, "Our Website", ButtonIcon::web}, {112, 446});
+  placeButton(screen, parts.sponsor_btn, 1, 1,
+              ButtonLook{ButtonKind::link, "Sponsor", ButtonIcon::none}, {316, 446});
+}
+
+void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
+  stage::Stage& stage = window.stage();
+  const int last = static_cast<int>(kQuestions.size());
+  window.setFrameCount(last);
+  window.place<Clip>(parts.invisBg, 1, last, [&stage] {
+    auto dim = stage.make<Clip>();
+    dim->art(
+        1, 1,
+        Art{Picture::promptWindow, 1, {kDimArea.x, kDimArea.y}, 1, kDimArea.w / kDimPatchWidth});
+    dim->box = kDimArea;
+    dim->blocksPresses = true;
+    dim->focusable = false;
+    return dim;
+  });
+  placeStill(window, 1, last, [&stage] { return still(stage, Picture::promptWindow, 0); },
+             {key(1, kWindowMiddle)});
+  for (int frame = 1; frame <= last; ++frame) {
+    const bool priced = frame == 2 || frame == 3;
+    const Rect area = priced ? kQuestionAreaWithPrice : kQuestionArea;
+    const std::string question = kQuestions.at(static_cast<std::size_t>(frame - 1));
+    const TextStyle ink = textStyle(TextKind::heading, Align::center, true, Ground::light);
+    const TextStyle lift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
+    placeStill(window, frame, frame, [&stage, area, lift, question] {
+      return fixedText(stage, {area.x + kShadowOffset.x, area.y + kShadowOffset.y, area.w, area.h},
+                       lift, question);
+    });
+    placeStill(window, frame, frame,
+               [&stage, area, ink, question] { return fixedText(stage, area, ink, question); });
+  }
+  placeStill(window, 2, 3, [&stage] {
+    auto icon = stage.make<Clip>();
+    icon->art(1, 1, iconArt(Icon::lumber, kPriceIcon, 0.9));
+    icon->takesPresses = false;
+    return icon;
+  });
+  window.place<TextField>(parts.lumberText, 2, 3, [&stage] {
+    auto field = stage.make<TextField>(
+        kPriceArea, textStyle(TextKind::number, Align::left, false, Ground::light));
+    field->takesPresses = false;
+    return field;
+  });
+  window.place<Clip>(parts.confirm_btn, 1, last, [&stage] {
+    return makeButtonWithGreyFrame(
+        stage, ButtonLook{ButtonKind::medium, "Yes", ButtonIcon::confirm}, kConfirmAt);
+  });
+  window.place<Clip>(parts.cancel_btn, 1, last, [&stage] {
+    return makeButton(stage, ButtonLook{ButtonKind::medium, "No", ButtonIcon::cancel}, kCancelAt);
+  });
+}
+
+void dressAwardPopup(Clip& popup, AwardPopupParts& parts) {
+  stage::Stage& stage = popup.stage();
+  popup.setFrameCount(kAwardPopupFrames);
+  popup.takesPresses = false;
+  const int last = kAwardPopupFrames;
+  // Unseen on frame 1; slides in from the left with a little overshoot,
+  // rests for about two and a half seconds and slides back out, fading.
+  popup.place<Clip>(parts.clip, 1, last,
+                    [&stage, &parts] {
+                      auto banner = stage.make<Clip>();
+                      banner->art(1, 1, Art{Picture::awardRibbon, 0, {kRibbon.x, kRibbon.y}});
+                      banner->art(1, 1, iconArt(Icon::medal, kRibbonMedal, 0.95));
+                      banner->takesPresses = false;
+                      banner->box = kRibbon;
+                      // Running text at its smallest, so that the longest names fit two lines.
+                      TextStyle ink = textStyle(TextKind::body, Align::left, true);
+                      TextStyle lift = shadowStyle(TextKind::body, Align::left, true);
+                      ink.size = lift.size = kAwardTextSize;
+                      banner->place<TextField>(parts.shadowDescription, 1, 1, [&stage, lift] {
+                        auto field = stage.make<TextField>(
+                            Rect{kAwardText.x + kShadowOffset.x, kAwardText.y + kShadowOffset.y,
+                                 kAwardText.w, kAwardText.h},
+                            lift);
+                        field->takesPresses = false;
+                        return field;
+                      });
+                      banner->place<TextField>(parts.description, 1, 1, [&stage, ink] {
+                        auto field = stage.make<TextField>(kAwardText, ink);
+                        field->takesPresses = false;
+                        return field;
+                      });
+                      return banner;
+                    },
+                    {key(1, {-kRibbon.w - 20, 0}, 0), key(2, {-kRibbon.w - 20, 0}),
+                     key(7, {-40, 0}), key(10, {6, 0}), key(12, {0, 0}), key(78, {0, 0}),
+                     key(86, {-60, 0}, 0.5), key(last, {-kRibbon.w - 20, 0}, 0)});
+}
+
+}  // namespace varnholt::library
