@@ -211,7 +211,7 @@ for k in range(7):
         f'q25,{num(rng.uniform(-3, 3))} 48,0" fill="none" stroke="@woodLit" stroke-width="1.2" '
         'opacity="0.55"/>')
 # Snow pass: the ground whitens below the peaks.
-tint(patch(blob(372, 150, 96, 50, rng, points=11, wobble=0.14), "@peakSnowShade", 0.9))
+tint(patch(blob(372, 150, 96, 50, rng, points=11, wobble=0.14), "@peakSnowShade", 0.6))
 add(patch(blob(368, 150, 78, 40, rng, points=12, wobble=0.14), "@peakSnow", 1, "@peakSnowShade"))
 for k in range(6):
     x, y = 318 + rng.uniform(0, 90), 128 + rng.uniform(0, 44)
@@ -486,8 +486,9 @@ for px, py, half, h in ((-80, 96, 70, 80), (10, 84, 80, 92), (120, 90, 66, 70), 
                         (-170, 100, 60, 64)):
     peak(px, py, half, h, far=True)
 # The pass's own peaks, clear of the road.
-for px, py, half, h in ((300, 118, 40, 64), (420, 98, 36, 50), (298, 172, 28, 36), (282, 228, 22, 26)):
-    if free(px, py - 6, 14, 2):
+for px, py, half, h in ((300, 118, 40, 64), (420, 98, 36, 50), (298, 172, 28, 36), (282, 228, 22, 26),
+                        (330, 112, 30, 44), (414, 140, 24, 34), (262, 150, 26, 40)):
+    if free(px, py - 6, 13, 2) and free(px - half * 0.5, py - h * 0.5, 9, 2) and free(px + half * 0.5, py - h * 0.4, 9, 2):
         peak(px, py, half, h)
 scatter(372, 160, 80, 44, 10, lambda x, y: snowy_pine(x, y, rng.uniform(16, 22)), 12)
 

@@ -1,7 +1,8 @@
 """The marker on the chosen site of the level map: a ring of warm light around the
 site's shield and the blue kingdom's swallow-tailed banner on a lance planted
 beside it, waving. Eight cells make one wave; the ring breathes with it. The
-anchor is the middle of the site's box (the shield's middle is 9 units above).
+anchor is the middle of the site's box; the ring clears the medals below the
+shield.
 """
 
 import math
@@ -9,7 +10,7 @@ import math
 from svgart import blur_filter, num, outline_attrs, smooth, svg
 
 CELLS = 8
-SHIELD_Y = -9  # the shield's middle, from the anchor
+SHIELD_Y = -11  # the shield's middle, from the anchor (a little above the box's)
 POLE_X, POLE_FOOT, POLE_TOP = 27, -2, -58
 
 
@@ -47,13 +48,15 @@ def banner(phase: float) -> str:
 
 def cell(i: int) -> str:
     phase = 2 * math.pi * i / CELLS
-    glow = 0.55 + 0.25 * math.sin(phase)
+    glow = 0.7 + 0.25 * math.sin(phase)
     ring = (
         f'<g filter="url(#ringBlur)" opacity="{num(glow)}">'
-        f'<ellipse cx="0" cy="{SHIELD_Y}" rx="33" ry="34" fill="none" stroke="@sunWarm" stroke-width="7"/>'
+        f'<ellipse cx="0" cy="{SHIELD_Y}" rx="32" ry="30" fill="none" stroke="@sunWarm" stroke-width="9"/>'
         "</g>"
-        f'<ellipse cx="0" cy="{SHIELD_Y}" rx="31.5" ry="32.5" fill="none" stroke="@goldLit" '
-        f'stroke-width="2" opacity="{num(0.6 + 0.3 * math.sin(phase))}" stroke-dasharray="7 5"/>'
+        f'<ellipse cx="0" cy="{SHIELD_Y}" rx="30.5" ry="28.5" fill="none" stroke="@goldShade" '
+        f'stroke-width="4.6" stroke-dasharray="8 5" stroke-dashoffset="{num(-13 * i / CELLS)}"/>'
+        f'<ellipse cx="0" cy="{SHIELD_Y}" rx="30.5" ry="28.5" fill="none" stroke="@goldLit" '
+        f'stroke-width="2.4" stroke-dasharray="8 5" stroke-dashoffset="{num(-13 * i / CELLS)}"/>'
     )
     pole = (
         f'<path d="M{POLE_X},{POLE_FOOT} L{POLE_X},{POLE_TOP}" stroke="@outline" stroke-width="3.6" '

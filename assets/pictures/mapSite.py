@@ -101,9 +101,9 @@ def closed_site(level: int) -> str:
     digits = numeral(text, size, CX, 40.5)
     # cracks and chips in the stone
     cracks = (
-        f'<path d="M{num(CX + 14)},{num(TOP + 6)} l-3,5 l2,4 l-4,6" fill="none" stroke="@stoneDeep" '
+        f'<path d="M{num(CX + 14)},{num(TOP + 6)} l-3,5 l2,4 l-4,6" fill="none" stroke="@outlineSoft" '
         f'stroke-width="0.9" stroke-linecap="round"/>'
-        f'<path d="M{num(CX - 17)},{num(TOP + 30)} l4,3 l-1,4" fill="none" stroke="@stoneDeep" '
+        f'<path d="M{num(CX - 17)},{num(TOP + 30)} l4,3 l-1,4" fill="none" stroke="@outlineSoft" '
         f'stroke-width="0.9" stroke-linecap="round"/>'
     )
     lock_x, lock_y = CX + 13, 44
@@ -114,9 +114,9 @@ def closed_site(level: int) -> str:
         f'<path d="M{num(lock_x - 5)},{num(lock_y)} V{num(lock_y - 5)} a5,5 0 0 1 10,0 V{num(lock_y)}" '
         f'fill="none" stroke="@stoneMid" stroke-width="2" stroke-linecap="round"/>'
         f'<rect x="{num(lock_x - 8)}" y="{num(lock_y - 1)}" width="16" height="13" rx="2.5" '
-        f'fill="@stoneDeep" {outline_attrs(1.4)}/>'
+        f'fill="@goldShade" {outline_attrs(1.4)}/>'
         f'<rect x="{num(lock_x - 6.5)}" y="{num(lock_y + 0.5)}" width="7" height="4" rx="1.5" '
-        f'fill="@stoneShade"/>'
+        f'fill="@gold"/>'
         f'<circle cx="{num(lock_x)}" cy="{num(lock_y + 4.8)}" r="1.8" fill="@outline"/>'
         f'<path d="M{num(lock_x)},{num(lock_y + 5)} v3.6" stroke="@outline" stroke-width="1.6" '
         f'stroke-linecap="round"/>'
@@ -125,19 +125,19 @@ def closed_site(level: int) -> str:
         f'<g data-cell="closed{level + 1}">'
         f'<g transform="translate(2.5 3)">{shadows.group()}</g>'
         + plank()
-        + f'<path d="{shield_path()}" fill="@stoneDeep" {outline_attrs(1.8)}/>'
-        f'<path d="{shield_path(1.4)}" fill="@stoneShade"/>'
-        f'<path d="{shield_path(4)}" fill="@stoneMid" stroke="@stoneDeep" stroke-width="0.9"/>'
+        + f'<path d="{shield_path()}" fill="@outlineSoft" {outline_attrs(1.8)}/>'
+        f'<path d="{shield_path(1.4)}" fill="@stoneDeep"/>'
+        f'<path d="{shield_path(4)}" fill="@stoneShade" stroke="@outlineSoft" stroke-width="0.9"/>'
         f'<path d="M{num(CX)},{num(TOP + 4.5)} H{num(CX + HALF - 7)} Q{num(CX + HALF - 4)},{num(TOP + 4.5)} '
         f'{num(CX + HALF - 4)},{num(TOP + 8)} V{num(TOP + 22)} C{num(CX + HALF - 4)},{num(TOP + 34)} '
-        f'{num(CX + 8)},{num(TIP - 11)} {num(CX)},{num(TIP - 5.2)}Z" fill="@stoneShade" opacity="0.8"/>'
+        f'{num(CX + 8)},{num(TIP - 11)} {num(CX)},{num(TIP - 5.2)}Z" fill="@stoneDeep" opacity="0.55"/>'
         f'<path d="M{num(CX - HALF + 5)},{num(TOP + 9)} Q{num(CX - HALF + 5)},{num(TOP + 5)} '
         f'{num(CX - HALF + 9)},{num(TOP + 5)} H{num(CX - 3)} L{num(CX - HALF + 5)},{num(TOP + 24)}Z" '
-        f'fill="@stoneLit" opacity="0.7"/>'
+        f'fill="@stoneMid" opacity="0.7"/>'
         + cracks
         # the number cut into the stone: a dark groove with a lit lower edge
-        + f'<path d="{digits}" transform="translate(0.8 1)" fill="@stoneLit" opacity="0.9"/>'
-        f'<path d="{digits}" fill="@stoneDeep"/>'
+        + f'<path d="{digits}" transform="translate(0.8 1)" fill="@stoneMid" opacity="0.9"/>'
+        f'<path d="{digits}" fill="@outlineSoft"/>'
         + padlock
         + "</g>"
     )
