@@ -147,9 +147,10 @@ def page_worker():
     rng = random.Random(103)
     p = [meadow(rng, 60, flowers=6)]
     p.append(trees(rng, [(22, 112, 60), (268, 104, 56), (242, 122, 44)]))
-    p.append(leafy_tree(150, 168, 118, rng, outline=1.4))
-    p.append(art.figure("worker", 112, 194, 1.7, pose="chop"))
-    p.append(art.chips(150, 162, rng, 8, 18))
+    p.append(art.shadow(170, 170, 34, 8))
+    p.append(leafy_tree(162, 170, 118, rng, outline=1.4))
+    p.append(art.figure("worker", 132, 196, 1.7, pose="chop"))
+    p.append(art.chips(160, 166, rng, 8, 16))
     p.append(art.lumber_pile(220, 206, 0.95, sparkle=False))
     # Lumber rising from the blows.
     p.append(art.icon_log(176, 84, 1.3) + art.label("+1", 196, 90, 18, "@goldLit", anchor="start"))
@@ -337,54 +338,85 @@ def page_victory():
     return "".join(p)
 
 
-def menu_button(cx, cy, icon, w=58, h=50, glow=False) -> str:
+def menu_button(cx, cy, icon, w=58, h=50, glow=False, caption=None, size=16) -> str:
+    """A wooden button with iron corners, an icon and, if given, its caption."""
     parts = []
+    text_w = 0.0
+    if caption:
+        text_w = sum(art.font("title").advance(c) for c in caption) * size / art.font("title").units_per_em
+        w = max(w, text_w + 24 + 18)
     if glow:
-        parts.append(f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(w * 0.9)}" ry="{num(h * 0.9)}" fill="url(#spot)"/>')
+        parts.append(f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(w * 0.75)}" ry="{num(h * 1.1)}" fill="url(#spot)"/>')
     parts.append(art.wood_panel(cx - w / 2, cy - h / 2, w, h, 6, 1.4))
-    parts.append(icon(cx, cy))
+    if caption:
+        left = cx - (text_w + 24) / 2
+        parts.append(icon(left + 9, cy))
+        parts.append(art.label(caption, left + 24, cy + size * 0.36, size, "@goldLit", role="title", rim=2.4))
+    else:
+        parts.append(icon(cx, cy))
     return "".join(parts)
 
 
-def _icon_map(cx, cy):
-    return (f'<path d="M{num(cx - 14)},{num(cy - 10)} L{num(cx - 5)},{num(cy - 13)} L{num(cx + 5)},{num(cy - 10)} '
-            f'L{num(cx + 14)},{num(cy - 13)} V{num(cy + 10)} L{num(cx + 5)},{num(cy + 13)} L{num(cx - 5)},{num(cy + 10)} '
-            f'L{num(cx - 14)},{num(cy + 13)}Z" fill="@skyLow" {ol(1.2)}/>'
-            f'<path d="M{num(cx - 5)},{num(cy - 13)} V{num(cy + 10)} M{num(cx + 5)},{num(cy - 10)} V{num(cy + 13)}" '
-            f'stroke="@fieldGoldShade" stroke-width="1"/>'
-            f'<path d="M{num(cx - 10)},{num(cy + 6)} Q{num(cx - 2)},{num(cy - 6)} {num(cx + 9)},{num(cy - 4)}" fill="none" '
-            f'stroke="@flowerRed" stroke-width="1.4" stroke-dasharray="2 2"/>')
+def _icon_map(cx, cy, s=1.0):
+    body = ('<path d="M-14,-10 L-5,-13 L5,-10 L14,-13 V10 L5,13 L-5,10 L-14,13Z" fill="@skyLow" '
+            f'{ol(1.2)}/>'
+            '<path d="M-5,-13 V10 M5,-10 V13" stroke="@fieldGoldShade" stroke-width="1"/>'
+            '<path d="M-10,6 Q-2,-6 9,-4" fill="none" stroke="@flowerRed" stroke-width="1.4" stroke-dasharray="2 2"/>')
+    return g(body, cx, cy, s)
 
 
-def _icon_shop(cx, cy):
-    return (art.coin(cx - 5, cy + 3, 8) + art.coin(cx + 6, cy - 3, 8))
+def _icon_shop(cx, cy, s=1.0):
+    body = ('<path d="M-7,-9 Q0,-13 7,-9 L5,-6 Q11,0 9,7 Q6,12 0,12 Q-6,12 -9,7 Q-11,0 -5,-6Z" fill="@fieldBrown" '
+            f'{ol(1.2)}/>'
+            '<path d="M-5,-6 H5" stroke="@woodShade" stroke-width="1.6"/>' + art.coin(4, 6, 5.5))
+    return g(body, cx, cy, s)
 
 
-def _icon_trophy(cx, cy):
-    return art.trophy(cx, cy + 12, 1.1)
+def _icon_trophy(cx, cy, s=1.0):
+    return art.trophy(cx, cy + 11 * s, s)
 
 
-def _icon_play(cx, cy):
-    return art.icon_sword(cx - 3, cy, 1.2) + g(art.icon_sword(0, 0, 1.2), cx + 3, cy, 1, flip=True)
+def _icon_play(cx, cy, s=1.0):
+    return g(f'<path d="M-6,-9 L9,0 L-6,9Z" fill="@gold" {ol(1.4)}/>'
+             '<path d="M-4,-5.4 L3.5,-1 L-4,-1Z" fill="@goldLit"/>', cx, cy, s)
 
 
-def board(glow: str | None) -> str:
-    """The screen between battles as a board of four buttons."""
-    rng = random.Random(115)
-    p = [meadow(rng, 150, hills=True, flowers=4), clouds(rng, [(60, 40, 50), (236, 30, 40)])]
-    p.append(art.castle(228, 156, 0.7, "blue", seed=7))
-    buttons = [("map", 52, 110, _icon_map), ("shop", 118, 110, _icon_shop), ("trophy", 52, 170, _icon_trophy),
-               ("play", 118, 170, _icon_play)]
-    p.append(art.wood_panel(14, 72, 144, 140, 8))
-    for name, x, y, icon in buttons:
-        p.append(menu_button(x, y, icon, glow=(glow == name)))
+def hall(rng) -> str:
+    """The hall between battles: stone walls and an arched window on the land."""
+    p = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="@stoneMid"/>']
+    for r in range(9):
+        y = r * 26
+        off = 0 if r % 2 else 22
+        for c in range(-1, 8):
+            p.append(f'<rect x="{num(c * 44 + off)}" y="{y}" width="42" height="24" rx="2" fill="@stoneLit" '
+                     f'stroke="@stoneShade" stroke-width="0.9" opacity="0.9"/>')
+    p.append('<path d="M18,200 V84 A38,38 0 0 1 94,84 V200Z" fill="@stoneDeep" stroke="@outline" stroke-width="1.6"/>')
+    p.append('<clipPath id="hallWindow"><path d="M24,196 V86 A32,32 0 0 1 88,86 V196Z"/></clipPath>')
+    p.append('<g clip-path="url(#hallWindow)">' + f'<rect x="20" y="40" width="80" height="160" fill="url(#sky)"/>'
+             + cloud(50, 90, 40, 12, rng)
+             + '<path d="M20,150 Q50,130 100,146 V200 H20Z" fill="@hillMidLit" stroke="@hillMidShade"/>'
+             + '<path d="M20,170 Q60,160 100,172 V200 H20Z" fill="@grassMid"/>' + '</g>')
+    p.append('<path d="M56,54 V196 M24,126 H88" stroke="@outline" stroke-width="3"/>'
+             '<path d="M56,54 V196 M24,126 H88" stroke="@woodMid" stroke-width="1.4"/>')
+    p.append('<rect x="12" y="196" width="88" height="10" rx="2" fill="@stoneLit" stroke="@outline" stroke-width="1.4"/>')
     return "".join(p)
 
 
 def page_player_screen():
-    p = [board(None)]
-    p.append(art.coin(200, 34, 9) + art.label("1250", 214, 41, 18, "@goldLit"))
-    p.append(art.finger(140, 190, 1.0, -30))
+    rng = random.Random(115)
+    p = [hall(rng)]
+    # The blue banner with the four ways on from here.
+    p.append('<path d="M102,12 H288 V196 L195,222 L102,196Z" fill="@bannerBlue" stroke="@outline" stroke-width="1.8"/>'
+             '<path d="M108,16 H282 V192 L195,216 L108,192Z" fill="none" stroke="@gold" stroke-width="1.4"/>'
+             '<path d="M98,12 H292" stroke="@outline" stroke-width="5" stroke-linecap="round"/>'
+             '<path d="M98,12 H292" stroke="@gold" stroke-width="2.6" stroke-linecap="round"/>')
+    buttons = [(_icon_play, "Next Battle", 40), (_icon_map, "Map", 84), (_icon_shop, "Shop", 124),
+               (_icon_trophy, "Achievements", 164)]
+    for i, (icon, caption, y) in enumerate(buttons):
+        w = 172
+        p.append(menu_button(195, y, lambda cx, cy, icon=icon: icon(cx, cy, 0.9), w, 34 if i == 0 else 32,
+                             caption=caption, size=17 if i == 0 else 16))
+    p.append(art.wood_panel(8, 10, 84, 30, 8) + art.coin(24, 25, 8) + art.label("1250", 37, 32, 18, "@goldLit"))
     return "".join(p)
 
 
@@ -462,11 +494,10 @@ def page_next_level():
     p = [meadow(rng, 80, flowers=8), clouds(rng, [(230, 40, 50)])]
     p.append(art.castle(236, 120, 0.55, "red", seed=16))
     p.append(road([(20, 240), (80, 180), (160, 140), (220, 124)], 14))
-    p.append(f'<ellipse cx="88" cy="128" rx="64" ry="56" fill="url(#spot)"/>')
-    p.append(menu_button(88, 128, _icon_play, 84, 70))
-    p.append(art.finger(104, 148, 1.2, -24))
-    for i, x in enumerate((150, 176)):
-        p.append(art.figure("knight", x, 196 - i * 10, 1.0, "blue", pose="walk", step=i * 0.4))
+    p.append(menu_button(96, 64, _icon_play, 152, 44, glow=True, caption="Next Battle", size=20))
+    p.append(art.finger(124, 80, 1.15, -24))
+    for i, x in enumerate((122, 150, 178)):
+        p.append(art.figure("knight", x, 206 - i * 12, 1.0, "blue", pose="walk", step=i * 0.4))
     return "".join(p)
 
 
