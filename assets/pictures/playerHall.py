@@ -130,10 +130,20 @@ def hearth(cx):
         f'<rect x="{cx - 92}" y="{base - 162}" width="184" height="20" rx="3" fill="@stoneLit" {outline_attrs(2)}/>',
         f'<path d="{arch(cx, base - 118, 110, base)}" fill="@night" {outline_attrs(2)}/>',
     ]
-    flames = [(cx - 22, 40, "@goldShade"), (cx + 18, 34, "@goldShade"), (cx - 6, 50, "@gold"), (cx + 6, 30, "@sunWarm")]
-    for fx, fh, colour in flames:
-        out.append(f'<path d="M{fx - 14},{base - 8} Q{fx - 16},{base - fh * 0.6} {fx},{base - fh} '
-                   f'Q{fx + 14},{base - fh * 0.55} {fx + 13},{base - 8}Z" fill="{colour}" {outline_attrs(1.2)}/>')
+    # the fire's glow on the hearth's back, then the flames, tall and licking
+    out.append(f'<ellipse cx="{cx}" cy="{base - 30}" rx="54" ry="44" fill="url(#torchGlow)"/>')
+    for fx, fh, fw, lean in ((cx - 24, 34, 13, -4), (cx + 22, 30, 12, 5), (cx - 4, 56, 17, 2),
+                             (cx + 9, 40, 12, -3)):
+        tip = (fx + lean, base - fh)
+        d = (f"M{fx - fw},{base - 6} C{fx - fw - 2},{base - fh * 0.45} {tip[0] - 6},{tip[1] + fh * 0.3} "
+             f"{tip[0]},{tip[1]} C{tip[0] + 4},{tip[1] + fh * 0.35} {fx + fw + 2},{base - fh * 0.4} "
+             f"{fx + fw},{base - 6}Z")
+        core = (f"M{fx - fw * 0.5},{base - 6} C{fx - fw * 0.6},{base - fh * 0.35} {tip[0] - 2},{tip[1] + fh * 0.45} "
+                f"{tip[0] + lean * 0.2},{tip[1] + fh * 0.3} C{tip[0] + 2},{tip[1] + fh * 0.5} "
+                f"{fx + fw * 0.6},{base - fh * 0.3} {fx + fw * 0.5},{base - 6}Z")
+        out.append(f'<path d="{d}" fill="@goldShade" {outline_attrs(1.3)}/>')
+        out.append(f'<path d="{core}" fill="@gold"/>')
+        out.append(f'<ellipse cx="{fx}" cy="{base - 10}" rx="{fw * 0.35}" ry="{fh * 0.12}" fill="@sunCore"/>')
     out.append(f'<rect x="{cx - 40}" y="{base - 12}" width="80" height="9" rx="4" fill="@woodShade" {outline_attrs(1.4)}/>')
     return "".join(out)
 

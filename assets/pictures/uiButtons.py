@@ -116,6 +116,11 @@ def board(kind, w, h, state, seed):
         f'<g clip-path="url(#{cid})"><path d="{rounded(left + inset + 1.8, top + inset + 1.8, bw, bh, r)}" '
         f'fill="{tones["mid"]}"/>'
     )
+    # A soft sheen along the top of the face, above where the caption stands.
+    parts.append(
+        f'<rect x="{num(left)}" y="{num(top + inset + 1.8)}" width="{num(bw)}" height="{num(bh * 0.18)}" '
+        f'fill="{tones["lit"]}" opacity="0.35"/>'
+    )
     if kind != "small":
         # Two planks, their seam a little above the middle.
         seam = top + bh * 0.5

@@ -125,12 +125,13 @@ constexpr Point kCancelAt{426, 312};
 constexpr Rect kDimArea{-254, -40, 1148, 560};
 constexpr double kDimPatchWidth = 287;  // the dim patch is 287 x 140 units (promptWindow.py)
 
+// Each question's lines are broken where a reader pauses.
 constexpr std::array<const char*, 5> kQuestions{
-    "Send the worker to fetch this lumber pile?",
+    "Send the worker to fetch\nthis lumber pile?",
     "Rebuild this tower?",
-    "Send the worker to repair the trebuchet?",
-    "Would you like a short tutorial before your first battle?",
-    "Start a new game? Your saved progress will be lost.",
+    "Send the worker to\nrepair the trebuchet?",
+    "Would you like a short tutorial\nbefore your first battle?",
+    "Start a new game?\nYour saved progress will be lost.",
 };
 
 // --- The award pop-up -------------------------------------------------------------------
@@ -321,7 +322,7 @@ void dressAwardPopup(Clip& popup, AwardPopupParts& parts) {
                       TextStyle lift = shadowStyle(TextKind::body, Align::left, true);
                       ink.size = lift.size = kAwardTextSize;
                       banner->place<TextField>(parts.shadowDescription, 1, 1, [&stage, lift] {
-                        auto field = stage.make<TextField>(
+                        auto field = stage.make<parts::MiddleTextField>(
                             Rect{kAwardText.x + kShadowOffset.x, kAwardText.y + kShadowOffset.y,
                                  kAwardText.w, kAwardText.h},
                             lift);
@@ -329,7 +330,7 @@ void dressAwardPopup(Clip& popup, AwardPopupParts& parts) {
                         return field;
                       });
                       banner->place<TextField>(parts.description, 1, 1, [&stage, ink] {
-                        auto field = stage.make<TextField>(kAwardText, ink);
+                        auto field = stage.make<parts::MiddleTextField>(kAwardText, ink);
                         field->takesPresses = false;
                         return field;
                       });

@@ -148,6 +148,15 @@ void placeStill(Clip& clip, int from, int to, std::function<ClipPtr()> make,
       *slot, from, to, [slot, make = std::move(make)] { return make(); }, std::move(tween));
 }
 
+void MiddleTextField::drawContent(stage::DrawList& list, const stage::Transform& at) const {
+  stage::Transform moved = at;
+  if (Canvas* canvas = list.measure()) {
+    const double used = static_cast<double>(lines(*canvas).size()) * style().size;
+    moved.y += std::max(0.0, (area().h - used) / 2) * at.scaleY;
+  }
+  TextField::drawContent(list, moved);
+}
+
 ClipPtr still(stage::Stage& stage, Picture picture, int cell, double scale, double alpha) {
   auto clip = stage.make<Clip>();
   clip->art(1, 1, Art{picture, cell, {}, alpha, scale});

@@ -8,6 +8,7 @@
 
 #include "library/ui.h"
 #include "stage/clip.h"
+#include "stage/text_field.h"
 
 namespace varnholt::library::parts {
 
@@ -30,6 +31,16 @@ double fittedSize(std::string_view text, double size, double width);
 // captions and other plain parts.
 void placeStill(stage::Clip& clip, int from, int to, std::function<stage::ClipPtr()> make,
                 std::vector<stage::TweenKey> tween = {});
+// A text field whose lines stand in the middle of its area's height: a name of
+// one line or of two on a banner of one height.
+class MiddleTextField : public stage::TextField {
+ public:
+  using TextField::TextField;
+
+ protected:
+  void drawContent(stage::DrawList& list, const stage::Transform& at) const override;
+};
+
 // A clip that shows one cell and takes no presses.
 stage::ClipPtr still(stage::Stage& stage, Picture picture, int cell, double scale = 1,
                      double alpha = 1);
