@@ -204,15 +204,27 @@ for px, py, rx, ry in ((640, 198, 22, 8), (700, 160, 28, 9), (752, 196, 20, 7), 
 # Dry canyon: sand-coloured ground, cut by a ravine.
 tint(patch(blob(468, 212, 72, 40, rng, points=10, wobble=0.12), "@fieldBrown", 0.95))
 tint(patch(blob(470, 214, 54, 26, rng, points=9), "@fieldGold", 0.5))
-add(patch(blob(478, 214, 62, 34, rng, points=11, wobble=0.14), "@fieldBrown", 1, "@woodShade"))
-for k in range(7):
-    y = 192 + k * 6
-    add(f'<path d="M{num(428 + rng.uniform(0, 10))},{num(y)} q25,{num(rng.uniform(-3, 3))} 50,0 '
-        f'q25,{num(rng.uniform(-3, 3))} 48,0" fill="none" stroke="@woodLit" stroke-width="1.2" '
-        'opacity="0.55"/>')
+add(patch(blob(486, 236, 74, 50, rng, points=12, wobble=0.14), "@fieldBrown", 1, "@woodShade"))
+add(patch(blob(470, 226, 48, 30, rng, points=9, wobble=0.12), "@fieldGold", 0.45))
+ravine = [(430, 268), (456, 272), (484, 278), (512, 272), (540, 276), (546, 282), (512, 280),
+          (484, 286), (454, 280), (428, 274)]
+add(f'<path d="{smooth(ravine, tension=0.5)}" fill="@woodShade" {outline_attrs(1.2)}/>')
+add(f'<path d="{smooth(ravine[:5], closed=False, tension=0.5)}" fill="none" stroke="@woodLit" '
+    'stroke-width="2.2" stroke-linecap="round"/>')
+for k in range(9):
+    x, y = rng.uniform(436, 530), rng.uniform(196, 262)
+    ln = rng.uniform(10, 22)
+    add(f'<path d="M{num(x)},{num(y)} q{num(ln / 2)},{num(rng.uniform(-3, 3))} {num(ln)},{num(rng.uniform(-1, 1))}" '
+        'fill="none" stroke="@woodLit" stroke-width="1.1" stroke-linecap="round" opacity="0.7"/>')
+for k in range(12):
+    x, y = rng.uniform(436, 530), rng.uniform(196, 266)
+    add(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(rng.uniform(0.8, 1.6))}" fill="@woodMid" opacity="0.7"/>')
 # Snow pass: the ground whitens below the peaks.
 tint(patch(blob(372, 150, 96, 50, rng, points=11, wobble=0.14), "@peakSnowShade", 0.6))
-add(patch(blob(368, 150, 78, 40, rng, points=12, wobble=0.14), "@peakSnow", 1, "@peakSnowShade"))
+snowfield = blob(368, 150, 78, 40, rng, points=12, wobble=0.14)
+add(patch([(x + 3, y + 5) for x, y in snowfield], "@peakSnowShade", 1))
+add(patch(snowfield, "@peakSnow", 1, "@peakSnowShade"))
+add(patch([(368 + (x - 368) * 0.7 - 8, 150 + (y - 150) * 0.6 - 6) for x, y in snowfield], "@cloudLit", 0.8))
 for k in range(6):
     x, y = 318 + rng.uniform(0, 90), 128 + rng.uniform(0, 44)
     add(f'<path d="M{num(x)},{num(y)} q8,-3 16,0" fill="none" stroke="@peakSnowShade" stroke-width="1.4" '
@@ -350,13 +362,22 @@ def bush(x, y, r, tones=("@leafLit", "@leafMid", "@leafShade")):
 
 
 # The meadow: flowers, bushes and a few round trees.
-for _ in range(120):
-    x, y = rng.uniform(-120, 130), rng.uniform(270, 470)
-    if not free(x, y, 8, 2) or (x - 20) ** 2 / 150 ** 2 + (y - 380) ** 2 / 110 ** 2 > 1:
+# Flowers grow in little clusters of one colour, each a few petals round a
+# yellow eye.
+for _ in range(56):
+    cx, cy = rng.uniform(-120, 130), rng.uniform(270, 470)
+    if (cx - 20) ** 2 / 150 ** 2 + (cy - 380) ** 2 / 110 ** 2 > 1:
         continue
-    colour = rng.choice(("@flowerRed", "@flowerYellow", "@flowerWhite", "@flowerWhite"))
-    add(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(rng.uniform(1.2, 2))}" fill="{colour}" '
-        'stroke="@outlineSoft" stroke-width="0.5"/>')
+    colour = rng.choice(("@flowerRed", "@flowerWhite", "@flowerWhite", "@flowerYellow"))
+    for _ in range(rng.randint(3, 5)):
+        x, y = cx + rng.uniform(-7, 7), cy + rng.uniform(-4, 4)
+        if not free(x, y, 8, 2):
+            continue
+        petals = "".join(
+            f'<circle cx="{num(x + math.cos(a) * 1.3)}" cy="{num(y + math.sin(a) * 1.1)}" r="1.1"/>'
+            for a in (0, 1.26, 2.51, 3.77, 5.03))
+        add(f'<g fill="{colour}" stroke="@outlineSoft" stroke-width="0.4">{petals}</g>'
+            f'<circle cx="{num(x)}" cy="{num(y)}" r="0.7" fill="@goldShade"/>')
 scatter(-20, 380, 100, 80, 6, lambda x, y: bush(x, y, rng.uniform(5, 8)), 14)
 scatter(-60, 330, 60, 80, 5, lambda x, y: tree_at(x, y, rng.uniform(24, 32)), 16)
 # Sheep on the meadow.
@@ -430,6 +451,8 @@ for _ in range(70):
     x, y = rng.uniform(520, 850), rng.uniform(130, 235)
     if not free(x, y, 8, 3) or (x - 660) ** 2 / 170 ** 2 + (y - 180) ** 2 / 62 ** 2 > 1:
         continue
+    if x < 556 and y > 196:  # the dry canyon
+        continue
     h = rng.uniform(7, 12)
     stand(y, f'<path d="M{num(x)},{num(y)} q-1,{num(-h * 0.6)} 1,{num(-h)} M{num(x + 2)},{num(y)} '
              f'q1,{num(-h * 0.5)} 2,{num(-h * 0.8)}" stroke="@pineMid" stroke-width="1.3" fill="none" '
@@ -448,21 +471,36 @@ for dx, dy in ((640, 150), (720, 212), (800, 180)):
 
 # The canyon: flat-topped mesas of banded rock.
 def mesa(x, y, w, h):
-    top = h * 0.3
+    """A butte of banded sandstone: steep sides narrowing to a flat cap, a skirt
+    of fallen scree at its foot, lit from the left."""
+    top_w = w * 0.62
     shadows.path(f"M{num(x - w / 2)},{num(y)} h{num(w)} l8,4 h{num(-w)}Z")
-    face = f"M{num(x - w / 2)},{num(y)} L{num(x - w / 2 + 4)},{num(y - h)} L{num(x + w / 2 - 3)},{num(y - h)} L{num(x + w / 2)},{num(y)}Z"
+    scree = (f'<path d="M{num(x - w / 2 - 4)},{num(y + 1)} Q{num(x)},{num(y - 5)} {num(x + w / 2 + 4)},{num(y + 1)}Z" '
+             f'fill="@fieldBrown" {outline_attrs(1)}/>')
+    face = (f"M{num(x - w / 2)},{num(y - 1)} L{num(x - top_w / 2)},{num(y - h)} "
+            f"L{num(x + top_w / 2)},{num(y - h)} L{num(x + w / 2)},{num(y - 1)}Z")
+    shade = (f"M{num(x + top_w * 0.12)},{num(y - h)} L{num(x + top_w / 2)},{num(y - h)} "
+             f"L{num(x + w / 2)},{num(y - 1)} L{num(x + w * 0.18)},{num(y - 1)}Z")
     bands = "".join(
-        f'<path d="M{num(x - w / 2 + 2)},{num(y - h * k)} H{num(x + w / 2 - 1)}" stroke="@woodMid" '
-        'stroke-width="1" opacity="0.6"/>' for k in (0.3, 0.55, 0.78))
-    stand(y, f'<path d="{face}" fill="@woodLit" {outline_attrs(1.3)}/>' + bands
-             + f'<path d="M{num(x + w * 0.1)},{num(y - h)} L{num(x + w / 2 - 3)},{num(y - h)} L{num(x + w / 2)},{num(y)} '
-             f'L{num(x + w * 0.16)},{num(y)}Z" fill="@woodMid" opacity="0.8"/>'
-             + f'<ellipse cx="{num(x + 0.5)}" cy="{num(y - h)}" rx="{num(w / 2 - 3.5)}" ry="{num(top / 2)}" '
-             f'fill="@fieldGold" {outline_attrs(1.1)}/>')
+        f'<path d="M{num(x - w / 2 + (w - top_w) / 2 * (1 - k) + 1)},{num(y - h * k)} '
+        f'H{num(x + w / 2 - (w - top_w) / 2 * (1 - k) - 1)}" stroke="@woodShade" stroke-width="1" opacity="0.55"/>'
+        for k in (0.35, 0.62))
+    # The flat top: a lit strip with a broken rim, never a ring.
+    rim = [(x - top_w / 2 - 1, y - h)]
+    steps = 5
+    for k in range(1, steps):
+        rim.append((x - top_w / 2 + top_w * k / steps, y - h - rng.uniform(0.5, 2.2)))
+    rim.append((x + top_w / 2 + 1, y - h))
+    cap = (f'<path d="M{pts(rim).replace(" ", " L")} L{num(x + top_w / 2 - 1)},{num(y - h + 2.4)} '
+           f'L{num(x - top_w / 2 + 1)},{num(y - h + 2.4)}Z" fill="@fieldGold" {outline_attrs(1)}/>')
+    stand(y, scree + f'<path d="{face}" fill="@fieldBrown" {outline_attrs(1.3)}/>'
+             + f'<path d="{face}" fill="@flowerRed" opacity="0.28"/>'
+             + f'<path d="{shade}" fill="@woodMid" opacity="0.7"/>' + bands
+             + f'<path d="{face}" fill="none" {outline_attrs(1.3)}/>' + cap)
 
 
-for mx, my, mw, mh in ((430, 188, 26, 18), (530, 232, 22, 16), (412, 226, 18, 12), (528, 196, 24, 20),
-                       (432, 252, 24, 14), (500, 262, 20, 12), (424, 212, 16, 11)):
+for mx, my, mw, mh in ((532, 232, 26, 24), (492, 294, 28, 22), (462, 290, 22, 17), (522, 300, 20, 15),
+                       (412, 228, 22, 17)):
     if free(mx, my, 11, 1) and free(mx, my - mh, 11, 1):
         mesa(mx, my, mw, mh)
 
