@@ -15,6 +15,7 @@
 #include "hub/player_screen.h"
 #include "hub/prompt_window.h"
 #include "hub/save_record.h"
+#include "library/menus.h"
 #include "platform/desktop/sdl_canvas.h"
 #include "screens/award_popup.h"
 #include "screens/tutorial.h"
@@ -29,7 +30,7 @@ using stage::Event;
 constexpr std::array<ShopItem, kShopItemCount> kItems{
     ShopItem::startingLumber, ShopItem::gatheringRate, ShopItem::battleGold, ShopItem::repairCost,
     ShopItem::lumberPile,     ShopItem::upgradeCost,   ShopItem::trebDamage};
-// Gold paid by the "upgrades" achievements at 1, 5, 10, 25 and 35 purchases.
+// Gold paid by the first "upgrades" achievement, at one purchase.
 constexpr double kFirstUpgradeAward = 25;
 
 class Shop : public testing::FrontEnd {
@@ -236,8 +237,12 @@ TEST_F(Shop, ThePurchaseSoundFollowsTheSoundSwitch) {
 }
 
 // Back clicks, saves nothing, takes the shop away whole and shows the player
-// screen; a visit after it builds a new shop from the table.
+// screen, leaving no clip or handler of it behind once the award pop-up it
+// caused has played; a visit after it builds a new shop from the table.
 TEST_F(Shop, BackLeavesWithOneClickAndWritesNothing) {
+  frames(1);
+  const int clips = game.stage().liveClips();
+  const int hooks = game.stage().liveHooks();
   openShop(2000);
   tap(item(ShopItem::lumberPile));
   EXPECT_EQ(takeSounds(), std::vector<Sound>{Sound::coins});
@@ -251,6 +256,10 @@ TEST_F(Shop, BackLeavesWithOneClickAndWritesNothing) {
   ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
   frames(1);
   EXPECT_TRUE(first.expired()) << "nothing holds the old shop";
+  frames(24 + library::kAwardPopupFrames);
+  ASSERT_TRUE(hub().showArray.empty());
+  EXPECT_EQ(game.stage().liveClips(), clips);
+  EXPECT_EQ(game.stage().liveHooks(), hooks);
 
   openShop(hub().money);
   EXPECT_EQ(item(ShopItem::lumberPile).currentFrame(), 2);
