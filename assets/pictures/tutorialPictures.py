@@ -176,7 +176,7 @@ def page_lumber_count():
 def page_press_structure():
     rng = random.Random(105)
     p = [meadow(rng, 64, flowers=10), clouds(rng, [(220, 40, 50)])]
-    p.append(trees(rng, [(30, 120, 34), (262, 124, 30)]))
+    p.append(trees(rng, [(30, 120, 34), (268, 206, 30)]))
     p.append(art.tower(110, 176, 1.4, "blue", seed=21, phase=0.3))
     p.append(art.tap_ring(112, 146, 16))
     p.append(art.finger(114, 148, 1.3, -24))
@@ -427,7 +427,7 @@ def page_map():
     p.append(f'<path d="{smooth([(30, 180), (70, 150), (60, 110), (110, 80), (170, 100), (210, 70), (250, 50)], closed=False)}" '
              f'fill="none" stroke="@roadEdge" stroke-width="5" stroke-linecap="round"/>')
     p.append(f'<path d="M40,40 q30,-8 50,6 q-10,18 -40,14Z" fill="@waterMid" opacity="0.7"/>')
-    p.append(trees(rng, [(140, 190, 22), (160, 184, 18), (230, 150, 22), (250, 160, 18), (90, 60, 16)], pine=True))
+    p.append(trees(rng, [(196, 42, 18), (212, 48, 15), (112, 200, 20), (96, 194, 16), (256, 196, 18)], pine=True))
     sites = [(30, 180, "@gold"), (70, 150, "@gold"), (62, 110, "@stoneLit"), (110, 80, "@goldShade"),
              (170, 100, None), (210, 70, None), (250, 50, None)]
     for i, (x, y, medal) in enumerate(sites):
