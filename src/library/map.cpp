@@ -160,7 +160,6 @@ difficultyButtons::difficultyButtons(stage::Stage& stage) : Clip(stage) {
 
 difficultyImages::difficultyImages(stage::Stage& stage) : Clip(stage) {
   name = "images";
-  takesPresses = true;
   // Normal is always there to choose: its emblem stands beside its button.
   art(1, 1, Art{Picture::mapPanel, kNormalEmblemCell, {kRowSideX, kRowY[0]}});
   const std::array<stage::Clip**, 2> locks{&hard, &mayhem};
@@ -214,7 +213,7 @@ difficultymenu::difficultymenu(stage::Stage& stage) : Clip(stage) {
     board->name = "board";
     board->art(1, 1, Art{Picture::mapPanel, kBoardCell, {kBoard.x, kBoard.y}});
     board->box = kBoard;
-    board->takesPresses = true;
+
     board->blocksPresses = true;
     fixedText(*board, 1, 1, Rect{kBoard.x, kBoard.y + 14, kBoard.w, 28}, TextKind::heading,
               stage::Align::center, Ground::light, "Difficulty");
