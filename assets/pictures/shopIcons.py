@@ -96,7 +96,8 @@ def gathering_rate():
                f'<path d="M13,15 L-4,-6" stroke="@woodMid" stroke-width="3" stroke-linecap="round"/>'
                f'<path d="M12.2,13.6 L-3.6,-5.6" stroke="@woodLit" stroke-width="1" stroke-linecap="round"/>')
     head = [(-9, -13), (-1, -7), (-3.5, -2.5), (-10.5, -1), (-15, -2), (-12.5, -7.5)]
-    out.append(f'<polygon points="{pts(head)}" fill="@peakNearShade" {outline_attrs(OUT)}/>'
+    out.append(f'<polygon points="{pts(head)}" fill="@cloudMid" {outline_attrs(OUT)}/>'
+               f'<polygon points="{pts([(-9, -13), (-1, -7), (-3.5, -2.5), (-6, -8)])}" fill="@stoneShade"/>'
                f'<polygon points="{pts([(-10.5, -1), (-15, -2), (-12.5, -7.5), (-11.2, -6.2)])}" fill="@cloudLit"/>'
                f'<polygon points="{pts(head)}" fill="none" {outline_attrs(OUT)}/>')
     # A chip of wood flying off.

@@ -39,7 +39,7 @@ constexpr double kPipY = 15;
 constexpr Point kCoinAt{237, 40};
 constexpr double kCoinScale = 0.6;
 constexpr double kDullCoinAlpha = 0.5;
-constexpr Rect kCostArea{250, 29, 75, 22};
+constexpr Rect kCostArea{250, 23, 75, 22};
 constexpr Rect kSoldOutArea{226, 29, 100, 21};
 // What the tag and the ribbon cover (shopParts.py), as their boxes.
 constexpr Rect kTagArea{224, 28, 102, 24};
@@ -61,8 +61,8 @@ constexpr Rect kNoteArea{34, 238, 210, 66};
 constexpr Point kBackCentre{140, 432};
 
 constexpr std::array<const char*, kShopRows> kLines{
-    "Start each battle with more lumber", "Your worker chops wood faster",
-    "Win more gold from every victory",   "Repairs cost less lumber",
+    "Start each battle with more lumber", "Your worker cuts wood faster",
+    "More gold from every victory",       "Repairs cost less lumber",
     "Lumber piles give more lumber",      "Battle upgrades cost less lumber",
     "Your trebuchet hits harder",
 };

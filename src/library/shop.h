@@ -63,6 +63,6 @@ const char* shopItemLine(int row);
 inline constexpr const char* kSoldOut = "Sold out";
 
 // How an item that cannot be paid for looks: its price tag greys, its icon fades.
-inline constexpr double kUnaffordableIconAlpha = 0.45;
+inline constexpr double kUnaffordableIconAlpha = 0.6;
 
 }  // namespace varnholt::library

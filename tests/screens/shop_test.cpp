@@ -323,35 +323,50 @@ TEST_F(Shop, PurchasesSurviveARestart) {
 // other, and nothing that takes a tap lies where the award pop-ups slide in.
 class ShopLayout : public Shop {
  protected:
+  // Texts are measured at the size they are drawn, and glyphs do not scale
+  // evenly: the stage as a window shows it, a phone in landscape, and twice.
+  struct Screen {
+    int width, height;
+  };
+  static constexpr std::array<Screen, 3> kScreens{{{640, 480}, {844, 390}, {1280, 960}}};
+
   void SetUp() override {
     Shop::SetUp();
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     ASSERT_EQ(TTF_Init(), 0);
-    window_ = SDL_CreateWindow("shop", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    canvas_ = std::make_unique<desktop::SdlCanvas>(renderer_, VARNHOLT_TEST_ASSETS);
+    for (const Screen& screen : kScreens) {
+      SDL_Window* window =
+          SDL_CreateWindow("shop", 0, 0, screen.width, screen.height, SDL_WINDOW_HIDDEN);
+      ASSERT_NE(window, nullptr) << SDL_GetError();
+      windows_.push_back(window);
+      SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      ASSERT_NE(renderer, nullptr) << SDL_GetError();
+      renderers_.push_back(renderer);
+      canvases_.push_back(std::make_unique<desktop::SdlCanvas>(renderer, VARNHOLT_TEST_ASSETS));
+    }
   }
   void TearDown() override {
-    canvas_.reset();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    canvases_.clear();
+    for (SDL_Renderer* renderer : renderers_) SDL_DestroyRenderer(renderer);
+    for (SDL_Window* window : windows_) SDL_DestroyWindow(window);
     TTF_Quit();
     SDL_Quit();
   }
 
   void expectTextsFit(const Clip& clip) {
     if (const auto* field = dynamic_cast<const stage::TextField*>(&clip)) {
-      EXPECT_TRUE(field->fits(*canvas_)) << "'" << field->text() << "' does not fit";
+      for (const auto& canvas : canvases_) {
+        EXPECT_TRUE(field->fits(*canvas)) << "'" << field->text() << "' does not fit at "
+                                          << canvas->pixelWidth() << " x " << canvas->pixelHeight();
+      }
     }
     for (const auto& child : clip.children()) expectTextsFit(*child);
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<desktop::SdlCanvas> canvas_;
+  std::vector<SDL_Window*> windows_;
+  std::vector<SDL_Renderer*> renderers_;
+  std::vector<std::unique_ptr<desktop::SdlCanvas>> canvases_;
 };
 
 TEST_F(ShopLayout, EveryRowReadsAndTakesItsTapsAtEveryLevel) {
@@ -372,13 +387,17 @@ TEST_F(ShopLayout, EveryRowReadsAndTakesItsTapsAtEveryLevel) {
         }
       }
       EXPECT_FALSE(area.overlaps(shop().back->bounds()));
-      // The line beside the price, and the price or "Sold out" on its plate.
+      // The line beside the price, and the price or "Sold out" across its
+      // plate (a line's box runs higher than its letters, so its middle line
+      // is what stands on the plate).
       shopGathering_336& it = item(which);
       const Clip* plate = it.priceTag ? it.priceTag : it.soldOutRibbon;
       const stage::TextField* words = it.costText ? it.costText : it.soldOutText;
       ASSERT_TRUE(plate && words);
-      EXPECT_FALSE(it.description->bounds().overlaps(plate->bounds()));
-      EXPECT_EQ(plate->bounds().intersected(words->bounds()), words->bounds());
+      const Rect on = plate->bounds(), text = words->bounds();
+      EXPECT_FALSE(it.description->bounds().overlaps(on));
+      EXPECT_TRUE(on.x <= text.x && text.right() <= on.right());
+      EXPECT_TRUE(on.contains({text.x, text.y + text.h / 2}));
     }
     const Rect back = shop().back->bounds();
     EXPECT_GE(back.w, 54);
