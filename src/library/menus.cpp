@@ -257,31 +257,51 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
   stage::Stage& stage = window.stage();
   const int last = static_cast<int>(kQuestions.size());
   window.setFrameCount(last);
-  window.place<Clip>(parts.invisBg, 1, last, [&stage] {
-    auto dim = stage.make<Clip>();
-    dim->art(
-        1, 1,
-        Art{Picture::promptWindow, 1, {kDimArea.x, kDimArea.y}, 1, kDimArea.w / kDimPatchWidth});
-    dim->box = kDimArea;
-    dim->blocksPresses = true;
-    dim->focusable = false;
-    return dim;
-  });
-  placeStill(window, 1, last, [&stage] { return still(stage, Picture::promptWindow, 0); },
-             {key(1, kWindowMiddle)});
-  for (int frame = 1; frame <= last; ++frame) {
-    const bool priced = frame == 2 || frame == 3;
-    const Rect area = priced ? kQuestionAreaWithPrice : kQuestionArea;
-    const std::string question = kQuestions.at(static_cast<std::size_t>(frame - 1));
-    const TextStyle ink = textStyle(TextKind::heading, Align::center, true, Ground::light);
-    const TextStyle lift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
-    placeStill(window, frame, frame, [&stage, area, lift, question] {
-      return fixedText(stage, {area.x + kShadowOffset.x, area.y + kShadowOffset.y, area.w, area.h},
-                       lift, question);
+  // The deletion warning (the last frame) is put (25, 16) further up and left
+  // on the stage than the others by its creator; its frame stands that much
+  // further right and down, so that every question shows in the same place.
+  const auto span = [&](int from, int to, Point shift) {
+    const auto at = [shift](Point p) { return Point{p.x + shift.x, p.y + shift.y}; };
+    const auto in = [shift](Rect r) { return Rect{r.x + shift.x, r.y + shift.y, r.w, r.h}; };
+    const Rect dimArea = in(kDimArea);
+    window.place<Clip>(parts.invisBg, from, to, [&stage, dimArea] {
+      auto dim = stage.make<Clip>();
+      dim->art(
+          1, 1,
+          Art{Picture::promptWindow, 1, {dimArea.x, dimArea.y}, 1, dimArea.w / kDimPatchWidth});
+      dim->box = dimArea;
+      dim->blocksPresses = true;
+      dim->focusable = false;
+      return dim;
     });
-    placeStill(window, frame, frame,
-               [&stage, area, ink, question] { return fixedText(stage, area, ink, question); });
-  }
+    placeStill(window, from, to, [&stage] { return still(stage, Picture::promptWindow, 0); },
+               {key(from, at(kWindowMiddle))});
+    for (int frame = from; frame <= to; ++frame) {
+      const bool priced = frame == 2 || frame == 3;
+      const Rect area = in(priced ? kQuestionAreaWithPrice : kQuestionArea);
+      const std::string question = kQuestions.at(static_cast<std::size_t>(frame - 1));
+      const TextStyle ink = textStyle(TextKind::heading, Align::center, true, Ground::light);
+      const TextStyle lift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
+      placeStill(window, frame, frame, [&stage, area, lift, question] {
+        return fixedText(stage,
+                         {area.x + kShadowOffset.x, area.y + kShadowOffset.y, area.w, area.h}, lift,
+                         question);
+      });
+      placeStill(window, frame, frame,
+                 [&stage, area, ink, question] { return fixedText(stage, area, ink, question); });
+    }
+    const Point confirmAt = at(kConfirmAt);
+    const Point cancelAt = at(kCancelAt);
+    window.place<Clip>(parts.confirm_btn, from, to, [&stage, confirmAt] {
+      return makeButtonWithGreyFrame(
+          stage, ButtonLook{ButtonKind::medium, "Yes", ButtonIcon::confirm}, confirmAt);
+    });
+    window.place<Clip>(parts.cancel_btn, from, to, [&stage, cancelAt] {
+      return makeButton(stage, ButtonLook{ButtonKind::medium, "No", ButtonIcon::cancel}, cancelAt);
+    });
+  };
+  span(1, last - 1, {0, 0});
+  span(last, last, {25, 16});
   placeStill(window, 2, 3, [&stage] {
     auto icon = stage.make<Clip>();
     icon->art(1, 1, iconArt(Icon::lumber, kPriceIcon, 0.9));
@@ -293,13 +313,6 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
         kPriceArea, textStyle(TextKind::number, Align::left, false, Ground::light));
     field->takesPresses = false;
     return field;
-  });
-  window.place<Clip>(parts.confirm_btn, 1, last, [&stage] {
-    return makeButtonWithGreyFrame(
-        stage, ButtonLook{ButtonKind::medium, "Yes", ButtonIcon::confirm}, kConfirmAt);
-  });
-  window.place<Clip>(parts.cancel_btn, 1, last, [&stage] {
-    return makeButton(stage, ButtonLook{ButtonKind::medium, "No", ButtonIcon::cancel}, kCancelAt);
   });
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -308,8 +309,13 @@ TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
   root_->addChild(window);
   ASSERT_EQ(window->totalFrames(), 5);
   std::vector<std::string> questions;
+  std::optional<Rect> confirmOnStage;
   for (int frame = 1; frame <= 5; ++frame) {
     window->gotoAndStop(frame);
+    // Where the window's creators put it on the stage: the main menu's
+    // deletion warning (frame 5) 25 units left and 16 up of the others.
+    window->x = frame == 5 ? -25 : 0;
+    window->y = frame == 5 ? -16 : 0;
     SCOPED_TRACE("frame " + std::to_string(frame));
     ASSERT_NE(parts.confirm_btn, nullptr);
     ASSERT_NE(parts.cancel_btn, nullptr);
@@ -322,11 +328,12 @@ TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
     EXPECT_FALSE(parts.confirm_btn->isPlaying());
     EXPECT_FALSE(parts.confirm_btn->overlaps(*parts.cancel_btn));
     expectButtonsIn(*window);
-    // The dim covers the backdrop even where a window stands off the origin
-    // (the main menu's is 25 units left and 16 up), and takes every press.
+    // Every question stands in the same place on the stage, and the dim
+    // covers the whole backdrop and takes every press.
+    if (!confirmOnStage) confirmOnStage = parts.confirm_btn->bounds();
+    EXPECT_EQ(parts.confirm_btn->bounds(), *confirmOnStage);
     EXPECT_TRUE(parts.invisBg->blocksPresses);
-    expectInside({kBackdrop.x - 25, kBackdrop.y - 16, kBackdrop.w + 25, kBackdrop.h + 16},
-                 parts.invisBg->bounds(), "the backdrop under the dim");
+    expectInside(kBackdrop, parts.invisBg->bounds(), "the backdrop under the dim");
     EXPECT_EQ(stage_.pressTarget({30, 30}), parts.invisBg);
 
     // One question on this frame, whole, and not the one before.
