@@ -14,6 +14,8 @@ namespace varnholt::library {
 namespace {
 
 using parts::BoardState;
+using parts::key;
+using parts::loop;
 using parts::placeStill;
 using parts::still;
 using stage::Align;
@@ -23,25 +25,6 @@ using stage::ClipPtr;
 using stage::TextField;
 using stage::TextStyle;
 using stage::TweenKey;
-
-TweenKey key(int frame, Point at, double alpha = 1, double scale = 1) {
-  return TweenKey{frame, at.x, at.y, scale, scale, alpha};
-}
-
-// A clip that plays the cells of a picture in turn, two frames each, starting
-// at `firstCell` so that copies do not move in step.
-ClipPtr loop(stage::Stage& stage, Picture picture, int cells, int firstCell, double scale) {
-  constexpr int kFramesPerCell = 2;
-  auto clip = stage.make<Clip>();
-  clip->setFrameCount(cells * kFramesPerCell);
-  for (int cell = 0; cell < cells; ++cell) {
-    const int from = cell * kFramesPerCell + 1;
-    clip->art(from, from + kFramesPerCell - 1, Art{picture, cell, {}, 1, scale});
-  }
-  clip->takesPresses = false;
-  clip->gotoAndPlay(firstCell * kFramesPerCell + 1);
-  return clip;
-}
 
 ClipPtr fixedText(stage::Stage& stage, Rect area, TextStyle style, std::string text) {
   auto field = stage.make<TextField>(area, style);

@@ -164,6 +164,22 @@ ClipPtr still(stage::Stage& stage, Picture picture, int cell, double scale, doub
   return clip;
 }
 
+ClipPtr loop(stage::Stage& stage, Picture picture, int cells, int firstCell, double scale) {
+  auto clip = stage.make<Clip>();
+  clip->setFrameCount(cells * kFramesPerCell);
+  for (int cell = 0; cell < cells; ++cell) {
+    const int from = cell * kFramesPerCell + 1;
+    clip->art(from, from + kFramesPerCell - 1, Art{picture, cell, {}, 1, scale});
+  }
+  clip->takesPresses = false;
+  clip->gotoAndPlay(firstCell * kFramesPerCell + 1);
+  return clip;
+}
+
+stage::TweenKey key(int frame, Point at, double alpha, double scale) {
+  return stage::TweenKey{frame, at.x, at.y, scale, scale, alpha};
+}
+
 void dressButton(Clip& button, const ButtonLook& look, const std::vector<BoardState>& frames) {
   const ButtonStyle& style = buttonStyle(look.kind);
   stage::Stage& stage = button.stage();

@@ -44,5 +44,12 @@ class MiddleTextField : public stage::TextField {
 // A clip that shows one cell and takes no presses.
 stage::ClipPtr still(stage::Stage& stage, Picture picture, int cell, double scale = 1,
                      double alpha = 1);
+// A clip that plays the cells of a picture in turn, two frames each, starting
+// at `firstCell` so that copies do not move in step; it takes no presses.
+stage::ClipPtr loop(stage::Stage& stage, Picture picture, int cells, int firstCell,
+                    double scale = 1);
+inline constexpr int kFramesPerCell = 2;
+// A tween key at a point, with an opacity and an even scale.
+stage::TweenKey key(int frame, Point at, double alpha = 1, double scale = 1);
 
 }  // namespace varnholt::library::parts
