@@ -11,13 +11,7 @@ namespace {
 
 class Awards : public testing::FrontEnd {
  protected:
-  void SetUp() override {
-    skipIntro();
-    frames(14);
-    tap(*host().mainMenuClassArray.at(0)->introClip->newgame);
-    frames(18);
-    tap(*host().tutorialClassArray.at(0)->promptArray.at(0)->cancel_btn);
-  }
+  void SetUp() override { toPlayerScreen(); }
   double& counter(Counter c) { return hub().achievementCatcher[static_cast<int>(c)].number; }
 
   // Runs frames and counts each pop-up's starts (its moves from frame 1 to 2).

@@ -23,11 +23,7 @@ class Achievements : public testing::FrontEnd {
  protected:
   // A new game with the tutorial declined: the player screen is shown.
   void SetUp() override {
-    skipIntro();
-    frames(14);
-    tap(*host().mainMenuClassArray.at(0)->introClip->newgame);
-    frames(18);
-    tap(*host().tutorialClassArray.at(0)->promptArray.at(0)->cancel_btn);
+    toPlayerScreen();
     ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
     takeSounds();
   }

@@ -22,12 +22,7 @@ class Tutorial : public FrontEnd {
       fake.storage.records["varnholt1"] =
           encode(saveRecord{350, freshLevels(), freshAchievements(), freshCounters(), freshShop()});
     }
-    skipIntro();
-    frames(14);  // the menu's buttons drop in
-    mainMenuClass& menu = *host().mainMenuClassArray.at(0);
-    tap(continueSavedGame ? static_cast<Clip&>(*menu.introClip->continuegame)
-                          : static_cast<Clip&>(*menu.introClip->newgame));
-    frames(18);  // and leave
+    chooseOnMainMenu(continueSavedGame);
     ASSERT_EQ(host().tutorialClassArray.size(), 1u);
     takeSounds();
   }

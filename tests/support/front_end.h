@@ -9,8 +9,11 @@
 
 #include "hub/game.h"
 #include "hub/hub.h"
+#include "hub/main_menu.h"
+#include "hub/prompt_window.h"
 #include "hub/root.h"
 #include "hub/screen_host.h"
+#include "screens/tutorial.h"
 #include "support/fakes.h"
 
 namespace varnholt::testing {
@@ -27,6 +30,22 @@ class FrontEnd : public ::testing::Test {
   }
   // Plays the intro to its end: the hub stands on frame 1 with the main menu.
   void skipIntro() { frames(139); }
+
+  // From the launch through the main menu's choice (a new game, or continuing
+  // the save) to the tutorial offer.
+  void chooseOnMainMenu(bool continueSave = false) {
+    skipIntro();
+    frames(14);  // the menu's buttons drop in
+    mainMenuIntroClip& buttons = *host().mainMenuClassArray.at(0)->introClip;
+    tap(continueSave ? static_cast<stage::Clip&>(*buttons.continuegame)
+                     : static_cast<stage::Clip&>(*buttons.newgame));
+    frames(18);  // and leave
+  }
+  // The same, with the tutorial declined: the player screen is shown.
+  void toPlayerScreen(bool continueSave = false) {
+    chooseOnMainMenu(continueSave);
+    tap(*host().tutorialClassArray.at(0)->promptArray.at(0)->cancel_btn);
+  }
 
   game_mc_1& hub() { return *game.root().game_mc; }
   menu_2& host() { return *hub().menuClip; }
