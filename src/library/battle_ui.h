@@ -1,0 +1,112 @@
+// The looks of a battle's own screens and controls: the pause button and the
+// lumber counter, the upgrade window with its strength bar and its two pages,
+// the pause popup with its sound switch, the victory and defeat screens and
+// the notice that the worker has died. Dress functions as in library/menus.h:
+// frames, art, boxes and plain children bound to the members they are handed;
+// the game's classes add the handlers and the scripts.
+#pragma once
+
+#include <functional>
+
+#include "stage/clip.h"
+#include "stage/text_field.h"
+
+namespace varnholt::library {
+
+// --- The pause button and the lumber counter ------------------------------------
+// The pause button `testPause` stands on every level frame of the hub; the
+// lumber counter is placed by the hub at kLumberCounterPlace. Together with the
+// strength bar they sit along the bottom edge, clear of every road, site and
+// pickup of the ten levels.
+inline constexpr Point kLumberCounterPlace{176.2, 423.6};
+void dressPauseButton(stage::Clip& button);
+struct LumberCounterParts {
+  stage::TextField* lumberText = nullptr;
+  stage::TextField* shadowText = nullptr;
+};
+void dressLumberCounter(stage::Clip& counter, LumberCounterParts& parts);
+
+// --- The upgrade window `gameslider` ------------------------------------------------
+// At the hub's origin. Frame 1: closed, only the strength bar `slider` (100
+// frames, frame n = the blue side's share; 50 when both sides are equal),
+// which stands on every frame. Frame 2: the castle page; frame 3: the tower
+// page; each with `invisBg` around it (the whole screen, blocking presses) and
+// its four upgrade items.
+struct UpgradeWindowParts {
+  stage::Clip* slider = nullptr;
+  stage::Clip* invisBg = nullptr;
+  stage::Clip* gathering = nullptr;  // castle page
+  stage::Clip* unitProduction = nullptr;
+  stage::Clip* towerHealth = nullptr;
+  stage::Clip* unitHealth = nullptr;
+  stage::Clip* knightSpeed = nullptr;  // tower page
+  stage::Clip* archerSpeed = nullptr;
+  stage::Clip* knightDamage = nullptr;
+  stage::Clip* archerDamage = nullptr;
+};
+// The window's items are made by the game (they carry their prices); the
+// dress places them through `makeItem`, which gets the kind's name.
+void dressUpgradeWindow(stage::Clip& window, UpgradeWindowParts& parts,
+                        const std::function<stage::ClipPtr(const char* kind)>& makeItem);
+
+// One upgrade item: six frames, frame 1 + level (frame 6 = level 5, bought
+// out). Its icon and a plain line on what it does, its level as five pips,
+// and the lumber price of the next step as a text and its shadow (frames 1 to
+// 5). Its box, at least 54 x 54, covers it; it is drawn pressed in while held.
+enum class UpgradeKind {
+  gathering,
+  unitProduction,
+  towerHealth,
+  unitHealth,
+  knightSpeed,
+  archerSpeed,
+  knightDamage,
+  archerDamage,
+};
+struct UpgradeItemParts {
+  stage::TextField* lumberText = nullptr;
+  stage::TextField* shadowText = nullptr;
+};
+void dressUpgradeItem(stage::Clip& item, UpgradeItemParts& parts, UpgradeKind kind);
+
+// --- The pause popup `menupopup` ------------------------------------------------------
+// At the hub's origin, over the whole screen (blocking presses). Three buttons
+// and the sound switch: `soundOn` and `soundOff`, each two frames (1 marks the
+// setting in force, 2 offers the other choice and looks tappable) that stop on
+// frame 1.
+struct PausePopupParts {
+  stage::Clip* restart = nullptr;
+  stage::Clip* exit = nullptr;
+  stage::Clip* resumeGame = nullptr;
+  stage::Clip* soundOn = nullptr;
+  stage::Clip* soundOff = nullptr;
+};
+void dressPausePopup(stage::Clip& popup, PausePopupParts& parts);
+
+// --- The end screens ------------------------------------------------------------------------
+// At the hub's origin, over the whole screen (blocking presses). The victory
+// feels like a reward: `medals` shows frame 1 bronze, 2 silver, 3 gold; the
+// reward in gold and the battle's time "(42 Sec.)" are texts with shadows.
+struct VictoryScreenParts {
+  stage::Clip* restart = nullptr;
+  stage::Clip* exit = nullptr;
+  stage::Clip* medals = nullptr;
+  stage::TextField* reward = nullptr;
+  stage::TextField* rewardShadow = nullptr;
+  stage::TextField* timer = nullptr;
+  stage::TextField* timerShadow = nullptr;
+};
+void dressVictoryScreen(stage::Clip& screen, VictoryScreenParts& parts);
+struct DefeatScreenParts {
+  stage::Clip* restart = nullptr;
+  stage::Clip* exit = nullptr;
+};
+void dressDefeatScreen(stage::Clip& screen, DefeatScreenParts& parts);
+
+// --- The notice that the worker has died ------------------------------------------------------
+// 55 frames at the hub's origin, over everything and taking no presses: it
+// comes, says so, and goes; the game stops it on frame 55.
+inline constexpr int kWorkerDeathFrames = 55;
+void dressWorkerDeathNotice(stage::Clip& notice);
+
+}  // namespace varnholt::library
