@@ -39,7 +39,19 @@ namespace varnholt {
   X(tutorialDesk)            \
   X(tutorialBook)            \
   X(tutorialPictures)        \
-  X(tutorialStrengthBar)
+  X(tutorialStrengthBar)     \
+  X(battleCastles)           \
+  X(battleTowers)            \
+  X(battleBarBlue)           \
+  X(battleBarRed)            \
+  X(battleGauge)             \
+  X(battleBuildBar)          \
+  X(battleUnitBarBlue)       \
+  X(battleUnitBarRed)        \
+  X(battlePile)              \
+  X(battleTrebuchet)         \
+  X(battleThrow)             \
+  X(battleShots)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \

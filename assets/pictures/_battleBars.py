@@ -1,0 +1,129 @@
+"""The battlefield's bars. Each bar is a sheet of 101 cells: cell n - 1 shows
+n per cent filled (n from 1 to 100) and cell 100 shows the bar empty. Every
+cell is anchored on the middle of its trough. Baked at 3 pixels a unit: thin
+frames and one per cent steps stay crisp on the sharpest phones.
+
+  battleBarBlue      a castle's or tower's health, blue: 52 x 7 in an iron
+                     frame, a round shield with the golden tower at its left
+                     end, the fill striped
+  battleBarRed       the same, red: a diamond badge with the crown, the fill plain
+  battleGauge        the production gauge below the health bar: 48 x 4, gold
+  battleBuildBar     a tower's build bar: 48 x 6 in a wooden frame with a
+                     hammer at its left end, the fill of fresh timber
+  battleUnitBarBlue  a unit's health, blue: 26 x 5, a thin frame, striped
+  battleUnitBarRed   the same, red, plain
+"""
+
+from _battleArt import BLUE, RED, cloth_tones, device, line, ol, poly
+from svgart import num, svg
+
+CELLS = 101
+
+
+class Bar:
+    def __init__(self, w: float, h: float, fill, *, frame="@steelShade", frame_w=1.6, badge=None, stripes=False,
+                 outline=1.0):
+        self.w, self.h = w, h
+        self.fill = fill  # lit, middle, shaded
+        self.frame = frame
+        self.frame_w = frame_w
+        self.badge = badge
+        self.stripes = stripes
+        self.outline = outline
+
+    def cell(self, percent: int, uid: str) -> str:
+        w, h = self.w, self.h
+        x0, y0 = -w / 2, -h / 2
+        r = h / 2
+        fw = self.frame_w
+        lit, mid, shade = self.fill
+        parts = [
+            # Frame and trough.
+            f'<rect x="{num(x0 - fw)}" y="{num(y0 - fw)}" width="{num(w + 2 * fw)}" height="{num(h + 2 * fw)}" '
+            f'rx="{num(r + fw)}" fill="{self.frame}" {ol(self.outline)}/>',
+            f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(w)}" height="{num(h)}" rx="{num(r)}" fill="@trough"/>',
+            f'<rect x="{num(x0 + r * 0.6)}" y="{num(y0 + h * 0.62)}" width="{num(w - r * 1.2)}" '
+            f'height="{num(h * 0.22)}" rx="{num(h * 0.11)}" fill="@troughLit" opacity="0.6"/>',
+        ]
+        if percent > 0:
+            # The fill grows from a round dot at 1 per cent to the whole trough,
+            # so that even the smallest share shows.
+            fill_w = h + (w - h) * percent / 100
+            parts.append(f'<clipPath id="{uid}f"><rect x="{num(x0)}" y="{num(y0)}" width="{num(fill_w)}" '
+                         f'height="{num(h)}" rx="{num(r)}"/></clipPath>')
+            parts.append(f'<g clip-path="url(#{uid}f)">')
+            parts.append(f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(w)}" height="{num(h)}" fill="{mid}"/>')
+            parts.append(f'<rect x="{num(x0)}" y="{num(y0 + h * 0.66)}" width="{num(w)}" height="{num(h * 0.34)}" '
+                         f'fill="{shade}"/>')
+            if self.stripes:
+                step = max(3.0, h * 0.9)
+                d = []
+                sx = x0 - h
+                while sx < x0 + fill_w:
+                    d.append(f"M{num(sx)},{num(y0 + h)} L{num(sx + h)},{num(y0)}")
+                    sx += step
+                parts.append(f'<path d="{" ".join(d)}" stroke="{lit}" stroke-width="{num(step * 0.32)}" '
+                             f'opacity="0.55"/>')
+            parts.append(f'<rect x="{num(x0)}" y="{num(y0 + h * 0.12)}" width="{num(w)}" height="{num(h * 0.24)}" '
+                         f'fill="{lit}"/>')
+            parts.append(f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(fill_w)}" height="{num(h)}" '
+                         f'rx="{num(r)}" fill="none" stroke="{shade}" stroke-width="0.7"/>')
+            parts.append("</g>")
+        parts.append(f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(w)}" height="{num(h)}" rx="{num(r)}" '
+                     f'fill="none" stroke="@outline" stroke-width="{num(self.outline * 0.7)}"/>')
+        # The frame's lit upper rim.
+        parts.append(line(x0 + r * 0.5, y0 - fw * 0.55, x0 + w - r * 0.5, y0 - fw * 0.55, "@steelLit",
+                          fw * 0.4, opacity=0.8) if self.frame == "@steelShade" else
+                     line(x0 + r * 0.5, y0 - fw * 0.55, x0 + w - r * 0.5, y0 - fw * 0.55, "@woodLit",
+                          fw * 0.45, opacity=0.9))
+        if self.badge:
+            parts.append(self.badge(x0 - fw - 3.5, 0))
+        return "".join(parts)
+
+
+def blue_badge(x: float, y: float) -> str:
+    """A round-bottomed shield with the golden tower."""
+    shield = (f"M{num(x - 5)},{num(y - 5.5)} H{num(x + 5)} V{num(y)} Q{num(x + 5)},{num(y + 4.5)} {num(x)},"
+              f"{num(y + 6.5)} Q{num(x - 5)},{num(y + 4.5)} {num(x - 5)},{num(y)}Z")
+    return (f'<path d="{shield}" fill="@bannerBlue" {ol(1)}/>'
+            f'<path d="M{num(x - 4)},{num(y - 4.6)} H{num(x - 1)} V{num(y + 3)} Q{num(x - 3.5)},{num(y + 2)} '
+            f'{num(x - 4)},{num(y)}Z" fill="@bannerBlueLit" opacity="0.8"/>'
+            + device(BLUE, x, y - 0.2, 0.95))
+
+
+def red_badge(x: float, y: float) -> str:
+    """A diamond with the crown."""
+    d = [(x, y - 7), (x + 6, y), (x, y + 7), (x - 6, y)]
+    return (poly(d, "@bannerRed", ol(1))
+            + poly([(x, y - 5.8), (x - 4.8, y), (x, y)], "@bannerRedLit", 'opacity="0.8"')
+            + device(RED, x, y + 0.2, 0.85))
+
+
+def hammer_badge(x: float, y: float) -> str:
+    """A builder's hammer across the bar's end."""
+    return (line(x - 3.5, y + 4.5, x + 2, y - 2.5, "@outline", 3)
+            + line(x - 3.5, y + 4.5, x + 2, y - 2.5, "@woodLit", 1.4)
+            + f'<g transform="rotate(-52 {num(x + 2)} {num(y - 2.5)})">'
+            f'<rect x="{num(x - 1.5)}" y="{num(y - 4.5)}" width="7.5" height="4" rx="0.8" fill="@steelMid" {ol(0.9)}/>'
+            f'<rect x="{num(x - 1)}" y="{num(y - 4)}" width="6.5" height="1.2" fill="@steelLit"/></g>')
+
+
+BARS = {
+    "healthBlue": Bar(52, 7, cloth_tones(BLUE), badge=blue_badge, stripes=True),
+    "healthRed": Bar(52, 7, cloth_tones(RED), badge=red_badge),
+    "gauge": Bar(48, 4, ("@goldLit", "@gold", "@goldShade"), frame_w=1.2, outline=0.9),
+    "build": Bar(48, 6, ("@fieldGold", "@woodLit", "@woodMid"), frame="@woodShade", frame_w=1.5,
+                 badge=hammer_badge, stripes=True),
+    "unitBlue": Bar(26, 5, cloth_tones(BLUE), frame_w=0.9, outline=0.8, stripes=True),
+    "unitRed": Bar(26, 5, cloth_tones(RED), frame_w=0.9, outline=0.8),
+}
+
+
+def print_bar(kind: str) -> None:
+    """Prints the sheet of one bar: 100 cells from 1 to 100 per cent, then empty."""
+    bar = BARS[kind]
+    cells = []
+    for k in range(CELLS):
+        percent = k + 1 if k < 100 else 0
+        cells.append(f'<g data-cell="{k}" data-anchor="0 0">{bar.cell(percent, f"p{percent}")}</g>')
+    print(svg((-40, -12, 80, 24), "\n".join(cells), scale=3))
