@@ -5,8 +5,9 @@ the stone leaves the sling on pose 4, which shows the pouch opening and no
 stone, so that the flying stone takes over from there. Anchored at the middle
 of the base on the ground, like the trebuchet's other states.
 
-`python3 battleThrow.py --release` prints, for each facing, where the stone
-leaves the sling, in stage units from the anchor.
+`PYTHONPATH=tools/bake python3 assets/pictures/battleThrow.py --release` prints,
+for each facing, where the stone leaves the sling, in stage units from the
+anchor (src/library/battle_pictures.cpp holds the same numbers).
 """
 
 import sys
