@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "hub/hub.h"
+#include "library/percent_bar.h"
 #include "screens/achievements.h"
 #include "stage/stage.h"
 
@@ -40,12 +41,6 @@ double heightInParent(const stage::Clip& clip) {
 
 }  // namespace
 
-int percentFrame(double value, double maximum) {
-  const double share = std::ceil(value / maximum * 100);
-  if (!(share >= 1)) return 1;  // nothing yet, or no goal to measure against
-  return static_cast<int>(std::min<double>(share, library::kProgressFrames));
-}
-
 // --- Rows --------------------------------------------------------------------
 
 openAchievement::openAchievement(stage::Stage& stage) : achievementRow(stage) {
@@ -61,7 +56,7 @@ void openAchievement::loadIt() {
   shadowGoal->setText(count);
   award->setText(digits(awardNumber));
   shadowAward->setText(digits(awardNumber));
-  progress->gotoAndStop(percentFrame(currentNumber, goalNumber));
+  library::showPercent(*progress, currentNumber, goalNumber);
 }
 
 awardedAchievement::awardedAchievement(stage::Stage& stage) : achievementRow(stage) {

@@ -65,8 +65,4 @@ class achievementsWindow_28 : public stage::Clip {
   achievementsClass& screen_;
 };
 
-// The frame that a percent bar shows for a value against its maximum: the
-// share raised to the next whole per cent, held within 1 to 100.
-int percentFrame(double value, double maximum);
-
 }  // namespace varnholt
