@@ -15,7 +15,7 @@ import random
 import _battle3d as m
 from svgart import Shadows, num, smooth
 
-SCALE = 1.25  # the model's units to stage units, applied when it is drawn
+SCALE = 1.35  # the model's units to stage units, applied when it is drawn
 PIVOT = (0.0, 0.0, 27.0)
 LONG, SHORT = 29.0, 9.0  # the arm's two ends, from the axle
 SLING = 11.0
@@ -140,15 +140,15 @@ def weight_box(model: m.Model, top) -> None:
     cx, cy, cz = top
     bottom = cz - 4
     model.add(m.rope([top, (cx, cy, bottom)], 0.9, "@steelShade"))
-    counter(model, (cx, cy, bottom - 4.2))
+    counter(model, (cx, cy, bottom - 5.0))
 
 
 def counter(model: m.Model, centre, tilt: float = 0.0) -> None:
     a = math.radians(tilt)
     axes = ((math.cos(a), 0.0, math.sin(a)), (0.0, 1.0, 0.0), (-math.sin(a), 0.0, math.cos(a)))
-    model.add(m.box(centre, axes, (4.6, 4.2, 4.2), m.WOOD, 0.85))
+    model.add(m.box(centre, axes, (5.4, 4.4, 5.0), m.WOOD, 0.85))
     # Stones heaped in its open top.
-    lid = m.add(centre, m.mul(axes[2], 4.4))
+    lid = m.add(centre, m.mul(axes[2], 5.2))
     model.add(m.ball(lid, 1.6, lambda x, y, r: stone_svg(x - 1.8, y, r) + stone_svg(x + 1.6, y - 0.4, r * 0.9)
                      + stone_svg(x, y - 0.8, r)))
 

@@ -14,7 +14,6 @@ import random
 from _battleArt import (
     BLUE,
     RED,
-    block,
     crenels,
     device,
     hanging_banner,
@@ -202,8 +201,6 @@ def castle(side: str) -> str:
             parts.append(round_turret(fx, FRONT + 2.5, 10.5, 36, BLUE, rng, LW, roof=25))
         else:
             parts.append(square_turret(fx, FRONT + 2.5, 19, 36, RED, rng, LW, roof=8, depth=9))
-    # Stones by the gate: one block and a couple of pebbles.
-    parts.append(block(-20, FRONT + 2, 4, 2.4, 0.6))
     return "".join(parts)
 
 

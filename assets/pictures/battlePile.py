@@ -8,7 +8,7 @@ of the pile's foot on the ground.
 import math
 
 from _battleArt import ol
-from svgart import Shadows, num, radial, svg
+from svgart import Shadows, blur_filter, num, radial, svg
 
 CELLS = 8
 R = 4.6  # a log's radius
@@ -50,6 +50,15 @@ def glint(x: float, y: float, r: float, alpha: float) -> str:
             f'stroke-linejoin="round" opacity="{num(alpha)}"/>')
 
 
+def log_places():
+    """Where each log's cut end lies, back row first: three, two, then one."""
+    places = []
+    for row, count in ((0, 3), (1, 2), (2, 1)):
+        for k in range(count):
+            places.append((-11 + k * 2 * R * 0.9 + row * R * 0.9, -R - row * R * 1.62))
+    return places
+
+
 def cell(i: int) -> str:
     breath = 0.5 - 0.5 * math.cos(2 * math.pi * i / CELLS)  # 0 at cell 0, 1 at the middle
     shadows = Shadows("pileShadow", 1.6, 0.34)
@@ -61,16 +70,18 @@ def cell(i: int) -> str:
     ]
     # A ring that ripples out over the ground and fades as it goes.
     ripple = i / CELLS
-    parts.append(f'<ellipse cx="1" cy="0" rx="{num(14 + 9 * ripple)}" ry="{num(5 + 3.4 * ripple)}" fill="none" '
-                 f'stroke="@goldLit" stroke-width="{num(1.6 - 0.8 * ripple)}" opacity="{num(0.9 * (1 - ripple))}"/>')
+    for k, colour in ((0.6, "@goldShade"), (0, "@goldLit")):
+        parts.append(f'<ellipse cx="1" cy="{num(k * 0.5)}" rx="{num(13 + 10 * ripple)}" ry="{num(4.6 + 3.8 * ripple)}" '
+                     f'fill="none" stroke="{colour}" stroke-width="{num(2.2 - 1.2 * ripple)}" '
+                     f'opacity="{num(1 - ripple)}"/>')
     lift = -1.2 * breath
     parts.append(f'<g transform="translate(0 {num(lift)})">')
-    rows = [(0, 3), (1, 2), (2, 1)]
-    for row, count in rows:
-        for k in range(count):
-            cx = -11 + k * 2 * R * 0.9 + row * R * 0.9
-            cy = -R - row * R * 1.62
-            parts.append(log(cx, cy))
+    # A warm halo hugging the logs, swelling with the breath.
+    halo = "".join(f'<circle cx="{num(cx + LENGTH * 0.31)}" cy="{num(cy - LENGTH * DEPTH * 0.5)}" '
+                   f'r="{num(R + 3)}"/>' for cx, cy in log_places())
+    parts.append(f'<g fill="@sunWarm" filter="url(#pileHalo)" opacity="{num(0.35 + 0.6 * breath)}">{halo}</g>')
+    for cx, cy in log_places():
+        parts.append(log(cx, cy))
     # A glint that runs along the top log and back as the glow swells.
     t = i / CELLS
     gx = -1 + 12 * (0.5 - 0.5 * math.cos(2 * math.pi * t))
@@ -80,6 +91,6 @@ def cell(i: int) -> str:
     return f'<g data-cell="{i}" data-anchor="0 0">' + "".join(parts) + "</g>"
 
 
-defs = (Shadows("pileShadow", 1.6).defs()
-        + radial("pileGlow", [(0, "@sunWarm", 0.9), (0.55, "@sunWarm", 0.45), (1, "@sunWarm", 0)]))
+defs = (Shadows("pileShadow", 1.6).defs() + blur_filter("pileHalo", 2.6)
+        + radial("pileGlow", [(0, "@sunCore", 1), (0.45, "@sunWarm", 0.75), (1, "@sunWarm", 0)]))
 print(svg((-26, -34, 52, 46), "\n".join(cell(i) for i in range(CELLS)), scale=2, defs=defs))

@@ -4,7 +4,7 @@
          left as its cracks and lichen turn)
   8-13   its hit: a burst of dust and stones that rises and settles, anchored
          where the stone lands on the ground
-  14-17  an arrow heading north, east, south and west, 15 units long,
+  14-17  an arrow heading north, east, south and west, 19 units long,
          anchored at its middle
 """
 
@@ -56,7 +56,7 @@ def tumble(i: int) -> str:
 def puff(cx: float, cy: float, r: float, alpha: float = 1) -> str:
     return (f'<g opacity="{num(alpha)}">'
             f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="@dustShade" stroke="@outlineSoft" '
-            f'stroke-width="0.8"/>'
+            f'stroke-width="1"/>'
             f'<circle cx="{num(cx - r * 0.2)}" cy="{num(cy - r * 0.25)}" r="{num(r * 0.78)}" fill="@dustMid"/>'
             f'<circle cx="{num(cx - r * 0.38)}" cy="{num(cy - r * 0.42)}" r="{num(r * 0.42)}" fill="@dustLit"/>'
             "</g>")
@@ -116,12 +116,12 @@ def arrow(heading: str) -> str:
     north or south look a little shorter: they rise into the picture."""
     angle = {"north": -90, "east": 0, "south": 90, "west": 180}[heading]
     k = 0.85 if heading in ("north", "south") else 1.0
-    shaft = (f'{line(-7.5, 0, 5, 0, "@outline", 2.4)}{line(-7.5, 0, 5, 0, "@woodLit", 1.0)}')
-    head = (f'<polygon points="{pts([(8, 0), (3.6, -2.4), (4.6, 0), (3.6, 2.4)])}" fill="@steelLit" {ol(0.8)}/>'
-            f'<polygon points="{pts([(8, 0), (4.6, 0), (3.6, 2.4)])}" fill="@steelShade"/>')
+    shaft = (f'{line(-8.5, 0, 6, 0, "@outline", 2.8)}{line(-8.5, 0, 6, 0, "@woodLit", 1.2)}')
+    head = (f'<polygon points="{pts([(9.5, 0), (4.2, -2.9), (5.4, 0), (4.2, 2.9)])}" fill="@steelLit" {ol(0.9)}/>'
+            f'<polygon points="{pts([(9.5, 0), (5.4, 0), (4.2, 2.9)])}" fill="@steelShade"/>')
     fletch = "".join(
-        f'<polygon points="{pts([(-7.8, 0), (-5, s * 0.4), (-3.4, s * 0.4), (-4.4, s * 2.8), (-7.6, s * 2.8)])}" '
-        f'fill="{fill}" {ol(0.7)}/>'
+        f'<polygon points="{pts([(-9, 0), (-5.8, s * 0.5), (-3.8, s * 0.5), (-5, s * 3.2), (-8.8, s * 3.2)])}" '
+        f'fill="{fill}" {ol(0.8)}/>'
         for s, fill in ((-1, "@flowerWhite"), (1, "@cloudShade")))
     return f'<g transform="rotate({angle}) scale({num(k)} 1)">{fletch + shaft + head}</g>'
 

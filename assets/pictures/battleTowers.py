@@ -21,6 +21,7 @@ from _battleArt import (
     BLUE,
     RED,
     beam,
+    block,
     cone_roof,
     courses,
     cylinder,
@@ -152,66 +153,91 @@ def rubble(rng: random.Random, count: int, spread: float, y0: float = 2.0) -> st
 
 
 def ruin(rng: random.Random) -> str:
-    """A stump of wall with a jagged top, a soot mark and fallen stones."""
-    top = [(-13, -10), (-10, -17), (-6.5, -14), (-3, -23), (1, -18), (4.5, -21), (8, -12), (10.5, -15), (13, -9)]
+    """A broken drum: its left side still stands high, a breach gapes in its
+    front, the soot-stained inside of its back wall shows through, and fallen
+    blocks and stones lie around it in the grass."""
     e = R * RY
-    outline = "M-13,0 " + " ".join(f"L{num(a)},{num(b)}" for a, b in top) + f" L13,0 A13,{num(e)} 0 0 1 -13,0Z"
-    parts = [f'<path d="{outline}" fill="@stoneMid"/>',
-             f'<clipPath id="ruinBody"><path d="{outline}"/></clipPath><g clip-path="url(#ruinBody)">',
-             f'<rect x="-13" y="-30" width="9" height="40" fill="@stoneLit"/>',
-             f'<rect x="5" y="-30" width="8" height="40" fill="@stoneShade"/>',
-             courses(-13, 13, -24, 4, 5, rng, "@stoneDeep"),
-             # Soot where the roof burned.
-             '<path d="M-6,-14 Q-2,-20 3,-17 Q7,-14 9,-12 L9,-6 Q2,-9 -6,-8Z" fill="@shadow" opacity="0.35"/>',
-             "</g>",
-             f'<path d="{outline}" fill="none" {ol(LW)}/>',
-             # The broken inside of the wall, seen over its edge.
-             '<path d="M-10,-17 L-6.5,-14 L-3,-23 L-1.5,-20 L-5.5,-12.5 L-9.5,-14.5Z" fill="@stoneDeep" '
-             f'{ol(LW * 0.6)}/>',
-             '<path d="M1,-18 L4.5,-21 L6,-18 L2.5,-15.5Z" fill="@stoneDeep" '
-             f'{ol(LW * 0.5)}/>',
-             '<path d="M-8,-4 l3,-2 l2,1.5 M4,-9 l3,1 l1,-2" fill="none" stroke="@stoneDeep" stroke-width="0.8"/>']
-    # A charred beam leaning on the stump and the fallen stones around it.
-    parts.append(beam(8, 6, 16, -8, 2.2, "@trunkShade", "@woodShade"))
-    parts.append(rubble(rng, 10, 17))
+    back_top = [(-12.5, -27), (-8, -31), (-3, -27.5), (2, -30.5), (6.5, -25), (10, -26.5), (13, -21)]
+    back = ("M" + " L".join(f"{num(a)},{num(b)}" for a, b in back_top) + f" L13,-6 L-13,-6Z")
+    front_top = [(-13, -25), (-10, -28.5), (-7.5, -23), (-5.5, -14), (-3, -8), (0.5, -6.5), (3, -11),
+                 (5.5, -16), (8, -14), (10.5, -19), (13, -15)]
+    front = ("M-13,0 " + " ".join(f"L{num(a)},{num(b)}" for a, b in front_top)
+             + f" L13,0 A13,{num(e)} 0 0 1 -13,0Z")
+    parts = [
+        # The inside of the back wall, in shadow and stained by the fire.
+        f'<path d="{back}" fill="@stoneShade" {ol(LW)}/>',
+        f'<clipPath id="ruinBack"><path d="{back}"/></clipPath><g clip-path="url(#ruinBack)">',
+        courses(-13, 13, -31, -6, 5, rng, "@stoneDeep"),
+        '<path d="M-10,-6 Q-6,-24 0,-22 Q6,-20 10,-8Z" fill="@shadow" opacity="0.35"/>',
+        "</g>",
+        f'<path d="M{" L".join(f"{num(a)},{num(b + 0.9)}" for a, b in back_top)}" fill="none" '
+        f'stroke="@stoneLit" stroke-width="1.1" opacity="0.8"/>',
+        # The front wall that still stands.
+        f'<path d="{front}" fill="@stoneMid"/>',
+        f'<clipPath id="ruinFront"><path d="{front}"/></clipPath><g clip-path="url(#ruinFront)">',
+        f'<rect x="-13" y="-30" width="8.5" height="40" fill="@stoneLit"/>',
+        f'<rect x="5.5" y="-30" width="7.5" height="40" fill="@stoneShade"/>',
+        courses(-13, 13, -29, 4, 6, rng, "@stoneDeep"),
+        '<path d="M-6,-12 Q-2,-4 3,-9 L4,-3 Q-1,1 -6,-4Z" fill="@shadow" opacity="0.3"/>',
+        "</g>",
+        f'<path d="{front}" fill="none" {ol(LW)}/>',
+        # The top of the broken wall, lit where it faces the sky.
+        f'<path d="M{" L".join(f"{num(a + 0.4)},{num(b + 1)}" for a, b in front_top[:5])}" fill="none" '
+        f'stroke="@stoneLit" stroke-width="1.2" stroke-linecap="round"/>',
+        '<path d="M-9,-17 l3,1.5 l1,3 M7,-9 l2.5,-1 l1.5,2" fill="none" stroke="@stoneDeep" stroke-width="0.8"/>',
+        slit(-9, -15, 5),
+    ]
+    # A charred beam leaning on the breach, fallen blocks, stones and weeds.
+    parts.append(beam(-1, 7, 9, -13, 2.4, "@trunkShade", "@woodShade"))
+    parts.append(block(8, 7.5, 6, 3.2) + block(-21, 6, 5, 3))
+    parts.append(rubble(rng, 9, 18))
+    weeds = []
+    for x, y in ((-17, 9), (15, 12), (-4, 12.5), (19, 6)):
+        weeds.append(f"M{num(x)},{num(y)} l-1.2,-3.4 M{num(x + 0.8)},{num(y)} l0.4,-4 M{num(x + 1.6)},{num(y)} l1.6,-3")
+    parts.append(f'<path d="{" ".join(weeds)}" stroke="@grassDeep" stroke-width="0.9" stroke-linecap="round" '
+                 f'fill="none"/>')
     return "".join(parts)
 
 
 def scaffold(stage: int, height: float, side: str, back: bool) -> str:
     """The scaffolding around a tower under way: the back poles (drawn behind
-    the walls) or the front ones with the platforms, ladder and the side's
-    flag. It reaches a little above the walls built so far."""
-    reach = min(BODY + 10, height + 9)
-    wood = "@woodMid"
+    the walls) or the front ones with their ledgers, a plank walk on the left,
+    the ladder, a hoist and the side's flag. It reaches a little above the
+    walls built so far, and leaves the new stonework in sight."""
+    reach = min(BODY + 12, height + 11)
+    top = 6 - reach
     parts = []
     if back:
         for x in (-14.0, 14.0):
-            parts.append(beam(x, -5, x, -5 - reach - 2, 1.6, "@woodShade", "@woodMid"))
+            parts.append(beam(x, -5, x, top - 3, 1.6, "@woodShade", "@woodMid"))
         return "".join(parts)
-    poles = (-19.0, 19.0)
-    for x in poles:
-        parts.append(beam(x, 6, x, 6 - reach, 2.0, wood))
-    levels = [6 - reach * k / 3 for k in range(1, 4)] if reach > 20 else [6 - reach * 0.6]
-    for k, y in enumerate(levels):
-        # A plank platform: its top in the light, its edge in shade.
-        parts.append(f'<rect x="-22" y="{num(y - 1.6)}" width="44" height="2.6" rx="0.6" fill="@woodLit" {ol(0.8)}/>')
-        parts.append(line(-21.5, y + 0.5, 21.5, y + 0.5, "@woodShade", 0.8, cap="butt"))
-        if k + 1 < len(levels):
-            parts.append(line(-19, y, 19, levels[k + 1] + 1, "@woodShade", 1.1))
-    # The ladder up the left pole.
-    lx = -24.0
+    for x in (-19.0, 19.0):
+        parts.append(beam(x, 7, x, top, 2.0))
+    levels = [6 - reach * k / 2 for k in (1, 2)] if reach > 24 else [6 - reach * 0.85]
+    for y in levels:
+        # Ledgers tied across the front, and a walk of planks on the left.
+        parts.append(line(-20.5, y + 1.5, 20.5, y + 1.5, "@outline", 2.2))
+        parts.append(line(-20.5, y + 1.5, 20.5, y + 1.5, "@woodMid", 0.9))
+        parts.append(f'<rect x="-23" y="{num(y - 1.2)}" width="17" height="2.4" rx="0.5" fill="@woodLit" {ol(0.8)}/>')
+        parts.append(line(-22.5, y + 0.5, -6.5, y + 0.5, "@woodShade", 0.7, cap="butt"))
+    parts.append(line(-19, levels[0] + 1.5, 19, 6.5, "@outline", 2.0) + line(-19, levels[0] + 1.5, 19, 6.5,
+                                                                                 "@woodShade", 0.8))
+    # The ladder up to the top walk.
+    lx = -25.0
     ltop = levels[-1] - 1
-    parts.append(beam(lx, 7, lx + 1.5, ltop, 1.0, "@woodLit") + beam(lx + 4, 7, lx + 5.5, ltop, 1.0, "@woodLit"))
-    rungs = " ".join(f"M{num(lx + 0.2 + (ltop - 7) * 0 + 1.5 * t)},{num(7 + (ltop - 7) * t)} "
-                     f"H{num(lx + 4 + 1.5 * t)}" for t in [i / 7 for i in range(1, 7)])
+    parts.append(beam(lx, 8, lx + 1.5, ltop, 0.9, "@woodLit") + beam(lx + 4, 8, lx + 5.5, ltop, 0.9, "@woodLit"))
+    rungs = " ".join(f"M{num(lx + 1.5 * s)},{num(8 + (ltop - 8) * s)} H{num(lx + 4 + 1.5 * s)}"
+                     for s in [i / 7 for i in range(1, 7)])
     parts.append(f'<path d="{rungs}" stroke="@woodShade" stroke-width="0.9"/>')
-    # The side's flag on the right pole.
-    parts.append(pennant(side, 19, 6 - reach + 0.5, 0.65, 0.2))
     if stage < STAGES:
-        # A bucket of mortar on the top platform.
-        by = levels[-1] - 1.6
-        parts.append(f'<path d="M6,{num(by)} l0.8,-4 h4.4 l0.8,4Z" fill="@woodShade" {ol(0.7)}/>')
-        parts.append(f'<ellipse cx="9" cy="{num(by - 4)}" rx="2.2" ry="0.7" fill="@stoneLit"/>')
+        # A hoist on the right pole lifts a block on its rope.
+        parts.append(beam(19, top + 1, 25, top + 1, 1.4))
+        parts.append(f'<circle cx="24.5" cy="{num(top + 2.6)}" r="1.5" fill="@woodShade" {ol(0.7)}/>')
+        hang = top + 4 + reach * 0.35
+        parts.append(line(26, top + 2.6, 26, hang, "@rope", 0.8))
+        parts.append(block(23.6, hang, 4.8, 3.2, 0.6))
+    # The side's flag on the left pole.
+    parts.append(pennant(side, -19, top + 0.5, 0.85, 0.2))
     return "".join(parts)
 
 
