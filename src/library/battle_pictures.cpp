@@ -21,14 +21,14 @@ constexpr double kGroundSlant = 0.5;
 // Where the stone leaves the sling, as the throw's model puts it (the source
 // battleThrow.py prints these), in the order of Facing.
 constexpr std::array<Point, kFacingCount> kReleasePoints{{
-    {0, -76.99},
-    {8.56, -75.22},
-    {12.11, -70.94},
-    {8.56, -66.66},
-    {0, -64.88},
-    {-8.56, -66.66},
-    {-12.11, -70.94},
-    {-8.56, -75.22},
+    {0, -83.15},
+    {9.24, -81.23},
+    {13.07, -76.61},
+    {9.24, -71.99},
+    {0, -70.07},
+    {-9.24, -71.99},
+    {-13.07, -76.61},
+    {-9.24, -81.23},
 }};
 
 // The eighths of a turn counted counter-clockwise from east, and the facing
