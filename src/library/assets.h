@@ -51,6 +51,11 @@ namespace varnholt {
   X(battlePile)              \
   X(battleTrebuchet)         \
   X(battleThrow)             \
+  X(battleUiHud)             \
+  X(battleUiIcons)           \
+  X(battleUiPanel)           \
+  X(battleUiEnd)             \
+  X(battleUiNotice)          \
   X(battleShots)
 
 #define VARNHOLT_SOUNDS(X) \
