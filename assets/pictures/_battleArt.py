@@ -14,10 +14,17 @@ from __future__ import annotations
 import math
 import random
 
-from svgart import num, outline_attrs, pts, smooth
+from svgart import num, outline_attrs, pts, smooth, svg
 
 BLUE, RED = "blue", "red"
 SIDES = (BLUE, RED)
+
+
+def sheet(view, body: str, *, scale: int = 2, defs: str = "") -> str:
+    """A picture's root around its cells, asking the baker for a palette of at
+    most 256 colours: these pictures are drawn in flat tones and keep their
+    looks in a quarter of the bytes."""
+    return svg(view, body, scale=scale, defs=defs).replace("<svg ", '<svg data-colours="256" ', 1)
 
 
 def ol(width: float) -> str:

@@ -14,8 +14,8 @@ frames and one per cent steps stay crisp on the sharpest phones.
   battleUnitBarRed   the same, red, plain
 """
 
-from _battleArt import BLUE, RED, cloth_tones, device, line, ol, poly
-from svgart import num, svg
+from _battleArt import BLUE, RED, cloth_tones, device, line, ol, poly, sheet
+from svgart import num
 
 CELLS = 101
 
@@ -126,4 +126,4 @@ def print_bar(kind: str) -> None:
     for k in range(CELLS):
         percent = k + 1 if k < 100 else 0
         cells.append(f'<g data-cell="{k}" data-anchor="0 0">{bar.cell(percent, f"p{percent}")}</g>')
-    print(svg((-40, -12, 80, 24), "\n".join(cells), scale=3))
+    print(sheet((-40, -12, 80, 24), "\n".join(cells), scale=3))

@@ -183,19 +183,24 @@ def ready(model: m.Model, pose: int) -> tuple:
 
 
 def broken(model: m.Model) -> None:
-    """A wreck: one frame fallen, the arm snapped in two on the ground, the
-    weight tipped over and spilled, a wheel off."""
+    """A wreck: both frames down (one post of the far one still stands,
+    snapped), the arm broken in two on the ground, the weight tipped over and
+    its stones spilled, a wheel off."""
     base(model, broken=True)
-    frames(model, sides=(1,), axle=False)
-    # The near frame lies where it fell.
-    model.add(m.beam((-12, -HALF_W - 4, 1.3), (8, -HALF_W - 12, 1.3), 2.6, m.WOOD))
-    model.add(m.beam((10, -HALF_W - 3, 1.3), (-2, -HALF_W - 13, 1.3), 2.6, m.WOOD))
-    # The arm, snapped.
-    model.add(m.beam((-22, 2, 1.4), (-5, -2, 4.2), 2.4, m.WOOD, 2.4))
+    far = HALF_W
+    model.add(m.beam((-13, far, 3), (-7, far, 16), 2.6, m.WOOD))
+    model.add(m.beam((-7.2, far, 15.5), (-5.5, far, 18.5), 1.6, m.DARK_WOOD))  # the splintered end
+    model.add(m.beam((2, far + 2, 1.3), (16, far + 6, 1.3), 2.6, m.WOOD))
+    # The near frame lies where it fell, its brace across it.
+    model.add(m.beam((-12, -far - 4, 1.3), (8, -far - 12, 1.3), 2.6, m.WOOD))
+    model.add(m.beam((10, -far - 3, 1.3), (-2, -far - 13, 1.3), 2.6, m.WOOD))
+    model.add(m.beam((-6, -far - 10, 1.0), (6, -far - 5, 1.0), 2.0, m.DARK_WOOD, 1.6))
+    # The arm, snapped, one half propped on the base.
+    model.add(m.beam((-22, 2, 1.4), (-5, -2, 5.2), 2.4, m.WOOD, 2.4))
     model.add(m.beam((-3, -4, 1.3), (15, -9, 1.3), 2.4, m.WOOD, 2.4))
-    model.add(m.beam((0, -HALF_W - 2.5, 1.0), (3, HALF_W + 2.5, 1.0), 2.0, m.IRON))
-    counter(model, (14, 4, 4.4), tilt=28)
-    for p in ((19, 0, 1.2), (20, 4, 1.0), (17, -2, 1.0)):
+    model.add(m.beam((0, -far - 2.5, 1.0), (3, far + 2.5, 1.0), 1.6, m.DARK_IRON))
+    counter(model, (14, 4, 5.2), tilt=28)
+    for p in ((21, 0, 1.2), (22, 5, 1.0), (19, -3, 1.0), (24, 2, 0.9)):
         model.add(m.ball(p, 1.7, stone_svg))
 
 
@@ -224,7 +229,8 @@ def repairing(model: m.Model) -> None:
     model.add(m.box((-20, -HALF_W - 15, 0.4), ((1, 0.15, 0), (-0.15, 1, 0), (0, 0, 1)), (4.5, 1.4, 0.25),
                     m.IRON, 0.6))
     model.add(m.beam((-25.5, -HALF_W - 15.8, 0.6), (-23.5, -HALF_W - 15.5, 0.6), 1.2, m.DARK_WOOD))
-    model.add(m.wheel((25, 2, 0.9), (0, 0, 1), 3.2, 1.4, m.ROPE, sides=10))
+    # A bucket of pegs by the far wheel.
+    model.add(m.wheel((25, 3, 2.4), (0, 0, 1), 2.4, 4.6, m.WOOD, sides=10))
 
 
 def half_built(model: m.Model) -> None:

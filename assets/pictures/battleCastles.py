@@ -23,12 +23,13 @@ from _battleArt import (
     poly,
     pyramid_roof,
     round_turret,
+    sheet,
     slit,
     square_turret,
     wall,
     window,
 )
-from svgart import Shadows, num, svg
+from svgart import Shadows, num
 
 LW = 1.3  # the outline of large shapes
 FRONT = 7.0  # the front wall's foot, below the anchor
@@ -210,4 +211,4 @@ body = "\n".join(
 defs = "".join(
     Shadows(f"castleShadow{side}", 2.4).defs() for side in (BLUE, RED)
 )
-print(svg((-62, -110, 124, 128), body, scale=2, defs=defs))
+print(sheet((-62, -110, 124, 128), body, scale=2, defs=defs))

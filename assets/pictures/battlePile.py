@@ -7,8 +7,8 @@ of the pile's foot on the ground.
 
 import math
 
-from _battleArt import ol
-from svgart import Shadows, blur_filter, num, radial, svg
+from _battleArt import ol, sheet
+from svgart import Shadows, blur_filter, num, radial
 
 CELLS = 8
 R = 4.6  # a log's radius
@@ -93,4 +93,4 @@ def cell(i: int) -> str:
 
 defs = (Shadows("pileShadow", 1.6).defs() + blur_filter("pileHalo", 2.6)
         + radial("pileGlow", [(0, "@sunCore", 1), (0.45, "@sunWarm", 0.75), (1, "@sunWarm", 0)]))
-print(svg((-26, -34, 52, 46), "\n".join(cell(i) for i in range(CELLS)), scale=2, defs=defs))
+print(sheet((-26, -34, 52, 46), "\n".join(cell(i) for i in range(CELLS)), scale=2, defs=defs))

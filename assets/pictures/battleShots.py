@@ -11,8 +11,8 @@
 import math
 import random
 
-from _battleArt import line, ol
-from svgart import Shadows, num, pts, smooth, svg
+from _battleArt import line, ol, sheet
+from svgart import num, pts, smooth
 
 BALL_CELLS, HIT_CELLS = 8, 6
 R = 5.2
@@ -129,4 +129,4 @@ def arrow(heading: str) -> str:
 cells = [tumble(i) for i in range(BALL_CELLS)] + [hit(i) for i in range(HIT_CELLS)]
 cells += [arrow(h) for h in ("north", "east", "south", "west")]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
-print(svg((-30, -34, 60, 44), body, scale=2))
+print(sheet((-30, -34, 60, 44), body, scale=2))

@@ -13,7 +13,8 @@ anchor (src/library/battle_pictures.cpp holds the same numbers).
 import sys
 
 import _battleTrebuchet as t
-from svgart import num, svg
+from _battleArt import sheet
+from svgart import num
 
 NAMES = ("south", "south-west", "west", "north-west", "north", "north-east", "east", "south-east")
 FACINGS = (270, 225, 180, 135, 90, 45, 0, 315)  # degrees counter-clockwise from east
@@ -31,4 +32,4 @@ def pose_of(pose: int):
 
 made = [t.cell(8 * f + pose, facing, pose_of(pose))
         for f, facing in enumerate(FACINGS) for pose in range(len(t.THROW))]
-print(svg((-64, -110, 128, 140), "\n".join(c for _, c in made), scale=2, defs=made[0][0]))
+print(sheet((-64, -110, 128, 140), "\n".join(c for _, c in made), scale=2, defs=made[0][0]))

@@ -28,15 +28,15 @@ from _battleArt import (
     line,
     ol,
     pennant,
-    poly,
     pyramid_roof,
     roof_tones,
+    sheet,
     slit,
     stone,
     wall,
     window,
 )
-from svgart import Shadows, num, svg
+from svgart import Shadows, num
 
 LW = 1.3
 STAGES = 4
@@ -188,7 +188,7 @@ def ruin(rng: random.Random) -> str:
         slit(-9, -15, 5),
     ]
     # A charred beam leaning on the breach, fallen blocks, stones and weeds.
-    parts.append(beam(-1, 7, 9, -13, 2.4, "@trunkShade", "@woodShade"))
+    parts.append(beam(11, 8, 17, -7, 2.0, "@trunkShade", "@woodShade"))
     parts.append(block(8, 7.5, 6, 3.2) + block(-21, 6, 5, 3))
     parts.append(rubble(rng, 9, 18))
     weeds = []
@@ -329,4 +329,4 @@ for side in (BLUE, RED):
 defs = "".join(Shadows(f"towerShadow{k}", 2.0).defs() for k in ("blue", "red", "ruin"))
 defs += "".join(Shadows(f"buildShadow{s}{k}", 2.0).defs() for s in (BLUE, RED) for k in range(1, STAGES + 1))
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
-print(svg((-32, -84, 64, 104), body, scale=2, defs=defs))
+print(sheet((-32, -84, 64, 104), body, scale=2, defs=defs))

@@ -7,9 +7,9 @@ _battleTrebuchet.py.
 """
 
 import _battleTrebuchet as t
-from svgart import svg
+from _battleArt import sheet
 
 STATES = (t.broken, t.repairing, t.half_built, lambda model: t.ready(model, 0))
 
 made = [t.cell(i, 0, build) for i, build in enumerate(STATES)]
-print(svg((-60, -100, 120, 130), "\n".join(c for _, c in made), scale=2, defs=made[0][0]))
+print(sheet((-60, -100, 120, 130), "\n".join(c for _, c in made), scale=2, defs=made[0][0]))
