@@ -178,7 +178,7 @@ def ready(model: m.Model, pose: int) -> tuple:
         model.add(m.rope([tip, pouch], 0.8))
     model.add(m.ball(pouch, 2.6, pouch_svg(not loaded)))
     if loaded:
-        model.add(m.ball(m.add(pouch, (0, 0, 1.4)), 2.7, stone_svg))
+        model.add(m.ball(m.add(pouch, (0, 0, 1.6)), 3.3, stone_svg))
     return pouch
 
 

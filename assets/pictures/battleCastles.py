@@ -139,8 +139,8 @@ def gate(side: str, rng: random.Random) -> str:
 def keep(side: str, rng: random.Random) -> str:
     """The keep behind the front wall, with the side's great flag on its roof."""
     kx0, kx1 = -16.0, 16.0
-    ktop = -62.0 if side == BLUE else -60.0
-    parts = [wall(kx0, kx1, ktop, -12, rng, LW, rows=8, shade_right=9)]
+    ktop = -57.0 if side == BLUE else -55.0
+    parts = [wall(kx0, kx1, ktop, -12, rng, LW, rows=7, shade_right=9)]
     if side == BLUE:
         parts.append(window(-7, ktop + 12, 3.6, 6) + window(5, ktop + 12, 3.6, 6))
         parts.append(window(-7, ktop + 27, 3.2, 5, False) + window(5, ktop + 27, 3.2, 5, False))
