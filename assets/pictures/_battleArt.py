@@ -330,6 +330,25 @@ def pyramid_roof(x0: float, x1: float, eave_y: float, depth: float, height: floa
     return "".join(parts)
 
 
+def parapet(x0: float, x1: float, top: float, count: int, lw: float, *, overhang: float = 2.0,
+            height: float = 4.2, drop: float = 2.6) -> str:
+    """The red king's overhanging parapet on a wall whose top runs from x0 to
+    x1 at `top`: a row of `count` corbels under a band of stone lit along its
+    top edge."""
+    bx0, bx1 = x0 - overhang, x1 + overhang
+    parts = []
+    for k in range(count):
+        kx = bx0 + 1.2 + k * (bx1 - bx0 - 2.4) / (count - 1)
+        parts.append(f'<path d="M{num(kx - 1.1)},{num(top - 0.5)} L{num(kx - 0.5)},{num(top + drop)} '
+                     f'L{num(kx + 0.5)},{num(top + drop)} L{num(kx + 1.1)},{num(top - 0.5)}Z" fill="@stoneShade" '
+                     f'{ol(lw * 0.45)}/>')
+    parts.append(f'<rect x="{num(bx0)}" y="{num(top - height)}" width="{num(bx1 - bx0)}" height="{num(height)}" '
+                 f'fill="@stoneMid" {ol(lw * 0.8)}/>')
+    parts.append(f'<rect x="{num(bx0 + 0.5)}" y="{num(top - height + 0.5)}" width="{num(bx1 - bx0 - 1)}" '
+                 f'height="1.1" fill="@stoneLit"/>')
+    return "".join(parts)
+
+
 def square_turret(cx: float, base: float, w: float, height: float, side: str, rng: random.Random,
                   lw: float, roof: float = 8.0, depth: float = 7.0) -> str:
     """A red square turret: a block of masonry with overhanging battlements and
@@ -338,17 +357,8 @@ def square_turret(cx: float, base: float, w: float, height: float, side: str, rn
     top = base - height
     parts = [wall(x0, x1, top, base, rng, lw, rows=max(2, int(height / 6)), shade_right=w * 0.28)]
     parts.append(slit(cx - w * 0.12, top + height * 0.45, 5.5, lw * 0.6))
-    # Overhanging battlements on corbels.
+    parts.append(parapet(x0, x1, top, 4, lw, overhang=1.6, height=3.5, drop=2.2))
     bx0, bx1 = x0 - 1.6, x1 + 1.6
-    for k in range(4):
-        kx = bx0 + 1.3 + k * (bx1 - bx0 - 2.6) / 3
-        parts.append(f'<path d="M{num(kx - 1)},{num(top - 0.5)} L{num(kx - 0.5)},{num(top + 2.2)} '
-                     f'L{num(kx + 0.5)},{num(top + 2.2)} L{num(kx + 1)},{num(top - 0.5)}Z" fill="@stoneShade" '
-                     f'{ol(lw * 0.5)}/>')
-    parts.append(f'<rect x="{num(bx0)}" y="{num(top - 3.5)}" width="{num(bx1 - bx0)}" height="3.5" '
-                 f'fill="@stoneMid" {ol(lw * 0.8)}/>')
-    parts.append(f'<rect x="{num(bx0 + 0.5)}" y="{num(top - 3)}" width="{num(bx1 - bx0 - 1)}" height="1" '
-                 f'fill="@stoneLit"/>')
     parts.append(pyramid_roof(bx0 - 0.6, bx1 + 0.6, top - 3.2, depth, roof, side, lw))
     return "".join(parts)
 

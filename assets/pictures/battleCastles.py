@@ -19,6 +19,7 @@ from _battleArt import (
     hanging_banner,
     line,
     ol,
+    parapet,
     pennant,
     poly,
     pyramid_roof,
@@ -95,13 +96,7 @@ def gate(side: str, rng: random.Random) -> str:
                      f'{ol(LW * 0.8)}/>')
     else:
         # A machicolated parapet on corbels, then a pointed arch.
-        parts.append(f'<rect x="{num(gx0 - 2)}" y="{num(gtop - 4)}" width="{num(gx1 - gx0 + 4)}" height="4.5" '
-                     f'fill="@stoneMid" {ol(LW * 0.8)}/>')
-        for k in range(6):
-            kx = gx0 - 0.5 + k * (gx1 - gx0 + 1) / 5
-            parts.append(f'<path d="M{num(kx - 1.1)},{num(gtop + 0.5)} L{num(kx - 0.5)},{num(gtop + 3)} '
-                         f'L{num(kx + 0.5)},{num(gtop + 3)} L{num(kx + 1.1)},{num(gtop + 0.5)}Z" '
-                         f'fill="@stoneShade" {ol(LW * 0.45)}/>')
+        parts.append(parapet(gx0, gx1, gtop, 6, LW, height=4.5, drop=3))
         parts.append(forked_merlons(gx0 - 2, gx1 + 2, gtop - 4, 4.6, 5, LW * 0.8))
         arch = f"M-7.5,{num(foot)} V-4 Q-7.5,-11 0,-15.5 Q7.5,-11 7.5,-4 V{num(foot)}Z"
         inner = f"M-6,{num(foot)} V-4 Q-6,-10 0,-13.5 Q6,-10 6,-4 V{num(foot)}Z"
@@ -153,13 +148,7 @@ def keep(side: str, rng: random.Random) -> str:
     else:
         parts.append(window(-7, ktop + 14, 3.4, 5.5) + slit(5, ktop + 14, 6))
         parts.append(slit(-7, ktop + 28, 5) + slit(5, ktop + 28, 5))
-        parts.append(f'<rect x="{num(kx0 - 2)}" y="{num(ktop - 4)}" width="{num(kx1 - kx0 + 4)}" height="4.5" '
-                     f'fill="@stoneMid" {ol(LW * 0.8)}/>')
-        for k in range(7):
-            kx = kx0 - 0.5 + k * (kx1 - kx0 + 1) / 6
-            parts.append(f'<path d="M{num(kx - 1.1)},{num(ktop + 0.5)} L{num(kx - 0.5)},{num(ktop + 3)} '
-                         f'L{num(kx + 0.5)},{num(ktop + 3)} L{num(kx + 1.1)},{num(ktop + 0.5)}Z" '
-                         f'fill="@stoneShade" {ol(LW * 0.45)}/>')
+        parts.append(parapet(kx0, kx1, ktop, 7, LW, height=4.5, drop=3))
         parts.append(pyramid_roof(kx0 - 3, kx1 + 3, ktop - 3.8, 12, 9, RED, LW))
         parts.append(forked_merlons(kx0 - 2, kx0 + 6, ktop - 3.8, 4.4, 2, LW * 0.8))
         parts.append(forked_merlons(kx1 - 6, kx1 + 2, ktop - 3.8, 4.4, 2, LW * 0.8))

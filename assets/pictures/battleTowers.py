@@ -27,6 +27,7 @@ from _battleArt import (
     cylinder,
     line,
     ol,
+    parapet,
     pennant,
     pyramid_roof,
     roof_tones,
@@ -127,16 +128,8 @@ def red_tower(rng: random.Random) -> str:
     parts.append(f'<path d="M-4.5,{num(base + 0.2)} V-1 L0,-6 L4.5,-1 V{num(base + 0.2)}Z" fill="@woodMid" {ol(0.9)}/>')
     parts.append(line(0, base, 0, -5.5, "@woodShade", 0.7))
     # Overhanging battlements on corbels, then the low roof.
+    parts.append(parapet(x0, x1, top, 6, LW))
     bx0, bx1 = x0 - 2, x1 + 2
-    for k in range(6):
-        kx = bx0 + 1.2 + k * (bx1 - bx0 - 2.4) / 5
-        parts.append(f'<path d="M{num(kx - 1.1)},{num(top - 0.5)} L{num(kx - 0.5)},{num(top + 2.6)} '
-                     f'L{num(kx + 0.5)},{num(top + 2.6)} L{num(kx + 1.1)},{num(top - 0.5)}Z" fill="@stoneShade" '
-                     f'{ol(LW * 0.45)}/>')
-    parts.append(f'<rect x="{num(bx0)}" y="{num(top - 4)}" width="{num(bx1 - bx0)}" height="4.2" fill="@stoneMid" '
-                 f'{ol(LW * 0.8)}/>')
-    parts.append(f'<rect x="{num(bx0 + 0.6)}" y="{num(top - 3.4)}" width="{num(bx1 - bx0 - 1.2)}" height="1.1" '
-                 f'fill="@stoneLit"/>')
     parts.append(pyramid_roof(bx0 - 1, bx1 + 1, top - 3.8, 12, 10, RED, LW))
     parts.append(pennant(RED, 0, top - 3.8 - 6 - 10 - 4.5, 0.8, 0.1))
     return "".join(parts)
