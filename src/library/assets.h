@@ -56,7 +56,14 @@ namespace varnholt {
   X(battleUiPanel)           \
   X(battleUiEnd)             \
   X(battleUiNotice)          \
-  X(battleShots)
+  X(battleShots)             \
+  X(figureKnightBlue)        \
+  X(figureKnightRed)         \
+  X(figureArcherBlue)        \
+  X(figureArcherRed)         \
+  X(figureWorker)            \
+  X(figureDeathBlue)         \
+  X(figureDeathRed)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \

@@ -7,8 +7,9 @@ data-scale="3" (pixels per stage unit, 2 when absent). Top-level elements
 marked data-cell are the sheet's cells, in document order; without any, the
 whole picture is one cell. data-anchor="x y" on a cell (or on the root) is the
 point, in viewBox units, that stands on the clip's position; the top-left
-corner of the viewBox when absent. Fill and stroke colours may name the
-palette as @name.
+corner of the viewBox when absent. data-colours="256" on the root writes the
+sheet with a palette of at most 256 colours (indexed.py). Fill and stroke
+colours may name the palette as @name.
 
 Each cell is rendered alone with rsvg-convert, trimmed to its visible pixels
 and packed onto the sheet with its anchor moved along. See docs/making-art.md.
@@ -27,6 +28,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
 
+import indexed
 import png
 
 SVG_NS = "http://www.w3.org/2000/svg"
@@ -93,6 +95,10 @@ class Source:
         if not scale.isdigit() or int(scale) < MIN_SCALE:
             raise BakeError(f"{where}: data-scale must be a whole number of at least {MIN_SCALE}")
         self.scale = int(scale)
+        colours = self.root.get("data-colours")
+        if colours is not None and colours != str(indexed.MAX_COLOURS):
+            raise BakeError(f"{where}: data-colours may only say {indexed.MAX_COLOURS}")
+        self.indexed = colours is not None
         self.cells = [c for c in self.root if c.get("data-cell") is not None]
         root_anchor = self.root.get("data-anchor")
         self.anchors = [
@@ -105,11 +111,12 @@ class Source:
 
     def cell_svg(self, index: int) -> bytes:
         """The picture with only the given cell left, sized in pixels."""
-        root = ET.fromstring(ET.tostring(self.root))
-        cells = [c for c in root if c.get("data-cell") is not None]
-        for i, cell in enumerate(cells):
-            if i != index:
-                root.remove(cell)
+        root = ET.Element(self.root.tag, self.root.attrib)
+        root.text = self.root.text
+        kept = self.cells[index] if self.cells else None
+        for child in self.root:
+            if child.get("data-cell") is None or child is kept:
+                root.append(child)
         root.set("width", str(round(self.width * self.scale)))
         root.set("height", str(round(self.height * self.scale)))
         return ET.tostring(root)
@@ -196,7 +203,7 @@ def bake(source: Source, rsvg: str, png_out: str, json_out: str, where: str) -> 
             for (image, ax, ay), (x, y) in zip(images, spots):
                 sheet.paste(image, x, y)
                 cells.append(cell_record(x, y, image.width, image.height, ax, ay))
-            png.write(png_out, sheet)
+            (indexed.write if source.indexed else png.write)(png_out, sheet)
 
     with open(json_out, "w", encoding="utf-8") as f:
         json.dump({"scale": source.scale, "cells": cells}, f, separators=(",", ":"))

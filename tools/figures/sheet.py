@@ -1,0 +1,76 @@
+"""The figures' sheets, in the order that src/library/figures.cpp reads them.
+
+A figure's sheet holds its walk, then its attack (the worker: his chop, then
+his repair). Each action lists its facings in the game's order (south,
+south-west, west, north-west, north, north-east, east, south-east) and, within
+a facing, its poses. A death sheet holds the falls of one side's figures in the
+same way, one after another, each in the four slanting facings only. Every cell stands on the middle of the feet.
+"""
+
+from __future__ import annotations
+
+import rig
+import motion
+from figure import SCALE, Look, draw
+from svgart import num
+
+# What each sheet holds, in order: (figure, action) pairs.
+FIGURE_SHEETS = {
+    "figureKnightBlue": (Look("knight", "blue"), ["walk", "attack"]),
+    "figureKnightRed": (Look("knight", "red"), ["walk", "attack"]),
+    "figureArcherBlue": (Look("archer", "blue"), ["walk", "attack"]),
+    "figureArcherRed": (Look("archer", "red"), ["walk", "attack"]),
+    "figureWorker": (Look("worker"), ["walk", "attack", "repair"]),
+}
+DEATH_SHEETS = {
+    "figureDeathBlue": [Look("knight", "blue"), Look("archer", "blue"), Look("worker")],
+    "figureDeathRed": [Look("knight", "red"), Look("archer", "red")],
+}
+
+# Room enough around the feet for a figure with its sword up or lying at length.
+VIEW = (-70.0, -72.0, 140.0, 112.0)
+SHADOW_BLUR = 1.3
+
+
+def poses_of(look: Look, action: str) -> list:
+    """Each facing's poses of an action, as (direction, pose) pairs."""
+    out = []
+    if action == "repair":
+        d = motion.FACINGS[motion.REPAIR_FACING]
+        return [(d, motion.repair(i)) for i in range(motion.REPAIR_POSES)]
+    facings = [motion.FACINGS[f] for f in motion.DEATH_FACINGS] if action == "death" else motion.FACINGS
+    for d in facings:
+        if action == "walk":
+            out += [(d, motion.walk(look.kind, i, d)) for i in range(motion.WALK_POSES)]
+        elif action == "attack":
+            out += [(d, motion.attack(look.kind, i)) for i in range(motion.ATTACK_POSES)]
+        else:
+            out += [(d, motion.death(look.kind, i)) for i in range(motion.DEATH_POSES)]
+    return out
+
+
+def cell_svg(look: Look, pose, direction) -> str:
+    cell = draw(look, pose, direction)
+    return (f'<g data-cell="" transform="scale({num(SCALE)})">'
+            f'<g fill="@shadow" opacity="0.3" filter="url(#figureShadow)">{"".join(cell.shadow)}</g>'
+            f'{cell.svg()}</g>')
+
+
+def sheet(name: str) -> str:
+    if name in FIGURE_SHEETS:
+        look, actions = FIGURE_SHEETS[name]
+        cells = [cell_svg(look, p, d) for a in actions for d, p in poses_of(look, a)]
+    else:
+        cells = [cell_svg(look, p, d) for look in DEATH_SHEETS[name] for d, p in poses_of(look, "death")]
+    x, y, w, h = VIEW
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{num(x)} {num(y)} {num(w)} {num(h)}" '
+            f'data-scale="2" data-colours="256" data-anchor="0 0">\n'
+            f'<defs><filter id="figureShadow" x="-50%" y="-50%" width="200%" height="200%">'
+            f'<feGaussianBlur stdDeviation="{num(SHADOW_BLUR)}"/></filter></defs>\n'
+            + "\n".join(cells) + "\n</svg>\n")
+
+
+def main(source: str) -> None:
+    """Prints the sheet that a source in assets/pictures is named after."""
+    import os
+    print(sheet(os.path.basename(source).rsplit(".", 1)[0]), end="")
