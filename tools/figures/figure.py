@@ -58,7 +58,7 @@ WOOD = ("@woodLit", "@woodMid", "@woodShade")
 GOLD = ("@goldLit", "@gold", "@goldShade")
 TROUSERS = ("@woodMid", "@woodShade", "@trunkShade")
 APRON = ("@flowerWhite", "@stoneLit", "@stoneMid")
-CAP = ("@flowerRed", "@flowerRed", "@capRedShade")
+CAP = ("@leafLit", "@leafMid", "@leafShade")
 HAIR = ("@woodShade", "@trunkShade", "@outlineSoft")
 
 
@@ -91,6 +91,7 @@ class Pose:
     tool: str = "axe"                     # the worker: "axe" or "hammer"
     dropped: bool = False                 # in a death: the things lie loose
     hands_root: bool = False              # hands and what they hold are in the root frame
+    spin: float = 0.0                     # the whole body turned to the left about its feet
     hold_weapon: bool = True
     eyes_closed: bool = False
 
@@ -115,6 +116,7 @@ class Body:
     """A posed figure in the world, its joints worked out, ready to draw."""
 
     def __init__(self, look: Look, pose: Pose, root: Frame):
+        root = root.turned("z", pose.spin)
         self.look, self.pose, self.root = look, pose, root
         p = pose
         self.pelvis = root.point(p.pelvis)
@@ -354,7 +356,8 @@ def _arms(cell, body):
         else:
             svg += rig.limb_svg([shoulder, elbow, wrist], 3.8, sleeve)
         if look.kind == "knight":
-            svg += rig.toned_circle(screen(shoulder), 3.1, STEEL, size=6.2)
+            # Enamelled shoulder plates in the side's colour, seen from every side.
+            svg += rig.toned_circle(screen(shoulder), 3.3, look.cloth, size=6.6)
         cell.add(d, svg)
         body.__dict__.setdefault("hands", {})[side] = (wrist, d, hand)
 
@@ -385,8 +388,6 @@ def _head(cell, body):
         region = rig.cap_region(c, r, face_axis, alpha)
         if region:
             out.append(_face(region, c, r, fwd, up, body))
-        if look.kind == "knight" and look.side == "red":
-            out.append(_nose_guard(c, r, fwd, up))
     cell.add(depth(c), "".join(out))
     # Headgear that stands off the head: the blue knight's plume, the red one's
     # spike, the archers' hood points and the worker's cap.
@@ -424,6 +425,8 @@ def _features(c, r, fwd, up, body, moustache=False):
         else:
             mark = rig.dot_mark(c, r - 0.2, d, up, 1.0, 1.45, "@outline")
         out.append(mark)
+        if body.look.side == "red" and body.look.kind != "worker":
+            out.append(_brow(c, r, fwd, up, right, s))
         ck = unit(add(add(fwd, mul(right, s * 0.62)), mul(up, -0.34)))
         out.append(rig.dot_mark(c, r - 0.1, ck, up, 1.5, 1.0, "@cheek", opacity=0.75))
     nose_dir = unit(add(fwd, mul(up, -0.22)))
@@ -448,6 +451,15 @@ def _features(c, r, fwd, up, body, moustache=False):
                    f'{rig.num(b[0])},{rig.num(b[1])}" fill="none" stroke="@outline" stroke-width="0.6" '
                    f'stroke-linecap="round"/>')
     return "".join(out)
+
+
+def _brow(c, r, fwd, up, right, s):
+    """A scowling brow over one eye: the red side's soldiers frown."""
+    inner = unit(add(add(fwd, mul(right, s * 0.16)), mul(up, 0.16)))
+    outer = unit(add(add(fwd, mul(right, s * 0.56)), mul(up, 0.30)))
+    if rig.facing_camera(inner) < 0.1 or rig.facing_camera(outer) < 0.0:
+        return ""
+    return rig.stick_svg([add(c, mul(inner, r)), add(c, mul(outer, r))], 0.9, "@outline", ol=0)
 
 
 def _nose_guard(c, r, fwd, up):
@@ -492,6 +504,18 @@ def _spike(cell, c, fwd, up, hf):
     collar = [add(add(base, mul(up, 0.6)), add(mul(hf.x, 3.0 * math.cos(a)), mul(hf.y, 3.0 * math.sin(a))))
               for a in (2 * math.pi * i / 12 for i in range(12))]
     collar_svg, _ = rig.hull_svg(collar + [add(base, mul(up, 1.6))], ("@bannerRedLit", "@bannerRed", "@bannerRedShade"), size=3)
+    # A red horsehair tail falls from the spike's collar down the back of the helmet.
+    pts, widths = [], []
+    for i in range(7):
+        t = i / 6
+        a = math.radians(10 + 95 * t)
+        d = unit(add(mul(up, math.cos(a)), mul(fwd, -math.sin(a))))
+        pts.append(add(c, mul(d, r + 1.3 + 1.6 * math.sin(math.pi * t))))
+        widths.append(3.0 + 2.6 * math.sin(math.pi * min(1.0, t * 1.2)) * (1 - 0.6 * t))
+    tail = rig.toned(rig.tapered_points(pts, widths), ("@bannerRedLit", "@bannerRed", "@bannerRedShade"),
+                     size=3.2, ol=0.8, convex=False)
+    tail_d = depth(pts[3])
+    cell.add(depth(c) + (0.45 if tail_d > depth(c) - 2.5 else -20), tail)
     cell.add(depth(c) + 0.5, svg + collar_svg)
 
 
@@ -556,7 +580,7 @@ def _cap(cell, c, fwd, up, hf):
     top.append(tilt.point((0.0, -1.0, r + 1.2)))
     svg, _ = rig.hull_svg(top, CAP, size=10, shine=0.8)
     band = _band(tilt, r * math.sin(lat0), r * math.cos(lat0) + 0.3, r * math.cos(lat0) + 0.3, 2.2,
-                 ("@flowerRed", "@capRedShade", "@capRedShade"))
+                 ("@leafMid", "@pineMid", "@pineShade"))
     cell.add(depth(c) + 0.6, svg + band)
 
 
@@ -577,7 +601,7 @@ def _sword(cell, body):
     vx, vy = t2[0] - b2[0], t2[1] - b2[1]
     n = math.hypot(vx, vy) or 1
     px, py = -vy / n, vx / n
-    w = 1.25
+    w = 1.55
     base_l = (b2[0] + px * w, b2[1] + py * w)
     base_r = (b2[0] - px * w, b2[1] - py * w)
     near_tip = (b2[0] + vx * 0.86, b2[1] + vy * 0.86)
@@ -737,26 +761,26 @@ def _tool(cell, body):
     line = unit(t.vec(body.pose.weapon))
     blade_dir = unit(t.vec(body.pose.weapon_side))
     blade_dir = unit(sub(blade_dir, mul(line, dot(blade_dir, line))))
+    reach = 12.5 if body.pose.tool == "axe" else 8.5
     end0 = add(wrist, mul(line, -2.0))
-    end1 = add(wrist, mul(line, 11.0))
+    end1 = add(wrist, mul(line, reach))
     svg = rig.stick_svg([end0, end1], 1.6, "@woodLit", ol=0.65, glint="@goldLit")
     flat_n = unit(cross(line, blade_dir))
     f = Frame(end1, blade_dir, flat_n, line)
     if body.pose.tool == "axe":
-        head = [(-1.0, -2.2), (-1.0, 1.2), (2.0, 1.4), (4.6, 3.2), (5.2, 0.0), (4.6, -3.6), (2.0, -2.2)]
+        head = [(-1.2, -2.6), (-1.2, 1.4), (2.4, 1.7), (5.6, 4.0), (6.4, 0.0), (5.6, -4.4), (2.4, -2.6)]
         hp = [screen(p) for p in rig.plate_points(f, [(x, z - 0.8) for x, z in head])]
         tone = rig.tone_for(flat_n if rig.facing_camera(flat_n) > 0 else mul(flat_n, -1), STEEL)
         svg += rig.flat(rig.path_el(hp), tone, ol=0.7)
-        edge = [screen(p) for p in rig.plate_points(f, [(4.6, 2.4), (5.2, -0.8), (4.6, -3.6 - 0.8)])]
-        edge = [screen(f.point((4.2, 0, 2.2))), screen(f.point((4.8, 0, -0.8))), screen(f.point((4.2, 0, -3.8)))]
+        edge = [screen(f.point((5.1, 0, 2.8))), screen(f.point((5.8, 0, -0.8))), screen(f.point((5.1, 0, -4.6)))]
         svg += (f'<path d="M{rig.num(edge[0][0])},{rig.num(edge[0][1])} L{rig.num(edge[1][0])},{rig.num(edge[1][1])} '
                 f'L{rig.num(edge[2][0])},{rig.num(edge[2][1])}" fill="none" stroke="@steelLit" stroke-width="1" '
                 f'stroke-linecap="round"/>')
     else:
         pts = []
-        for x in (-2.6, 3.4):
-            for y in (-1.3, 1.3):
-                for z in (-1.1, 1.5):
+        for x in (-3.0, 3.6):
+            for y in (-1.5, 1.5):
+                for z in (-1.3, 1.7):
                     pts.append(f.point((x, y, z)))
         hs, _ = rig.hull_svg(pts, STEEL, size=2.6)
         svg += hs

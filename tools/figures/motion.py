@@ -90,7 +90,7 @@ def walk(kind: str, pose: int, direction) -> Pose:
         # Sword up at the side, swinging with the stride; shield before the body.
         return replace(p, hand_r=(8.0, 2.4 + 2.2 * swing, 4.6), weapon=(0.45, 0.3 + 0.2 * swing, 1.0),
                        weapon_side=(1.0, 0.0, 0.0), hand_l=(-6.8, 4.2 - 0.9 * swing, 5.2),
-                       shield=(-0.45, 1.0, 0.05))
+                       shield=(-0.7, 1.0, 0.05))
     if kind == "archer":
         return replace(p, hand_l=(-8.0, 1.6 - 3.0 * swing, 3.8), bow=(0.1, 0.35 - 0.15 * swing, 1.0),
                        hand_r=(8.1, 1.4 + 3.4 * swing, 3.4 + 0.6 * abs(swing)))
@@ -110,8 +110,8 @@ def _knight_attack():
         # hand_r, weapon, hand_l, shield, twist, lean, pelvis z, head nod
         ((6.6, 4.6, 5.4), (0.1, 0.9, 0.55), (-6.4, 5.0, 5.8), (-0.4, 1.0, 0.1), 0.0, 0.08, 10.3, 0.0),
         ((7.6, 2.2, 10.6), (0.35, 0.1, 1.0), (-6.2, 5.4, 6.4), (-0.3, 1.0, 0.1), -0.2, 0.02, 10.5, -0.05),
-        ((7.2, 0.4, 14.2), (0.3, -0.5, 1.0), (-5.8, 5.8, 7.0), (-0.2, 1.0, 0.1), -0.36, -0.06, 10.7, -0.12),
-        ((6.2, -0.4, 15.4), (0.15, -0.85, 0.75), (-5.6, 5.8, 7.2), (-0.2, 1.0, 0.1), -0.42, -0.08, 10.8, -0.14),
+        ((7.2, 0.4, 14.2), (0.35, -0.3, 1.0), (-5.8, 5.8, 7.0), (-0.2, 1.0, 0.1), -0.36, -0.06, 10.7, -0.12),
+        ((6.2, -0.4, 15.4), (0.3, -0.6, 1.0), (-5.6, 5.8, 7.2), (-0.2, 1.0, 0.1), -0.42, -0.08, 10.8, -0.14),
         ((5.6, 3.6, 15.2), (0.0, 0.45, 1.0), (-6.2, 4.6, 6.4), (-0.35, 1.0, 0.1), -0.16, 0.08, 10.5, -0.04),
         ((3.6, 8.4, 10.2), (-0.15, 1.0, 0.1), (-6.8, 3.2, 5.4), (-0.5, 1.0, 0.1), 0.16, 0.2, 10.0, 0.08),
         ((1.8, 8.8, 5.8), (-0.3, 0.9, -0.55), (-7.0, 2.6, 5.0), (-0.6, 1.0, 0.1), 0.34, 0.26, 9.6, 0.14),
@@ -196,18 +196,19 @@ REPAIR_POSES = 6
 
 
 def repair(pose: int) -> Pose:
-    """Crouched at the trebuchet's beam, hammering a peg in."""
-    base = dict(foot_l=(-3.4, 3.4, ANKLE_Z), foot_r=(3.2, -1.2, ANKLE_Z), hands_root=True, tool="hammer",
-                pelvis=(0.0, 0.2, 8.4), lean=0.38, head_nod=0.22, hand_l=(-2.6, 9.6, 7.6),
-                elbow_l=(-1.0, 0.0, -0.5), elbow_r=(1.0, -0.3, -0.5), weapon_side=(0.0, 0.0, 1.0))
+    """Standing at the trebuchet's frame, hammering a peg into a beam before him:
+    the hammer goes up over his head, comes down on the peg, bounces and rises."""
+    base = dict(foot_l=(-3.2, 3.0, ANKLE_Z), foot_r=(3.2, -1.2, ANKLE_Z), hands_root=True, tool="hammer",
+                pelvis=(0.0, 0.3, 10.3), lean=0.12, head_nod=0.12, hand_l=(-2.8, 9.6, 14.4),
+                elbow_l=(-1.0, 0.0, -0.5), elbow_r=(1.0, -0.5, -0.4), weapon_side=(0.0, 0.0, 1.0))
     keys = [
         # hand_r, hammer line, twist
-        ((5.4, 4.0, 17.0), (0.05, -0.2, 1.0), -0.2),
-        ((4.4, 7.6, 14.2), (0.0, 0.85, 0.5), -0.08),
-        ((2.8, 8.8, 9.8), (-0.1, 0.75, -0.6), 0.05),
-        ((3.0, 8.4, 11.0), (-0.05, 0.95, -0.1), 0.03),
-        ((4.4, 6.0, 14.6), (0.05, 0.4, 1.0), -0.1),
-        ((5.6, 3.6, 17.4), (0.05, -0.35, 1.0), -0.22),
+        ((8.4, 2.6, 23.6), (0.45, -0.3, 1.0), -0.22),
+        ((6.6, 6.2, 22.4), (0.2, 0.55, 1.0), -0.1),
+        ((3.0, 8.4, 17.6), (-0.1, 0.95, 0.05), 0.05),
+        ((3.4, 8.0, 19.0), (0.0, 0.9, 0.45), 0.03),
+        ((6.2, 5.4, 22.0), (0.25, 0.25, 1.0), -0.1),
+        ((8.6, 2.4, 24.0), (0.5, -0.4, 1.0), -0.24),
     ]
     return [Pose(hand_r=h, weapon=line, twist=tw, head_turn=-tw * 0.5, **base) for h, line, tw in keys][pose]
 
@@ -220,9 +221,10 @@ DEATH_POSES = 7
 DEATH_FACINGS = [1, 3, 5, 7]
 
 
-def death(kind: str, pose: int) -> Pose:
+def death(kind: str, pose: int, direction=(0, 1)) -> Pose:
     """Struck, staggering back, the knees giving way, falling on the back, and
-    lying still with the eyes closed."""
+    lying still with the eyes closed. The body turns as it falls, so that it
+    comes to lie across the screen rather than along the camera's line."""
     keys = [
         # pelvis, lean, nod, feet (l, r), hands (l, r) in the root frame, eyes closed
         ((0.0, -0.6, 10.2), -0.16, -0.32, ((-2.7, 0.6), (2.7, -0.4)), ((-9.0, 2.0, 14.0), (9.0, 2.0, 14.5)), False),
@@ -235,7 +237,13 @@ def death(kind: str, pose: int) -> Pose:
     ]
     pelvis, lean, nod, (fl, fr), (hl, hr), closed = keys[pose]
     feet_z = ANKLE_Z if pose < 5 else ANKLE_Z + 0.3
-    p = Pose(pelvis=pelvis, lean=lean, head_nod=nod, foot_l=(fl[0], fl[1], feet_z), foot_r=(fr[0], fr[1], feet_z),
+    f = rig.facing_frame(direction).y
+    back = math.atan2(-f[1], -f[0])
+    target = 0.0 if -f[0] >= 0 else math.pi
+    turn = (target - back + math.pi) % (2 * math.pi) - math.pi
+    turn = max(-0.9, min(0.9, turn))
+    progress = min(1.0, pose / 5)
+    p = Pose(pelvis=pelvis, lean=lean, head_nod=nod, spin=turn * progress * progress, foot_l=(fl[0], fl[1], feet_z), foot_r=(fr[0], fr[1], feet_z),
              toe_l=0.3 if pose >= 4 else 0.0, toe_r=0.25 if pose >= 4 else 0.0, hands_root=True,
              hand_l=hl, hand_r=hr, eyes_closed=closed, knee_hint=(0.0, 1.0, 0.6),
              elbow_l=(-0.5, 0.5, 1.0), elbow_r=(0.5, 0.5, 1.0), dropped=pose >= 5)

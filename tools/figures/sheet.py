@@ -45,7 +45,7 @@ def poses_of(look: Look, action: str) -> list:
         elif action == "attack":
             out += [(d, motion.attack(look.kind, i)) for i in range(motion.ATTACK_POSES)]
         else:
-            out += [(d, motion.death(look.kind, i)) for i in range(motion.DEATH_POSES)]
+            out += [(d, motion.death(look.kind, i, d)) for i in range(motion.DEATH_POSES)]
     return out
 
 
