@@ -5,14 +5,15 @@ Victory, a reward:
 1  the blue kingdom's banner, hung from a gilded rod, its swallow tails below
 2  the laurel wreath, gold and green, open at its top
 3  the bronze medal, 4 the silver, 5 the gold: each a broad disc with a raised
-   star and a rim of beads, hanging from a blue and gold ribbon
+   star and a rim of beads, hanging from a white ribbon striped red
 6  "Victory!" in the title font: gilded, rimmed in blue, on a gentle arch
 7  the reward's plaque: a board of dark wood with a gold rim, for the gold
    won and the battle's time
 
 Defeat, a lament:
 8  a grey sky: a small even patch that the game stretches over the backdrop
-9  the blue banner torn and hanging from a broken rod, smoke rising behind it
+9  the blue banner, torn and burnt, limp on a snapped pole in the mud, with
+   smoke and ash in the air
 10 "Defeat" in the title font: cold iron, rimmed in the dark of ash
 
 Every cell is anchored on its middle, the words on the middle of their
@@ -84,64 +85,119 @@ def rays():
     return "".join(out)
 
 
-def banner(torn=False):
-    w, top, drop = 170.0, -150.0, 290.0
+def banner():
+    w, top, drop = 170.0, -118.0, 236.0
     left, right = -w / 2, w / 2
     bottom = top + drop
-    rng = random.Random(4)
-    if torn:
-        # A ragged lower edge, a rent up the middle and a rod broken off at its right.
-        edge = [(right, top + 10)]
-        x = right
-        while x > left:
-            x -= rng.uniform(10, 22)
-            edge.append((max(left, x), bottom - rng.uniform(60, 120) + (30 if x < 0 else 0)))
-        cloth = [(left, top + 10)] + [(left + 2, bottom - 50)] + list(reversed(edge[1:])) + [(right - 4, top + 14)]
-        d = smooth(cloth, tension=0.3)
-        fill = "url(#clothGrey)"
-    else:
-        cloth = [(left, top + 10), (left, bottom), (0, bottom - 42), (right, bottom), (right, top + 10)]
-        d = "M" + " L".join(f"{num(a)},{num(b)}" for a, b in cloth) + "Z"
-        fill = "url(#cloth)"
+    cloth = [(left, top + 10), (left, bottom), (0, bottom - 40), (right, bottom), (right, top + 10)]
+    d = "M" + " L".join(f"{num(a)},{num(b)}" for a, b in cloth) + "Z"
     out = [f'<path d="{d}" transform="translate(6 8)" fill="@shadow" opacity="0.4" filter="url(#soft)"/>',
-           f'<path d="{d}" fill="{fill}" {ol(2.4)}/>']
+           f'<path d="{d}" fill="url(#cloth)" {ol(2.4)}/>']
     # Folds of the cloth, and a gold border inside its edges.
     for fx in (-50, -12, 30, 62):
         out.append(f'<path d="M{num(fx)},{num(top + 16)} Q{num(fx + 5)},{num(top + drop * 0.45)} {num(fx - 3)},'
-                   f'{num(bottom - (70 if torn else 40))}" fill="none" stroke="@bannerBlueShade" stroke-width="5" '
-                   f'opacity="{0.6 if torn else 0.45}" stroke-linecap="round"/>')
-    if not torn:
-        border = [(left + 9, top + 18), (left + 9, bottom - 14), (0, bottom - 54), (right - 9, bottom - 14),
-                  (right - 9, top + 18)]
-        out.append(f'<polyline points="{pts(border)}" fill="none" stroke="@gold" stroke-width="3"/>'
-                   f'<polyline points="{pts(border)}" fill="none" stroke="@goldShade" stroke-width="1" '
-                   f'transform="translate(1 1)"/>')
-    else:
-        out.append(f'<path d="M-6,{num(top + 60)} L4,{num(top + 110)} L-8,{num(top + 150)} L2,{num(bottom - 70)}" '
-                   f'fill="none" {ol(2)}/>'
-                   f'<path d="M-5,{num(top + 64)} L3,{num(top + 108)} L-7,{num(top + 150)}" fill="none" '
-                   f'stroke="#1c2238" stroke-width="2.5"/>')
-        # A muddy smear and scorch along the ragged edge.
-        out.append(f'<path d="M{num(left + 6)},{num(bottom - 90)} Q0,{num(bottom - 120)} {num(right - 8)},{num(bottom - 104)}" '
-                   f'fill="none" stroke="@night" stroke-width="10" opacity="0.35" stroke-linecap="round"/>')
+                   f'{num(bottom - 40)}" fill="none" stroke="@bannerBlueShade" stroke-width="5" opacity="0.45" '
+                   f'stroke-linecap="round"/>')
+    border = [(left + 9, top + 18), (left + 9, bottom - 14), (0, bottom - 52), (right - 9, bottom - 14),
+              (right - 9, top + 18)]
+    out.append(f'<polyline points="{pts(border)}" fill="none" stroke="@gold" stroke-width="3"/>'
+               f'<polyline points="{pts(border)}" fill="none" stroke="@goldShade" stroke-width="1" '
+               f'transform="translate(1 1)"/>')
     out.append(f'<path d="{d}" fill="none" {ol(2.4)}/>')
     # The rod and its knobs.
-    if torn:
-        out.append(f'<path d="M{num(left - 22)},{num(top + 6)} L{num(right - 30)},{num(top + 14)}" '
-                   f'stroke="@outline" stroke-width="10" stroke-linecap="round"/>'
-                   f'<path d="M{num(left - 22)},{num(top + 6)} L{num(right - 30)},{num(top + 14)}" '
-                   f'stroke="@woodShade" stroke-width="6" stroke-linecap="round"/>'
-                   f'<polygon points="{pts([(right - 32, top + 8), (right - 20, top + 12), (right - 26, top + 16), (right - 16, top + 22), (right - 32, top + 20)])}" '
-                   f'fill="@woodShade" {ol(1.6)}/>'
-                   f'<circle cx="{num(left - 24)}" cy="{num(top + 6)}" r="7" fill="@stoneShade" {ol(1.8)}/>')
-    else:
-        out.append(f'<rect x="{num(left - 24)}" y="{num(top + 1)}" width="{num(w + 48)}" height="11" rx="5.5" '
-                   f'fill="@goldShade" {ol(2)}/>'
-                   f'<rect x="{num(left - 20)}" y="{num(top + 3)}" width="{num(w + 40)}" height="3.4" rx="1.7" '
-                   f'fill="@goldLit"/>')
-        for kx in (left - 26, right + 26):
-            out.append(f'<circle cx="{num(kx)}" cy="{num(top + 6.5)}" r="8" fill="@gold" {ol(2)}/>'
-                       f'<circle cx="{num(kx - 2.4)}" cy="{num(top + 4)}" r="2.6" fill="@goldLit"/>')
+    out.append(f'<rect x="{num(left - 24)}" y="{num(top + 1)}" width="{num(w + 48)}" height="11" rx="5.5" '
+               f'fill="@goldShade" {ol(2)}/>'
+               f'<rect x="{num(left - 20)}" y="{num(top + 3)}" width="{num(w + 40)}" height="3.4" rx="1.7" '
+               f'fill="@goldLit"/>')
+    for kx in (left - 26, right + 26):
+        out.append(f'<circle cx="{num(kx)}" cy="{num(top + 6.5)}" r="8" fill="@gold" {ol(2)}/>'
+                   f'<circle cx="{num(kx - 2.4)}" cy="{num(top + 4)}" r="2.6" fill="@goldLit"/>')
+    return "".join(out)
+
+
+def fallen_banner():
+    """The blue banner on a snapped pole that leans in the mud: the cloth hangs
+    limp, greyed by smoke, its end torn into strips and burnt through."""
+    rng = random.Random(4)
+    foot, tip = (-58.0, 150.0), (34.0, -128.0)
+
+    def on_pole(t):
+        return (foot[0] + (tip[0] - foot[0]) * t, foot[1] + (tip[1] - foot[1]) * t)
+
+    a = on_pole(0.95)
+    b = on_pole(0.55)
+    # The cloth: its top edge sags from the pole, its far edge hangs down, its
+    # lower edge is ragged strips that lead back to the pole.
+    cloth = [a, (a[0] + 60, a[1] + 10), (a[0] + 118, a[1] + 26), (a[0] + 124, a[1] + 70)]
+    x, y = a[0] + 124, a[1] + 70
+    strips = []
+    while x > b[0] + 30:
+        step = rng.uniform(18, 26)
+        hang = rng.uniform(45, 95) * (0.55 + 0.45 * (x - b[0]) / 124)
+        strips += [(x - step * 0.2, y + hang), (x - step * 0.55, y + hang + rng.uniform(-3, 4)),
+                   (x - step * 0.8, y + hang * rng.uniform(0.75, 0.9)), (x - step, y + hang * rng.uniform(0.3, 0.5))]
+        x -= step
+        y -= 5
+    cloth += strips + [(b[0] + 10, b[1] + 22), b]
+    d = smooth(cloth, tension=0.35)
+    out = [f'<path d="{d}" transform="translate(7 9)" fill="@shadow" opacity="0.4" filter="url(#soft)"/>']
+    # The pole, behind the cloth, with the splintered stump at its top.
+    out.append(f'<path d="M{num(foot[0])},{num(foot[1])} L{num(tip[0])},{num(tip[1])}" stroke="@outline" '
+               f'stroke-width="11" stroke-linecap="round"/>'
+               f'<path d="M{num(foot[0])},{num(foot[1])} L{num(tip[0])},{num(tip[1])}" stroke="@woodShade" '
+               f'stroke-width="7" stroke-linecap="round"/>'
+               f'<path d="M{num(foot[0] - 1.5)},{num(foot[1] - 1)} L{num(tip[0] - 1.5)},{num(tip[1] - 1)}" '
+               f'stroke="@woodMid" stroke-width="2.2" stroke-linecap="round"/>')
+    splinter = [(tip[0] - 5, tip[1] + 4), (tip[0] - 3, tip[1] - 10), (tip[0] + 1, tip[1] - 2), (tip[0] + 4, tip[1] - 14),
+                (tip[0] + 7, tip[1] + 5)]
+    out.append(f'<polygon points="{pts(splinter)}" fill="@roadMid" {ol(1.6)}/>')
+    out.append(f'<path d="{d}" fill="url(#clothGrey)" {ol(2.4)}/>')
+    out.append(f'<clipPath id="fallen"><path d="{d}"/></clipPath><g clip-path="url(#fallen)">')
+    for fx in (16, 46, 78, 104):
+        out.append(f'<path d="M{num(a[0] + fx)},{num(a[1] + 6 + fx * 0.2)} Q{num(a[0] + fx - 6)},{num(a[1] + 90)} '
+                   f'{num(a[0] + fx - 2)},{num(a[1] + 190)}" fill="none" stroke="#2a3452" stroke-width="6" '
+                   f'opacity="0.5" stroke-linecap="round"/>')
+    # Soot along the torn end, and the faded gold border along the top.
+    out.append(f'<path d="M{num(b[0])},{num(b[1] + 30)} L{num(a[0] + 130)},{num(a[1] + 110)}" stroke="@night" '
+               f'stroke-width="34" opacity="0.4" filter="url(#soft)"/>')
+    out.append(f'<path d="M{num(a[0] + 6)},{num(a[1] + 8)} Q{num(a[0] + 60)},{num(a[1] + 18)} {num(a[0] + 114)},'
+               f'{num(a[1] + 32)}" fill="none" stroke="@goldShade" stroke-width="3" opacity="0.7"/>')
+    out.append('</g>')
+    # Two holes burnt through, the grey sky showing.
+    for hx, hy, r in ((a[0] + 78, a[1] + 62, 9), (a[0] + 36, a[1] + 96, 6)):
+        out.append(f'<ellipse cx="{num(hx)}" cy="{num(hy)}" rx="{num(r)}" ry="{num(r * 0.8)}" fill="#3d4150" '
+                   f'stroke="@night" stroke-width="2.4"/>'
+                   f'<ellipse cx="{num(hx)}" cy="{num(hy)}" rx="{num(r + 3)}" ry="{num(r * 0.8 + 3)}" fill="none" '
+                   f'stroke="@goldDeep" stroke-width="1.4" opacity="0.7"/>')
+    out.append(f'<path d="{d}" fill="none" {ol(2.4)}/>')
+    # A dented shield and a broken arrow in the mud at the pole's foot.
+    out.append(f'<ellipse cx="{num(foot[0] + 10)}" cy="{num(foot[1] + 4)}" rx="70" ry="9" fill="@night" opacity="0.35"/>')
+    sx, sy = foot[0] + 52, foot[1] - 8
+    shield = (f"M{num(sx - 20)},{num(sy - 6)} L{num(sx + 18)},{num(sy - 12)} L{num(sx + 20)},{num(sy + 4)} "
+              f"Q{num(sx + 14)},{num(sy + 14)} {num(sx + 2)},{num(sy + 16)} Q{num(sx - 14)},{num(sy + 12)} "
+              f"{num(sx - 20)},{num(sy - 6)}Z")
+    out.append(f'<path d="{shield}" fill="#3e4c72" {ol(2)}/>'
+               f'<path d="M{num(sx - 14)},{num(sy - 4)} L{num(sx + 12)},{num(sy - 9)}" stroke="#5d6f9a" stroke-width="2.4" '
+               f'stroke-linecap="round"/>'
+               f'<path d="M{num(sx - 2)},{num(sy - 9)} L{num(sx + 2)},{num(sy + 14)}" stroke="@goldDeep" stroke-width="3"/>'
+               f'<path d="M{num(sx + 8)},{num(sy - 2)} l4,3 l-2,4" fill="none" stroke="@outline" stroke-width="1.6"/>')
+    out.append(f'<path d="M{num(foot[0] - 34)},{num(foot[1] + 2)} L{num(foot[0] - 18)},{num(foot[1] - 28)}" stroke="@outline" '
+               f'stroke-width="4.6" stroke-linecap="round"/>'
+               f'<path d="M{num(foot[0] - 34)},{num(foot[1] + 2)} L{num(foot[0] - 18)},{num(foot[1] - 28)}" stroke="@woodLit" '
+               f'stroke-width="2" stroke-linecap="round"/>'
+               f'<polygon points="{pts([(foot[0] - 18, foot[1] - 28), (foot[0] - 24, foot[1] - 34), (foot[0] - 12, foot[1] - 36)])}" '
+               f'fill="@flowerWhite" {ol(1.2)}/>')
+    return "".join(out)
+
+
+def ash():
+    rng = random.Random(13)
+    out = []
+    for _ in range(40):
+        x, y = rng.uniform(-280, 280), rng.uniform(-230, 160)
+        r = rng.uniform(1.2, 2.8)
+        out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{rng.choice(["#8d8f98", "#b0b1b8", "#6d707b"])}" '
+                   f'opacity="{num(rng.uniform(0.5, 0.9))}"/>')
     return "".join(out)
 
 
@@ -168,7 +224,7 @@ def laurel():
             stem.append((math.cos(a) * 62, math.sin(a) * 62 + 4))
         out.append(f'<path d="{smooth(stem, closed=False)}" fill="none" stroke="@outline" stroke-width="5" '
                    f'stroke-linecap="round"/>'
-                   f'<path d="{smooth(stem, closed=False)}" fill="none" stroke="@goldShade" stroke-width="2.4" '
+                   f'<path d="{smooth(stem, closed=False)}" fill="none" stroke="@goldShade" stroke-width="3" '
                    f'stroke-linecap="round"/>')
         for i in range(1, 12):
             t = i / 11
@@ -177,9 +233,9 @@ def laurel():
             tangent = a + side * math.pi / 2
             for k, off in ((1, 0.75), (-1, -0.75)):
                 la = tangent + k * 0.0 + off * side
-                length = 17 - t * 5
+                length = 22 - t * 6
                 tipx, tipy = cx + math.cos(la) * length, cy + math.sin(la) * length
-                nx, ny = -math.sin(la) * length * 0.32, math.cos(la) * length * 0.32
+                nx, ny = -math.sin(la) * length * 0.38, math.cos(la) * length * 0.38
                 mx, my = (cx + tipx) / 2, (cy + tipy) / 2
                 d = (f"M{num(cx)},{num(cy)} Q{num(mx + nx)},{num(my + ny)} {num(tipx)},{num(tipy)} "
                      f"Q{num(mx - nx)},{num(my - ny)} {num(cx)},{num(cy)}Z")
@@ -207,9 +263,9 @@ def medal(metal):
     # The ribbon: two blue tails with a gold stripe, behind the disc.
     for side in (-1, 1):
         tail = [(side * 4, -r - 30), (side * 22, -r - 30), (side * 26, -6), (side * 8, -12)]
-        out.append(f'<polygon points="{pts(tail)}" fill="{"@bannerBlue" if side < 0 else "@bannerBlueShade"}" {ol(1.8)}/>'
-                   f'<path d="M{num(side * 13)},{num(-r - 30)} L{num(side * 17)},{num(-9)}" stroke="@gold" '
-                   f'stroke-width="3.4"/>')
+        out.append(f'<polygon points="{pts(tail)}" fill="{"@cloudLit" if side < 0 else "@cloudShade"}" {ol(1.8)}/>'
+                   f'<path d="M{num(side * 13)},{num(-r - 30)} L{num(side * 17)},{num(-9)}" stroke="@bannerRed" '
+                   f'stroke-width="5"/>')
     out.append(f'<circle cx="3" cy="5" r="{num(r)}" fill="@shadow" opacity="0.4"/>')
     out.append(f'<circle cx="0" cy="0" r="{num(r)}" fill="{shade}" {ol(2.6)}/>')
     # A ring of beads round the rim.
@@ -313,6 +369,6 @@ def grey_patch():
 
 
 cells = [rays(), banner(), laurel(), medal("bronze"), medal("silver"), medal("gold"), victory_word(), plaque(),
-         grey_patch(), smoke() + banner(torn=True), defeat_word()]
+         grey_patch(), ash() + smoke() + fallen_banner(), defeat_word()]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-300, -300, 600, 600), body, scale=2, defs=DEFS))

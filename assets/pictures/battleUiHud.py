@@ -9,6 +9,8 @@
 4  the mark of the setting in force: a gold rim round a medium board (210 x 56),
    anchored on the board's middle
 5  a small green seal with a tick, pinned on that rim
+6  the strength bar's plate: a low board of dark wood the bar lies on,
+   anchored on the bar's middle
 
 Light from the upper left, a warm dark outline.
 """
@@ -110,6 +112,24 @@ def seal():
             f'stroke-linecap="round" stroke-linejoin="round"/>')
 
 
+def bar_plate():
+    w, h = 204.0, 36.0
+    x, y = -w / 2, -h / 2 + 1
+    r = h / 2
+    face = rounded(x + 2.4, y + 2.4, w - 4.8, h - 4.8, r - 2.4)
+    out = [
+        f'<path d="{rounded(x + 2, y + 3.5, w, h, r)}" fill="@shadow" opacity="0.45" filter="url(#soft)"/>',
+        f'<path d="{rounded(x, y, w, h, r)}" fill="@woodShade" {ol()}/>',
+        f'<clipPath id="plateFace"><path d="{face}"/></clipPath>',
+        f'<path d="{face}" fill="@woodLit"/>',
+        '<g clip-path="url(#plateFace)">',
+        f'<path d="{rounded(x + 4, y + 4, w, h, r)}" fill="@woodMid"/>',
+        "</g>",
+        f'<path d="{rounded(x, y, w, h, r)}" fill="none" {ol()}/>',
+    ]
+    return "".join(out)
+
+
 cells = [
     (pause_sign(), "0 0"),
     (plank(), "0 0"),
@@ -117,6 +137,7 @@ cells = [
     (horn(True), "0 0"),
     (rim(), "0 0"),
     (seal(), "0 0"),
+    (bar_plate(), "0 0"),
 ]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="{a}">{c}</g>' for i, (c, a) in enumerate(cells))
 print(svg((-114, -36, 240, 84), body, scale=3, defs=blur_filter("soft", 1.4)))

@@ -8,7 +8,7 @@ import random
 
 from svgart import blur_filter, num, outline_attrs, smooth, soft_gradient, svg
 
-W, H = 392.0, 60.0  # the strip between the rolls (src/library/battle_ui.cpp sets the words on it)
+W, H = 456.0, 60.0  # the strip between the rolls (src/library/battle_ui.cpp sets the words on it)
 ROLL = 12.0
 
 
@@ -71,11 +71,11 @@ parts.append(f'<path d="M{num(sx + 10)},{num(sy + 12)} L{num(sx - 8)},{num(sy - 
              f'Q{num(sx - 16)},{num(sy - 5)} {num(sx - 12)},{num(sy - 14)}Z" fill="@steelMid" {ol(1.4)}/>')
 # The cap: a rounded crown and a brim.
 parts.append(f'<path d="M{num(sx - 11)},{num(sy + 4)} Q{num(sx - 11)},{num(sy - 10)} {num(sx + 1)},{num(sy - 10)} '
-             f'Q{num(sx + 11)},{num(sy - 10)} {num(sx + 11)},{num(sy + 4)}Z" fill="@capRedShade" {ol(1.6)}/>'
+             f'Q{num(sx + 11)},{num(sy - 10)} {num(sx + 11)},{num(sy + 4)}Z" fill="@roadLit" {ol(1.6)}/>'
              f'<path d="M{num(sx - 8)},{num(sy + 1)} Q{num(sx - 8)},{num(sy - 7)} {num(sx - 1)},{num(sy - 8)}" fill="none" '
-             f'stroke="@bannerRedLit" stroke-width="2" stroke-linecap="round"/>'
+             f'stroke="@cloudLit" stroke-width="2" stroke-linecap="round"/>'
              f'<path d="M{num(sx - 14)},{num(sy + 4)} H{num(sx + 15)} Q{num(sx + 15)},{num(sy + 8)} {num(sx + 10)},{num(sy + 8)} '
-             f'H{num(sx - 13)}Z" fill="@woodMid" {ol(1.6)}/>')
+             f'H{num(sx - 13)}Z" fill="@roadEdge" {ol(1.6)}/>')
 
 defs = (blur_filter("soft", 3)
         + soft_gradient("parch", [(0, "@stoneLit"), (0.55, "@roadLit"), (1, "@roadMid")], x1=0, y1=0, x2=0.2, y2=1))

@@ -21,7 +21,7 @@ import random
 from svgart import blur_filter, num, outline_attrs, smooth, soft_gradient, radial, svg
 
 UPGRADE = (400.0, 352.0)
-PAUSE = (470.0, 318.0)
+PAUSE = (470.0, 306.0)
 SIGN = (200.0, 48.0)  # the name's sign: width and height, its middle on the top edge
 ITEM = (356.0, 64.0)
 MEDAL = (33.0, 32.0, 25.0)  # centre and radius of the item's medallion

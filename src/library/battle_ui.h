@@ -19,6 +19,9 @@ namespace varnholt::library {
 // strength bar they sit along the bottom edge, clear of every road, site and
 // pickup of the ten levels.
 inline constexpr Point kLumberCounterPlace{176.2, 423.6};
+// The pause button is the kit's small board with a pause sign; dressing it
+// puts it at kPauseButtonPlace (its middle), bottom left.
+inline constexpr Point kPauseButtonPlace{34, 447};
 void dressPauseButton(stage::Clip& button);
 struct LumberCounterParts {
   stage::TextField* lumberText = nullptr;
@@ -31,7 +34,10 @@ void dressLumberCounter(stage::Clip& counter, LumberCounterParts& parts);
 // frames, frame n = the blue side's share; 50 when both sides are equal),
 // which stands on every frame. Frame 2: the castle page; frame 3: the tower
 // page; each with `invisBg` around it (the whole screen, blocking presses) and
-// its four upgrade items.
+// its four upgrade items. Dressed, it stands on frame 1; the strength bar
+// stands on frame 50, and stays above the dim of an open page, on a small
+// wooden plate, its middle at kStrengthBarPlace (bottom right).
+inline constexpr Point kStrengthBarPlace{530, 447};
 struct UpgradeWindowParts {
   stage::Clip* slider = nullptr;
   stage::Clip* invisBg = nullptr;
@@ -45,7 +51,8 @@ struct UpgradeWindowParts {
   stage::Clip* archerDamage = nullptr;
 };
 // The window's items are made by the game (they carry their prices); the
-// dress places them through `makeItem`, which gets the kind's name.
+// dress places them through `makeItem`, which gets the kind's name
+// (upgradeKindName) and whose clip it puts in its row.
 void dressUpgradeWindow(stage::Clip& window, UpgradeWindowParts& parts,
                         const std::function<stage::ClipPtr(const char* kind)>& makeItem);
 
@@ -68,6 +75,13 @@ struct UpgradeItemParts {
   stage::TextField* shadowText = nullptr;
 };
 void dressUpgradeItem(stage::Clip& item, UpgradeItemParts& parts, UpgradeKind kind);
+inline constexpr int kUpgradeItemFrames = 6;
+// The kind that the window's `makeItem` names ("gathering", "knightSpeed", ...),
+// and the plain line that its item shows.
+const char* upgradeKindName(UpgradeKind kind);
+const char* upgradeItemLine(UpgradeKind kind);
+// What a bought-out item shows where its price stood.
+inline constexpr const char* kUpgradeMaxed = "Maxed";
 
 // --- The pause popup `menupopup` ------------------------------------------------------
 // At the hub's origin, over the whole screen (blocking presses). Three buttons

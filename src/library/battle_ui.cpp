@@ -1,0 +1,510 @@
+#include "library/battle_ui.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "library/tutorial.h"
+#include "library/ui.h"
+#include "library/ui_parts.h"
+#include "stage/stage.h"
+
+namespace varnholt::library {
+namespace {
+
+using parts::BoardState;
+using parts::key;
+using parts::placeStill;
+using parts::still;
+using stage::Align;
+using stage::Art;
+using stage::Clip;
+using stage::ClipPtr;
+using stage::TextField;
+using stage::TextStyle;
+
+// The cells of the battle's sheets (assets/pictures/battleUi*.py).
+enum HudCell { pauseSign = 0, lumberPlank, hornOn, hornOff, inForceRim, inForceSeal, barPlate };
+enum PanelCell {
+  upgradeBoard = 0,
+  pauseBoard,
+  itemPlaque,
+  itemPlaqueGilded,
+  pipEmpty,
+  pipFull,
+  maxedRibbon
+};
+enum EndCell {
+  glow = 0,
+  banner,
+  laurel,
+  medalBronze,
+  medalSilver,
+  medalGold,
+  victoryWord,
+  rewardPlaque,
+  greySky,
+  tornBanner,
+  defeatWord,
+};
+
+// Where a kit board's middle lies from its box's middle (uiButtons.py), and
+// how far a pressed board sinks.
+constexpr Point kBoardMiddle{-1.5, -2};
+constexpr double kPressDrop = 2;
+
+// Every window dims the whole backdrop with the question window's dim patch
+// (promptWindow.py, 287 x 140 units, stretched four times), a little past the
+// backdrop's edges.
+constexpr Rect kDimArea{-254, -40, 1148, 560};
+constexpr double kDimPatchWidth = 287;
+
+// Where the letters of the text font's line stand: its capitals' middle lies
+// this far below the top of a line, as a share of the size. The title font's
+// lies higher.
+constexpr double kTextCapMiddle = 0.86;
+constexpr double kTitleCapMiddle = 0.603;
+
+// A text area of one line whose letters have their middle at `middleY`.
+Rect lineArea(double left, double width, double middleY, double size, double capMiddle) {
+  return {left, middleY - capMiddle * size, width, size};
+}
+
+Rect shifted(Rect r, Point by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
+
+ClipPtr fixedText(stage::Stage& stage, Rect area, TextStyle style, std::string text) {
+  auto field = stage.make<TextField>(area, style);
+  field->setText(std::move(text));
+  field->takesPresses = false;
+  return field;
+}
+
+// Words that never change, with their shadow copy beneath.
+void placeWords(Clip& clip, int from, int to, Rect area, TextStyle front, TextStyle back,
+                const std::string& words) {
+  stage::Stage& stage = clip.stage();
+  const Rect under = shifted(area, kShadowOffset);
+  placeStill(clip, from, to,
+             [&stage, under, back, words] { return fixedText(stage, under, back, words); });
+  placeStill(clip, from, to,
+             [&stage, area, front, words] { return fixedText(stage, area, front, words); });
+}
+
+// A text and its shadow copy that the game writes.
+void placePair(Clip& clip, TextField*& text, TextField*& shadow, int from, int to, Rect area,
+               TextStyle front, TextStyle back) {
+  stage::Stage& stage = clip.stage();
+  const auto make = [&stage](Rect where, TextStyle style) {
+    return [&stage, where, style] {
+      auto field = stage.make<TextField>(where, style);
+      field->takesPresses = false;
+      return field;
+    };
+  };
+  clip.place<TextField>(shadow, from, to, make(shifted(area, kShadowOffset), back));
+  clip.place<TextField>(text, from, to, make(area, front));
+}
+
+TextStyle sized(TextStyle style, double size) {
+  style.size = size;
+  return style;
+}
+
+// The dim over the whole screen, which takes every press that nothing on it
+// takes; the end of a battle dims it twice as deep, so that the screen's own
+// pictures stand alone.
+void dimTheScreen(Clip& clip, int layers = 1) {
+  for (int i = 0; i < layers; ++i) {
+    clip.art(
+        1, clip.totalFrames(),
+        Art{Picture::promptWindow, 1, {kDimArea.x, kDimArea.y}, 1, kDimArea.w / kDimPatchWidth});
+  }
+  clip.box = kDimArea;
+  clip.blocksPresses = true;
+}
+
+// --- The pause button and the lumber counter ----------------------------------------------
+
+// The counter's layout from its origin: the plank (battleUiHud.py, 118 x 40
+// from (0, 2)), the log in its round end, the number beside it.
+constexpr Point kCounterLog{21, 22};
+constexpr double kCounterLogScale = 0.78;
+constexpr double kCounterMiddleY = 22;
+constexpr Rect kCounterNumber{42, 0, 64, 24};
+
+// --- The upgrade window ------------------------------------------------------------------
+
+constexpr Point kWindowMiddle{320, 222};
+constexpr double kWindowTop = 46;  // the board is 400 x 352 (battleUiPanel.py)
+// The page's name on the sign across the board's top edge.
+constexpr double kSignMiddleY = kWindowTop + 4;
+constexpr double kPageNameSize = 34;
+constexpr Rect kPageNameRow{234, 0, 172, 0};
+// The four items, one under the other.
+constexpr Point kFirstItem{142, 90};
+constexpr double kItemStep = 72;
+
+// An item's layout in its own units: the plaque (battleUiPanel.py, 356 x 64
+// with its shadow), the icon in its medallion, the line, the pips and the
+// price with its log.
+constexpr Rect kItemBox{-1, -1, 361, 69};
+constexpr Point kItemIcon{33, 32};
+constexpr double kItemIconScale = 0.95;
+constexpr Rect kItemLine{64, 5, 180, 46};
+constexpr double kFirstPipX = 262;
+constexpr double kPipStep = 19;
+constexpr double kPipY = 19;
+constexpr int kPips = 5;
+constexpr Point kPriceLog{266, 43};
+constexpr double kPriceLogScale = 0.62;
+constexpr double kPriceSize = 20;
+constexpr Rect kPriceRow{280, 0, 66, 0};
+constexpr double kPriceMiddleY = 43;
+constexpr double kMaxedSize = 18;
+constexpr Rect kMaxedRow{256, 0, 90, 0};
+constexpr double kMaxedMiddleY = 46;
+
+struct ItemInfo {
+  UpgradeKind kind;
+  const char* name;
+  const char* line;
+};
+constexpr std::array<ItemInfo, 8> kItems{{
+    {UpgradeKind::gathering, "gathering", "Your worker brings more lumber"},
+    {UpgradeKind::unitProduction, "unitProduction", "Knights march out sooner"},
+    {UpgradeKind::towerHealth, "towerHealth", "Stronger walls for castle and towers"},
+    {UpgradeKind::unitHealth, "unitHealth", "Tougher knights, archers and worker"},
+    {UpgradeKind::knightSpeed, "knightSpeed", "Knights strike faster"},
+    {UpgradeKind::archerSpeed, "archerSpeed", "Archers and towers shoot faster"},
+    {UpgradeKind::knightDamage, "knightDamage", "Knights hit harder"},
+    {UpgradeKind::archerDamage, "archerDamage", "Arrows hit harder"},
+}};
+const ItemInfo& info(UpgradeKind kind) { return kItems.at(static_cast<std::size_t>(kind)); }
+
+// --- The pause popup ---------------------------------------------------------------------
+
+constexpr Point kPauseMiddle{320, 236};
+constexpr double kPauseTop = 83;  // the board is 470 x 306 (battleUiPanel.py)
+constexpr Point kResumeAt{320, 160};
+constexpr Point kRestartAt{212, 246};
+constexpr Point kExitAt{428, 246};
+constexpr Point kSoundOnAt{210, 328};
+constexpr Point kSoundOffAt{430, 328};
+// A toggle is a medium board; the gold rim of the one in force stands just
+// outside it, so its box is a little larger than the kit's.
+constexpr Rect kToggleBox{-111, -31, 220, 62};
+constexpr double kToggleIconX = -64;
+constexpr double kToggleIconScale = 0.9;
+constexpr double kToggleCaptionLeft = -42;
+constexpr double kToggleCaptionRight = 80;
+constexpr double kToggleCaptionSize = 22;
+constexpr Point kSealAt{90, -19};
+
+// --- The end screens ----------------------------------------------------------------------
+
+constexpr Point kGlowAt{320, 178};
+constexpr Point kBannerAt{320, 228};
+constexpr Point kWordAt{320, 82};
+constexpr Point kMedalAt{320, 202};
+constexpr double kLaurelScale = 0.86;
+constexpr Point kLaurelAt{320, 198};
+constexpr Point kPlaqueAt{320, 320};  // 230 x 84 (battleUiEnd.py)
+constexpr double kRewardSize = 30;
+// The coin and the gold stand together a little left of the middle, so that
+// the usual sums look centred and the longest still fit.
+constexpr Rect kRewardRow{302, 0, 126, 0};
+constexpr double kRewardMiddleY = 307;
+constexpr Point kRewardCoin{284, 308};
+constexpr Rect kTimerRow{215, 0, 210, 0};
+constexpr double kTimerMiddleY = 340;
+constexpr Point kLeaveAt{196, 408};
+constexpr Point kAgainAt{444, 408};
+constexpr Point kTornBannerAt{318, 228};
+constexpr double kTornBannerScale = 0.85;
+constexpr Point kDefeatWordAt{320, 96};
+
+// --- The worker's notice --------------------------------------------------------------------
+
+constexpr Point kNoticeAt{320, 96};
+constexpr double kNoticeAbove = -60;           // wholly above the stage
+constexpr Rect kNoticeWords{-170, 0, 388, 0};  // right of the seal (battleUiNotice.py)
+constexpr double kNoticeWordsSize = 24;
+
+}  // namespace
+
+const char* upgradeKindName(UpgradeKind kind) { return info(kind).name; }
+const char* upgradeItemLine(UpgradeKind kind) { return info(kind).line; }
+
+void dressPauseButton(Clip& button) {
+  parts::dressButton(button, ButtonLook{ButtonKind::small, "", ButtonIcon::none}, {BoardState::up});
+  button.art(1, 1, Art{Picture::battleUiHud, pauseSign, kBoardMiddle});
+  button.x = kPauseButtonPlace.x;
+  button.y = kPauseButtonPlace.y;
+}
+
+void dressLumberCounter(Clip& counter, LumberCounterParts& parts) {
+  counter.takesPresses = false;
+  counter.art(1, 1, Art{Picture::battleUiHud, lumberPlank, {0, 0}});
+  counter.art(1, 1, iconArt(Icon::lumber, kCounterLog, kCounterLogScale));
+  const TextStyle front = textStyle(TextKind::number, Align::center);
+  const TextStyle back = shadowStyle(TextKind::number, Align::center);
+  const Rect area =
+      lineArea(kCounterNumber.x, kCounterNumber.w, kCounterMiddleY, front.size, kTextCapMiddle);
+  placePair(counter, parts.lumberText, parts.shadowText, 1, 1, area, front, back);
+}
+
+void dressUpgradeWindow(Clip& window, UpgradeWindowParts& parts,
+                        const std::function<stage::ClipPtr(const char* kind)>& makeItem) {
+  stage::Stage& stage = window.stage();
+  window.setFrameCount(3);
+  window.place<Clip>(parts.invisBg, 2, 3, [&stage] {
+    auto dim = stage.make<Clip>();
+    dimTheScreen(*dim);
+    dim->focusable = false;
+    return dim;
+  });
+  placeStill(window, 2, 3, [&stage] { return still(stage, Picture::battleUiPanel, upgradeBoard); },
+             {key(2, kWindowMiddle)});
+  const TextStyle name = sized(textStyle(TextKind::title, Align::center), kPageNameSize);
+  const TextStyle nameBack = sized(shadowStyle(TextKind::title, Align::center), kPageNameSize);
+  const Rect nameArea =
+      lineArea(kPageNameRow.x, kPageNameRow.w, kSignMiddleY, kPageNameSize, kTitleCapMiddle);
+  placeWords(window, 2, 2, nameArea, name, nameBack, "Castle");
+  placeWords(window, 3, 3, nameArea, name, nameBack, "Towers");
+
+  const std::function<ClipPtr(const char*)> make = makeItem;
+  const auto item = [&window, make](Clip*& member, int frame, UpgradeKind kind, int row) {
+    const Point at{kFirstItem.x, kFirstItem.y + kItemStep * row};
+    const char* kindName = info(kind).name;
+    window.place<Clip>(member, frame, frame, [make, at, kindName] {
+      ClipPtr made = make(kindName);
+      made->x = at.x;
+      made->y = at.y;
+      return made;
+    });
+  };
+  item(parts.gathering, 2, UpgradeKind::gathering, 0);
+  item(parts.unitProduction, 2, UpgradeKind::unitProduction, 1);
+  item(parts.towerHealth, 2, UpgradeKind::towerHealth, 2);
+  item(parts.unitHealth, 2, UpgradeKind::unitHealth, 3);
+  item(parts.knightSpeed, 3, UpgradeKind::knightSpeed, 0);
+  item(parts.archerSpeed, 3, UpgradeKind::archerSpeed, 1);
+  item(parts.knightDamage, 3, UpgradeKind::knightDamage, 2);
+  item(parts.archerDamage, 3, UpgradeKind::archerDamage, 3);
+
+  placeStill(window, 1, 3, [&stage] { return still(stage, Picture::battleUiHud, barPlate); },
+             {key(1, kStrengthBarPlace)});
+  // The strength bar stands above the dim, so that the balance shows while
+  // the player chooses.
+  window.place<Clip>(parts.slider, 1, 3, [&stage] {
+    auto bar = stage.make<Clip>();
+    dressStrengthBar(*bar);
+    bar->gotoAndStop(kStrengthBarFrames / 2);
+    bar->x = kStrengthBarPlace.x;
+    bar->y = kStrengthBarPlace.y;
+    return bar;
+  });
+  window.gotoAndStop(1);
+}
+
+void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
+  stage::Stage& stage = item.stage();
+  const int last = kUpgradeItemFrames;
+  const int lastPriced = last - 1;
+  item.setFrameCount(last);
+  item.box = kItemBox;
+  item.pressLook = true;
+  item.art(1, lastPriced, Art{Picture::battleUiPanel, itemPlaque, {0, 0}});
+  item.art(last, last, Art{Picture::battleUiPanel, itemPlaqueGilded, {0, 0}});
+  item.art(1, last,
+           Art{Picture::battleUiIcons, static_cast<int>(kind), kItemIcon, 1, kItemIconScale});
+  // Frame f shows f - 1 levels bought: pip k is lit from frame k + 2 on.
+  for (int pip = 0; pip < kPips; ++pip) {
+    const Point at{kFirstPipX + kPipStep * pip, kPipY};
+    item.art(1, pip + 1, Art{Picture::battleUiPanel, pipEmpty, at});
+    item.art(pip + 2, last, Art{Picture::battleUiPanel, pipFull, at});
+  }
+  item.art(1, lastPriced, iconArt(Icon::lumber, kPriceLog, kPriceLogScale));
+  item.art(last, last, Art{Picture::battleUiPanel, maxedRibbon, {0, 0}});
+
+  const std::string line = info(kind).line;
+  const TextStyle ink = textStyle(TextKind::body, Align::left, true);
+  const TextStyle inkBack = shadowStyle(TextKind::body, Align::left, true);
+  placeStill(item, 1, last, [&stage, ink, inkBack, line] {
+    // The line and its shadow in one clip, set in the middle of the line's
+    // height whether it takes one line or two.
+    auto pair = stage.make<Clip>();
+    pair->takesPresses = false;
+    for (const auto& [area, style] :
+         {std::pair{shifted(kItemLine, kShadowOffset), inkBack}, std::pair{kItemLine, ink}}) {
+      auto field = stage.make<parts::MiddleTextField>(area, style);
+      field->setText(line);
+      field->takesPresses = false;
+      pair->addChild(field);
+    }
+    return pair;
+  });
+
+  const TextStyle price =
+      sized(textStyle(TextKind::number, Align::left, false, Ground::light), kPriceSize);
+  const TextStyle priceBack =
+      sized(shadowStyle(TextKind::number, Align::left, false, Ground::light), kPriceSize);
+  placePair(item, parts.lumberText, parts.shadowText, 1, lastPriced,
+            lineArea(kPriceRow.x, kPriceRow.w, kPriceMiddleY, kPriceSize, kTextCapMiddle), price,
+            priceBack);
+  const TextStyle maxed = sized(textStyle(TextKind::label, Align::center), kMaxedSize);
+  const TextStyle maxedBack = sized(shadowStyle(TextKind::label, Align::center), kMaxedSize);
+  placeWords(item, last, last,
+             lineArea(kMaxedRow.x, kMaxedRow.w, kMaxedMiddleY, kMaxedSize, kTitleCapMiddle), maxed,
+             maxedBack, kUpgradeMaxed);
+}
+
+// --- The pause popup -------------------------------------------------------------------------
+
+namespace {
+
+// One of the sound switch's two toggles: frame 1 marks the setting in force
+// (the board sunk in, a gold rim, a green seal, gold letters), frame 2 offers
+// it (the board standing up, as every other button).
+ClipPtr soundToggle(stage::Stage& stage, const std::string& caption, int hornCell, Point at) {
+  auto toggle = stage.make<Clip>();
+  toggle->setFrameCount(2);
+  toggle->box = kToggleBox;
+  toggle->pressLook = true;
+  toggle->x = at.x;
+  toggle->y = at.y;
+  const double size =
+      parts::fittedSize(caption, kToggleCaptionSize, kToggleCaptionRight - kToggleCaptionLeft);
+  for (int frame = 1; frame <= 2; ++frame) {
+    const bool inForce = frame == 1;
+    const double middleY = kBoardMiddle.y + (inForce ? kPressDrop : 0);
+    // The medium board's cells in the kit's sheet: 3 standing, 4 pressed in.
+    toggle->art(frame, frame, Art{Picture::uiButtons, inForce ? 4 : 3, {0, 0}});
+    if (inForce) toggle->art(frame, frame, Art{Picture::battleUiHud, inForceRim, {0, 0}});
+    toggle->art(frame, frame,
+                Art{Picture::battleUiHud, hornCell, {kToggleIconX, middleY}, 1, kToggleIconScale});
+    TextStyle front = sized(textStyle(TextKind::label, Align::center), size);
+    if (inForce) front.color = textStyle(TextKind::title).color;
+    const TextStyle back = sized(shadowStyle(TextKind::label, Align::center), size);
+    const Rect area = lineArea(kToggleCaptionLeft, kToggleCaptionRight - kToggleCaptionLeft,
+                               middleY, size, kTitleCapMiddle);
+    placeWords(*toggle, frame, frame, area, front, back, caption);
+    if (inForce) toggle->art(frame, frame, Art{Picture::battleUiHud, inForceSeal, kSealAt});
+  }
+  toggle->gotoAndStop(1);
+  return toggle;
+}
+
+}  // namespace
+
+void dressPausePopup(Clip& popup, PausePopupParts& parts) {
+  stage::Stage& stage = popup.stage();
+  dimTheScreen(popup);
+  popup.art(1, 1, Art{Picture::battleUiPanel, pauseBoard, kPauseMiddle});
+  const TextStyle name = sized(textStyle(TextKind::title, Align::center), kPageNameSize);
+  const TextStyle nameBack = sized(shadowStyle(TextKind::title, Align::center), kPageNameSize);
+  placeWords(
+      popup, 1, 1,
+      lineArea(kPageNameRow.x, kPageNameRow.w, kPauseTop + 4, kPageNameSize, kTitleCapMiddle), name,
+      nameBack, "Paused");
+  placeButton(popup, parts.resumeGame, 1, 1,
+              ButtonLook{ButtonKind::large, "Resume", ButtonIcon::play}, kResumeAt);
+  placeButton(popup, parts.restart, 1, 1,
+              ButtonLook{ButtonKind::medium, "Restart", ButtonIcon::none}, kRestartAt);
+  placeButton(popup, parts.exit, 1, 1, ButtonLook{ButtonKind::medium, "Exit", ButtonIcon::none},
+              kExitAt);
+  popup.place<Clip>(parts.soundOn, 1, 1,
+                    [&stage] { return soundToggle(stage, "Sound on", hornOn, kSoundOnAt); });
+  popup.place<Clip>(parts.soundOff, 1, 1,
+                    [&stage] { return soundToggle(stage, "Sound off", hornOff, kSoundOffAt); });
+}
+
+// --- The end screens
+// ------------------------------------------------------------------------------
+
+void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
+  stage::Stage& stage = screen.stage();
+  dimTheScreen(screen, 2);
+  screen.art(1, 1, Art{Picture::battleUiEnd, glow, kGlowAt});
+  screen.art(1, 1, Art{Picture::battleUiEnd, banner, kBannerAt});
+  screen.art(1, 1, Art{Picture::battleUiEnd, laurel, kLaurelAt, 1, kLaurelScale});
+  screen.place<Clip>(parts.medals, 1, 1, [&stage] {
+    auto medals = stage.make<Clip>();
+    medals->setFrameCount(3);
+    for (int frame = 1; frame <= 3; ++frame) {
+      medals->art(frame, frame, Art{Picture::battleUiEnd, medalBronze + frame - 1, {0, 0}});
+    }
+    medals->takesPresses = false;
+    medals->x = kMedalAt.x;
+    medals->y = kMedalAt.y;
+    medals->gotoAndStop(1);
+    return medals;
+  });
+  screen.art(1, 1, Art{Picture::battleUiEnd, victoryWord, kWordAt});
+  screen.art(1, 1, Art{Picture::battleUiEnd, rewardPlaque, kPlaqueAt});
+  screen.art(1, 1, iconArt(Icon::coin, kRewardCoin));
+
+  TextStyle gold = sized(textStyle(TextKind::number, Align::left), kRewardSize);
+  gold.color = textStyle(TextKind::title).color;
+  const TextStyle goldBack = sized(shadowStyle(TextKind::number, Align::left), kRewardSize);
+  placePair(screen, parts.reward, parts.rewardShadow, 1, 1,
+            lineArea(kRewardRow.x, kRewardRow.w, kRewardMiddleY, kRewardSize, kTextCapMiddle), gold,
+            goldBack);
+  const TextStyle time = textStyle(TextKind::body, Align::center, false, Ground::dark);
+  const TextStyle timeBack = shadowStyle(TextKind::body, Align::center, false, Ground::dark);
+  placePair(screen, parts.timer, parts.timerShadow, 1, 1,
+            lineArea(kTimerRow.x, kTimerRow.w, kTimerMiddleY, time.size, kTextCapMiddle), time,
+            timeBack);
+  placeButton(screen, parts.exit, 1, 1, ButtonLook{ButtonKind::medium, "Exit", ButtonIcon::back},
+              kLeaveAt);
+  placeButton(screen, parts.restart, 1, 1,
+              ButtonLook{ButtonKind::large, "Next Battle", ButtonIcon::play}, kAgainAt);
+}
+
+void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
+  dimTheScreen(screen);
+  screen.art(
+      1, 1,
+      Art{Picture::battleUiEnd, greySky, {kDimArea.x, kDimArea.y}, 1, kDimArea.w / kDimPatchWidth});
+  screen.art(1, 1, Art{Picture::battleUiEnd, tornBanner, kTornBannerAt, 1, kTornBannerScale});
+  screen.art(1, 1, Art{Picture::battleUiEnd, defeatWord, kDefeatWordAt});
+  placeButton(screen, parts.exit, 1, 1, ButtonLook{ButtonKind::medium, "Exit", ButtonIcon::back},
+              kLeaveAt);
+  placeButton(screen, parts.restart, 1, 1,
+              ButtonLook{ButtonKind::large, "Try Again", ButtonIcon::none}, kAgainAt);
+}
+
+// --- The worker's notice
+// ---------------------------------------------------------------------------
+
+void dressWorkerDeathNotice(Clip& notice) {
+  stage::Stage& stage = notice.stage();
+  const int last = kWorkerDeathFrames;
+  notice.setFrameCount(last);
+  notice.takesPresses = false;
+  const TextStyle ink =
+      sized(textStyle(TextKind::heading, Align::center, false, Ground::light), kNoticeWordsSize);
+  const TextStyle inkBack =
+      sized(shadowStyle(TextKind::heading, Align::center, false, Ground::light), kNoticeWordsSize);
+  // It drops in from above with a little bounce, hangs for a second and a
+  // half and rises away, fading.
+  placeStill(notice, 1, last,
+             [&stage, ink, inkBack] {
+               auto scroll = stage.make<Clip>();
+               scroll->takesPresses = false;
+               scroll->art(1, 1, Art{Picture::battleUiNotice, 0, {0, 0}});
+               placeWords(
+                   *scroll, 1, 1,
+                   lineArea(kNoticeWords.x, kNoticeWords.w, 0, kNoticeWordsSize, kTitleCapMiddle),
+                   ink, inkBack, "Your worker has fallen!");
+               return scroll;
+             },
+             {key(1, {kNoticeAt.x, kNoticeAbove}, 0), key(6, {kNoticeAt.x, kNoticeAt.y + 8}),
+              key(8, kNoticeAt), key(44, kNoticeAt), key(50, {kNoticeAt.x, kNoticeAt.y - 16}, 0.6),
+              key(last - 1, {kNoticeAt.x, kNoticeAt.y - 40}, 0),
+              key(last, {kNoticeAt.x, kNoticeAbove}, 0)});
+}
+
+}  // namespace varnholt::library
