@@ -9,7 +9,7 @@ namespace {
 constexpr int kWalkPoses = 8;
 constexpr int kAttackPoses = 10;
 constexpr int kRepairPoses = 6;
-constexpr int kDeathPoses = 7;
+constexpr int kDeathPoses = 8;
 constexpr int kDeathFacings = 4;
 
 // Frames each attack pose is shown, in order; they fill the 36-frame loop.
@@ -18,8 +18,8 @@ constexpr int kDeathFacings = 4;
 constexpr std::array<int, kAttackPoses> kSwingTiming{3, 4, 4, 5, 2, 2, 4, 4, 4, 4};
 // The archer's shot: drawn slowly, held at full draw, loosed at once.
 constexpr std::array<int, kAttackPoses> kShotTiming{3, 4, 4, 4, 3, 5, 2, 3, 4, 4};
-// A fall: struck, staggering, falling, and lying still from frame 24 on.
-constexpr std::array<int, kDeathPoses> kFallTiming{4, 5, 4, 3, 3, 4, 37};
+// A fall: struck, staggering, falling, a bounce, and lying still from frame 26 on.
+constexpr std::array<int, kDeathPoses> kFallTiming{4, 5, 4, 3, 3, 3, 3, 35};
 
 static_assert([] {
   int a = 0, b = 0, c = 0;

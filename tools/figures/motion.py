@@ -217,15 +217,15 @@ def repair(pose: int) -> Pose:
 
 # --- The fall --------------------------------------------------------------------------
 
-DEATH_POSES = 7
+DEATH_POSES = 8
 # A fall is drawn in the four slanting facings; the game shows each other
 # facing's fall in the next slanting one clockwise.
 DEATH_FACINGS = [1, 3, 5, 7]
 
 
 def death(kind: str, pose: int, direction=(0, 1)) -> Pose:
-    """Struck, staggering back, the knees giving way, falling on the back, and
-    lying still with the eyes closed. The body turns as it falls, so that it
+    """Struck, staggering back, the knees giving way, falling on the back, a
+    bounce, and lying still with the eyes closed. The body turns as it falls, so that it
     comes to lie across the screen rather than along the camera's line."""
     keys = [
         # pelvis, lean, nod, feet (l, r), hands (l, r) in the root frame, eyes closed
@@ -235,6 +235,7 @@ def death(kind: str, pose: int, direction=(0, 1)) -> Pose:
         ((0.0, -3.4, 6.6), -0.85, -0.1, ((-3.0, 2.0), (3.2, 0.8)), ((-11.0, -6.0, 14.0), (11.0, -5.5, 14.5)), True),
         ((0.0, -4.2, 6.0), -1.18, 0.1, ((-3.0, 3.6), (3.2, 3.0)), ((-11.4, -10.0, 10.0), (11.4, -9.5, 10.4)), True),
         ((0.0, -4.8, 5.4), -1.52, 0.42, ((-3.2, 5.0), (3.3, 4.6)), ((-11.6, -12.5, 2.4), (11.6, -12.0, 2.6)), True),
+        ((0.0, -4.8, 5.9), -1.45, 0.52, ((-3.3, 5.2), (3.4, 4.8)), ((-11.6, -12.4, 3.8), (11.6, -11.8, 4.0)), True),
         ((0.0, -4.9, 5.3), -1.55, 0.45, ((-3.4, 5.4), (3.5, 5.0)), ((-12.0, -12.8, 2.0), (12.0, -12.4, 2.0)), True),
     ]
     pelvis, lean, nod, (fl, fr), (hl, hr), closed = keys[pose]
