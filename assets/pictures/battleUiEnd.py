@@ -16,6 +16,10 @@ Defeat, a lament:
    smoke and ash in the air
 10 "Defeat" in the title font: cold iron, rimmed in the dark of ash
 
+Both:
+11 a shade that deepens towards the foot of the screen, over the battle's own
+   controls: a small patch the game stretches like the grey sky
+
 Every cell is anchored on its middle, the words on the middle of their
 baseline, the grey patch on its top-left corner.
 """
@@ -54,6 +58,7 @@ DEFS = "".join([
     hard_gradient("iron", [(0, "@cloudShade"), (0.34, "@peakFarShade"), (0.66, "@outlineFar")], x1=0, y1=0, x2=0,
                   y2=1),
     soft_gradient("plaqueWood", [(0, "@woodMid"), (1, "@woodShade")]),
+    soft_gradient("foot", [(0, "@night", 0), (0.62, "@night", 0), (0.8, "@night", 0.55), (1, "@night", 0.8)]),
     soft_gradient("greySky", [(0, "#2a2f3d", 0.78), (0.6, "#3d4150", 0.7), (1, "#4a4a52", 0.66)]),
     blur_filter("soft", 3),
     blur_filter("wordShadow", 3.5),
@@ -368,7 +373,12 @@ def grey_patch():
     return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#greySky)"/>'
 
 
+def foot_shade():
+    w, h = GREY_PATCH
+    return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#foot)"/>'
+
+
 cells = [rays(), banner(), laurel(), medal("bronze"), medal("silver"), medal("gold"), victory_word(), plaque(),
-         grey_patch(), ash() + smoke() + fallen_banner(), defeat_word()]
+         grey_patch(), ash() + smoke() + fallen_banner(), defeat_word(), foot_shade()]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-300, -300, 600, 600), body, scale=2, defs=DEFS))

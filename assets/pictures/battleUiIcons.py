@@ -245,8 +245,7 @@ def unit_health():
 
 def knight_speed():
     out = [shadow(2, 16, 13, 3)]
-    out.append(speed_lines([("M-16,6 A17,17 0 0 1 -8,-12", 1.8), ("M-11,9 A12,12 0 0 1 -5,-5", 1.4),
-                            ("M-17,-2 A18,18 0 0 1 -14,-9", 1.2)]))
+    out.append(speed_lines([("M-17,7 A18,18 0 0 1 -8,-13", 2.6), ("M-11,10 A12,12 0 0 1 -4,-5", 2.2)]))
     out.append(sword(13, 14, -6, -13))
     return "".join(out)
 

@@ -35,7 +35,8 @@ DEFS = "".join([
     soft_gradient("gild", [(0, "@goldLit"), (0.55, "@stoneLit"), (1, "@fieldGold")], x1=0, y1=0, x2=0.3, y2=1),
     soft_gradient("signWood", [(0, "@woodLit"), (0.45, "@woodMid"), (1, "@woodShade")]),
     soft_gradient("ribbon", [(0, "@bannerBlueLit"), (0.45, "@bannerBlue"), (1, "@bannerBlueShade")]),
-    radial("disc", [(0, "@peakFarLit", 1), (0.7, "@peakNearShade", 1), (1, "@outlineFar", 1)],
+    # A field of green for the icon, on which wood, steel, gold and both kingdoms' colours stand out.
+    radial("disc", [(0, "@grassLit", 1), (0.7, "@grassMid", 1), (1, "@grassShade", 1)],
            cx=0.36, cy=0.32, r=0.75),
     radial("discGold", [(0, "@goldLit", 1), (0.6, "@fieldGold", 1), (1, "@goldShade", 1)],
            cx=0.36, cy=0.32, r=0.75),

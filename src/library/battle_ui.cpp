@@ -48,6 +48,7 @@ enum EndCell {
   greySky,
   tornBanner,
   defeatWord,
+  footShade,
 };
 
 // Where a kit board's middle lies from its box's middle (uiButtons.py), and
@@ -123,6 +124,17 @@ void dimTheScreen(Clip& clip, int layers = 1) {
   }
   clip.box = kDimArea;
   clip.blocksPresses = true;
+}
+
+// At the end of a battle, a shade deepening towards the foot of the screen
+// puts the battle's own controls out of mind (battleUiEnd.py, stretched as the dim).
+void shadeTheFoot(Clip& screen) {
+  screen.art(1, 1,
+             Art{Picture::battleUiEnd,
+                 footShade,
+                 {kDimArea.x, kDimArea.y},
+                 1,
+                 kDimArea.w / kDimPatchWidth});
 }
 
 // --- The pause button and the lumber counter ----------------------------------------------
@@ -205,6 +217,8 @@ constexpr Point kSealAt{90, -19};
 // --- The end screens ----------------------------------------------------------------------
 
 constexpr Point kGlowAt{320, 178};
+constexpr int kGlowFrames = 48;  // two seconds a breath
+constexpr double kGlowDimmest = 0.7;
 constexpr Point kBannerAt{320, 228};
 constexpr Point kWordAt{320, 82};
 constexpr Point kMedalAt{320, 202};
@@ -427,9 +441,28 @@ void dressPausePopup(Clip& popup, PausePopupParts& parts) {
 void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
   stage::Stage& stage = screen.stage();
   dimTheScreen(screen, 2);
-  screen.art(1, 1, Art{Picture::battleUiEnd, glow, kGlowAt});
-  screen.art(1, 1, Art{Picture::battleUiEnd, banner, kBannerAt});
-  screen.art(1, 1, Art{Picture::battleUiEnd, laurel, kLaurelAt, 1, kLaurelScale});
+  shadeTheFoot(screen);
+  // The glow breathes, slowly.
+  placeStill(screen, 1, 1, [&stage] {
+    auto light = stage.make<Clip>();
+    light->setFrameCount(kGlowFrames);
+    light->takesPresses = false;
+    placeStill(*light, 1, kGlowFrames,
+               [&stage] { return still(stage, Picture::battleUiEnd, glow); },
+               {key(1, {0, 0}, 1), key(kGlowFrames / 2, {0, 0}, kGlowDimmest),
+                key(kGlowFrames, {0, 0}, 1)});
+    light->x = kGlowAt.x;
+    light->y = kGlowAt.y;
+    return light;
+  });
+  // The rest stands in the light, in this order.
+  const auto picture = [&screen, &stage](int cell, Point at, double scale) {
+    placeStill(screen, 1, 1,
+               [&stage, cell, scale] { return still(stage, Picture::battleUiEnd, cell, scale); },
+               {key(1, at)});
+  };
+  picture(banner, kBannerAt, 1);
+  picture(laurel, kLaurelAt, kLaurelScale);
   screen.place<Clip>(parts.medals, 1, 1, [&stage] {
     auto medals = stage.make<Clip>();
     medals->setFrameCount(3);
@@ -442,9 +475,14 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
     medals->gotoAndStop(1);
     return medals;
   });
-  screen.art(1, 1, Art{Picture::battleUiEnd, victoryWord, kWordAt});
-  screen.art(1, 1, Art{Picture::battleUiEnd, rewardPlaque, kPlaqueAt});
-  screen.art(1, 1, iconArt(Icon::coin, kRewardCoin));
+  picture(victoryWord, kWordAt, 1);
+  picture(rewardPlaque, kPlaqueAt, 1);
+  placeStill(screen, 1, 1, [&stage] {
+    auto coin = stage.make<Clip>();
+    coin->art(1, 1, iconArt(Icon::coin, kRewardCoin));
+    coin->takesPresses = false;
+    return coin;
+  });
 
   TextStyle gold = sized(textStyle(TextKind::number, Align::left), kRewardSize);
   gold.color = textStyle(TextKind::title).color;
@@ -468,6 +506,7 @@ void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
   screen.art(
       1, 1,
       Art{Picture::battleUiEnd, greySky, {kDimArea.x, kDimArea.y}, 1, kDimArea.w / kDimPatchWidth});
+  shadeTheFoot(screen);
   screen.art(1, 1, Art{Picture::battleUiEnd, tornBanner, kTornBannerAt, 1, kTornBannerScale});
   screen.art(1, 1, Art{Picture::battleUiEnd, defeatWord, kDefeatWordAt});
   placeButton(screen, parts.exit, 1, 1, ButtonLook{ButtonKind::medium, "Exit", ButtonIcon::back},
