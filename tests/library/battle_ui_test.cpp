@@ -21,6 +21,7 @@
 #include "platform/desktop/sdl_canvas.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
+#include "support/real_canvases.h"
 
 namespace varnholt::library {
 namespace {
@@ -28,6 +29,7 @@ namespace {
 using stage::Clip;
 using stage::ClipPtr;
 using stage::TextField;
+using testing::artArea;
 
 constexpr Rect kStage{0, 0, 640, 480};
 constexpr Rect kBackdrop{-214, 0, 1068, 480};
@@ -50,34 +52,9 @@ std::vector<TextField*> fieldsIn(const Clip& clip) {
 
 class BattleLooks : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_EQ(TTF_Init(), 0);
-  }
-  static void TearDownTestSuite() {
-    TTF_Quit();
-    SDL_Quit();
-  }
-
   void SetUp() override {
-    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{844, 390}}) {
-      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-      ASSERT_NE(surface, nullptr) << SDL_GetError();
-      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-      ASSERT_NE(renderer, nullptr) << SDL_GetError();
-      surfaces_.push_back(surface);
-      renderers_.push_back(renderer);
-      canvases_.push_back(std::make_unique<desktop::SdlCanvas>(renderer, VARNHOLT_TEST_ASSETS));
-    }
     root_ = stage_.make<Clip>();
     stage_.setRoot(root_);
-  }
-
-  void TearDown() override {
-    canvases_.clear();
-    for (SDL_Renderer* r : renderers_) SDL_DestroyRenderer(r);
-    for (SDL_Surface* s : surfaces_) SDL_FreeSurface(s);
   }
 
   template <class Dress>
@@ -88,25 +65,6 @@ class BattleLooks : public ::testing::Test {
     return clip;
   }
 
-  // A cell's area around its anchor, in stage units, from the baked sheet.
-  static Rect cellArea(const stage::Art& art) {
-    static std::map<int, nlohmann::json> sheets;
-    nlohmann::json& sheet = sheets[static_cast<int>(art.picture)];
-    if (sheet.is_null()) {
-      std::ifstream file(std::string(VARNHOLT_TEST_ASSETS) + "/pictures/" +
-                         std::string(assetName(art.picture)) + ".json");
-      sheet = nlohmann::json::parse(file);
-    }
-    const double unit = art.scale / sheet.at("scale").get<double>();
-    const nlohmann::json& c = sheet.at("cells").at(static_cast<std::size_t>(art.cell));
-    return {art.at.x - c.at("ax").get<double>() * unit, art.at.y - c.at("ay").get<double>() * unit,
-            c.at("w").get<double>() * unit, c.at("h").get<double>() * unit};
-  }
-  static Rect artArea(const Clip& clip) {
-    Rect all{};
-    for (const stage::Art& art : clip.artOf(clip.currentFrame())) all = all.united(cellArea(art));
-    return all;
-  }
   // What the clip shows on its frame, with its children's pictures, in root units.
   static Rect shownArea(const Clip& clip) {
     const Rect own = artArea(clip);
@@ -179,9 +137,7 @@ class BattleLooks : public ::testing::Test {
 
   stage::Stage stage_;
   ClipPtr root_;
-  std::vector<SDL_Surface*> surfaces_;
-  std::vector<SDL_Renderer*> renderers_;
-  std::vector<std::unique_ptr<desktop::SdlCanvas>> canvases_;
+  testing::RealCanvases canvases_;
 };
 
 TEST_F(BattleLooks, PauseLumberAndStrengthKeepToACompactBandAlongTheBottom) {

@@ -22,77 +22,23 @@
 #include "platform/desktop/sdl_canvas.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
+#include "support/real_canvases.h"
 
 namespace varnholt::library {
 namespace {
 
 using stage::Clip;
 using stage::TextField;
+using testing::artArea;
 
 constexpr Rect kStage{0, 0, 640, 480};
 constexpr Rect kBackdrop{-214, 0, 1068, 480};
 
-// A cell's size and anchor in stage units, read from the baked sheet.
-struct Cell {
-  double w, h, ax, ay;
-};
-
 class Looks : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_EQ(TTF_Init(), 0);
-  }
-  static void TearDownTestSuite() {
-    TTF_Quit();
-    SDL_Quit();
-  }
-
   void SetUp() override {
-    // The desktop window the stage fits exactly, and a phone in landscape.
-    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{844, 390}}) {
-      SDL_Window* window = SDL_CreateWindow("looks", 0, 0, w, h, SDL_WINDOW_HIDDEN);
-      ASSERT_NE(window, nullptr) << SDL_GetError();
-      SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-      ASSERT_NE(renderer, nullptr) << SDL_GetError();
-      windows_.push_back(window);
-      renderers_.push_back(renderer);
-      canvases_.push_back(std::make_unique<desktop::SdlCanvas>(renderer, VARNHOLT_TEST_ASSETS));
-    }
     root_ = stage_.make<Clip>();
     stage_.setRoot(root_);
-  }
-
-  void TearDown() override {
-    canvases_.clear();
-    for (SDL_Renderer* r : renderers_) SDL_DestroyRenderer(r);
-    for (SDL_Window* w : windows_) SDL_DestroyWindow(w);
-  }
-
-  static Cell cell(Picture picture, int index) {
-    static std::map<int, nlohmann::json> sheets;
-    nlohmann::json& sheet = sheets[static_cast<int>(picture)];
-    if (sheet.is_null()) {
-      std::ifstream file(std::string(VARNHOLT_TEST_ASSETS) + "/pictures/" +
-                         std::string(assetName(picture)) + ".json");
-      sheet = nlohmann::json::parse(file);
-    }
-    const double scale = sheet.at("scale").get<double>();
-    const nlohmann::json& c = sheet.at("cells").at(static_cast<std::size_t>(index));
-    return {c.at("w").get<double>() / scale, c.at("h").get<double>() / scale,
-            c.at("ax").get<double>() / scale, c.at("ay").get<double>() / scale};
-  }
-
-  // Where a clip's art lies on its current frame, in its own units.
-  static Rect artArea(const Clip& clip) {
-    Rect all{};
-    for (const stage::Art& art : clip.artOf(clip.currentFrame())) {
-      const Cell c = cell(art.picture, art.cell);
-      all = all.united({art.at.x - c.ax * art.scale, art.at.y - c.ay * art.scale, c.w * art.scale,
-                        c.h * art.scale});
-    }
-    return all;
   }
 
   // A button on its current frame: big enough, its box over its pictures and
@@ -150,9 +96,7 @@ class Looks : public ::testing::Test {
 
   stage::Stage stage_;
   stage::ClipPtr root_;
-  std::vector<SDL_Window*> windows_;
-  std::vector<SDL_Renderer*> renderers_;
-  std::vector<std::unique_ptr<desktop::SdlCanvas>> canvases_;
+  testing::RealCanvases canvases_;
 };
 
 TEST_F(Looks, ButtonsOfEveryKindHoldTheirCaptions) {
