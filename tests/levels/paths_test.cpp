@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ struct Walk {
   Building home = Building::none;
   const Errand* errand = nullptr;
 
-  const Level& map() const { return levels::level(level); }
+  const Level& battlefield() const { return levels::level(level); }
   bool fights() const { return kind != RouteKind::worker; }
   std::vector<Point> offsets() const {
     if (!fights()) return {{0, 0}};
@@ -75,7 +76,7 @@ struct Walk {
   // fight the enemy castle; 0 if it never does.
   int reach(Point offset) const {
     const Rect castle =
-        placed(boxes::kCastle, map().castle(side == Side::blue ? Side::red : Side::blue));
+        placed(boxes::kCastle, battlefield().castle(side == Side::blue ? Side::red : Side::blue));
     const Rect own = kind == RouteKind::knight ? boxes::kBody : boxes::kArcherRange;
     for (int f : frames) {
       if (placed(own, plus(path->at(f), offset)).overlaps(castle)) return f;
@@ -139,7 +140,7 @@ std::string walkName(const testing::TestParamInfo<Walk>& info) {
 double turnDegrees(Point step, Facing facing) {
   const Point want = direction(facing);
   const double a = std::atan2(step.y, step.x) - std::atan2(want.y, want.x);
-  return std::abs(std::remainder(a, 2 * M_PI)) * 180 / M_PI;
+  return std::abs(std::remainder(a, 2 * std::numbers::pi)) * 180 / std::numbers::pi;
 }
 
 TEST_P(PathTest, WalksWhereItFacesAtAWalkingPace) {
@@ -164,7 +165,7 @@ TEST_P(PathTest, WalksWhereItFacesAtAWalkingPace) {
 
 TEST_P(PathTest, StaysOnTheStageAndOutOfEveryBuilding) {
   const Walk& w = GetParam();
-  const Level& l = w.map();
+  const Level& l = w.battlefield();
   const Building enemy = w.side == Side::blue ? Building::redCastle : Building::blueCastle;
   for (Point o : w.offsets()) {
     const int last = w.fights() ? w.reach(o) : w.frames.back();
@@ -192,7 +193,7 @@ TEST_P(PathTest, StaysOnTheStageAndOutOfEveryBuilding) {
 TEST_P(MarchTest, LeavesHomeAndReachesTheEnemyCastleFromEveryOffset) {
   const Walk& w = GetParam();
   Rect home;
-  for (const Footprint& fp : footprints(w.map())) {
+  for (const Footprint& fp : footprints(w.battlefield())) {
     if (fp.building == w.home) home = fp.box;
   }
   for (Point o : w.offsets()) {
@@ -223,7 +224,7 @@ TEST_P(MarchTest, StandsStillOnceEveryUnitHasReachedTheCastle) {
 
 TEST_P(ErrandTest, GoesFromTheRouteStartToItsOwnPickupsFirst) {
   const Walk& w = GetParam();
-  const Level& l = w.map();
+  const Level& l = w.battlefield();
   const WorkerRoute& worker = *l.worker;
   const auto near = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= 1; };
   EXPECT_TRUE(near(w.path->at(w.frames.front()), worker.routeStart));
@@ -333,13 +334,13 @@ TEST_P(LevelTest, IdleWorkerTouchesNoPickup) {
 
 TEST_P(LevelTest, RedUnitsKeepOutOfTheChoppingGround) {
   const Level& l = level(GetParam());
-  // Level 4's worker chops between his castle and the tower site below the
-  // road: with its corner frames no knight road round both that site and
-  // the red castle's tower keeps a shared road for the two sides.
-  if (l.number == 4) GTEST_SKIP() << "the road crosses level 4's chopping ground";
   const std::vector<Rect> ground = choppingGround(*l.worker);
   for (const Walk& w : allWalks()) {
-    if (w.level != l.number || w.side != Side::red) continue;
+    if (w.level != l.number || w.side != Side::red || w.kind == RouteKind::worker) continue;
+    // Level 4's worker chops in the bend of the one road that both sides'
+    // knights can share there: with its corner frames, a red road round his
+    // ground cannot also pass the tower sites and meet the blue knights.
+    if (l.number == 4 && w.kind == RouteKind::knight) continue;
     for (Point o : w.offsets()) {
       for (const Rect& body : march(w, o)) {
         for (const Rect& worker : ground) {
