@@ -116,10 +116,10 @@ std::vector<Walk> allWalks() {
   return all;
 }
 
-std::vector<Walk> walksThat(bool fight) {
+std::vector<Walk> walksOf(std::initializer_list<RouteKind> kinds) {
   std::vector<Walk> some;
   for (const Walk& w : allWalks()) {
-    if (w.fights() == fight) some.push_back(w);
+    if (std::find(kinds.begin(), kinds.end(), w.kind) != kinds.end()) some.push_back(w);
   }
   return some;
 }
@@ -130,6 +130,8 @@ void PrintTo(const Walk& w, std::ostream* os) { *os << "level " << w.level << " 
 class PathTest : public testing::TestWithParam<Walk> {};
 // The paths of knights and archers, which fight their way to the enemy castle.
 class MarchTest : public testing::TestWithParam<Walk> {};
+// The archers' paths.
+class ArcherTest : public testing::TestWithParam<Walk> {};
 // The worker's errand paths.
 class ErrandTest : public testing::TestWithParam<Walk> {};
 
@@ -214,6 +216,19 @@ TEST_P(MarchTest, LeavesHomeAndReachesTheEnemyCastleFromEveryOffset) {
   }
 }
 
+TEST_P(ArcherTest, StopsOutOfTheCastlesReach) {
+  const Walk& w = GetParam();
+  const Level& l = w.battlefield();
+  const Rect castle =
+      placed(boxes::kCastleRange, l.castle(w.side == Side::blue ? Side::red : Side::blue));
+  for (Point o : w.offsets()) {
+    const int reach = w.reach(o);
+    ASSERT_GT(reach, 0);
+    EXPECT_FALSE(placed(boxes::kBody, plus(w.path->at(reach), o)).overlaps(castle))
+        << "the castle shoots it where it stops, offset " << o.x << "," << o.y;
+  }
+}
+
 TEST_P(MarchTest, StandsStillOnceEveryUnitHasReachedTheCastle) {
   const Walk& w = GetParam();
   const Point stop = w.path->at(w.walkedTo());
@@ -247,9 +262,13 @@ TEST_P(ErrandTest, GoesFromTheRouteStartToItsOwnPickupsFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, PathTest, testing::ValuesIn(allWalks()), walkName);
-INSTANTIATE_TEST_SUITE_P(Knights_and_archers, MarchTest, testing::ValuesIn(walksThat(true)),
+INSTANTIATE_TEST_SUITE_P(KnightsAndArchers, MarchTest,
+                         testing::ValuesIn(walksOf({RouteKind::knight, RouteKind::archer})),
                          walkName);
-INSTANTIATE_TEST_SUITE_P(Errands, ErrandTest, testing::ValuesIn(walksThat(false)), walkName);
+INSTANTIATE_TEST_SUITE_P(Archers, ArcherTest, testing::ValuesIn(walksOf({RouteKind::archer})),
+                         walkName);
+INSTANTIATE_TEST_SUITE_P(Errands, ErrandTest, testing::ValuesIn(walksOf({RouteKind::worker})),
+                         walkName);
 
 TEST(Paths, CoverEveryRouteOfEveryLevel) {
   // Twenty knight routes, forty archer routes and fourteen errand paths.
