@@ -34,27 +34,33 @@ constexpr Key kWorkerPath[] = {
 };
 constexpr Label kLabels[] = {{"lumber1Start", 2}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 75, 150}};
-constexpr WorkerRoute kWorker{"blueroute1_worker", kChopSpots, {224.25, 308}, north,
-                              {kWorkerPath},       kLabels,    kErrands,      std::nullopt,
-                              std::nullopt};
+constexpr WorkerRoute kWorker{.name = "blueroute1_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {224.25, 308},
+                              .entryFacing = north,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = std::nullopt};
 
 }  // namespace
 
 const Level& level1() {
-  static constexpr Level level{1,
-                               "units_level1_6",
-                               2,
-                               "background_level1",
-                               "",
-                               {482.8, 137},
-                               {496.8, 57.6},
-                               {98.4, 271},
-                               {103, 202.6},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               {},
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 1,
+                               .controller = "units_level1_6",
+                               .hubFrame = 2,
+                               .background = "background_level1",
+                               .towerHolder = "",
+                               .redCastle = {482.8, 137},
+                               .redBar = {496.8, 57.6},
+                               .blueCastle = {98.4, 271},
+                               .blueBar = {103, 202.6},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = {},
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

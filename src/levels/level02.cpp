@@ -56,27 +56,33 @@ constexpr Key kWorkerPath[] = {
 };
 constexpr Label kLabels[] = {{"lumber1Start", 2}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 100, 200}};
-constexpr WorkerRoute kWorker{"blueroute2_worker", kChopSpots, {462.95, 355.2}, northWest,
-                              {kWorkerPath},       kLabels,    kErrands,        std::nullopt,
-                              std::nullopt};
+constexpr WorkerRoute kWorker{.name = "blueroute2_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {462.95, 355.2},
+                              .entryFacing = northWest,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = std::nullopt};
 
 }  // namespace
 
 const Level& level2() {
-  static constexpr Level level{2,
-                               "units_level2_9",
-                               3,
-                               "background_level2",
-                               "towerholder2_8",
-                               {78.85, 159.75},
-                               {71.85, 62.6},
-                               {488.15, 272.15},
-                               {521.8, 227.6},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 2,
+                               .controller = "units_level2_9",
+                               .hubFrame = 3,
+                               .background = "background_level2",
+                               .towerHolder = "towerholder2_8",
+                               .redCastle = {78.85, 159.75},
+                               .redBar = {71.85, 62.6},
+                               .blueCastle = {488.15, 272.15},
+                               .blueBar = {521.8, 227.6},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

@@ -84,27 +84,33 @@ constexpr Key kWorkerPath[] = {
 };
 constexpr Label kLabels[] = {{"lumber1Start", 2}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 120, 240}};
-constexpr WorkerRoute kWorker{"blueroute3_worker", kChopSpots, {82, 265.2}, northWest,
-                              {kWorkerPath},       kLabels,    kErrands,    std::nullopt,
-                              std::nullopt};
+constexpr WorkerRoute kWorker{.name = "blueroute3_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {82, 265.2},
+                              .entryFacing = northWest,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = std::nullopt};
 
 }  // namespace
 
 const Level& level3() {
-  static constexpr Level level{3,
-                               "units_level3_11",
-                               4,
-                               "background_level3",
-                               "towerholder3_10",
-                               {487.7, 136},
-                               {498.8, 60.6},
-                               {73.4, 182.15},
-                               {76.85, 101.6},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 3,
+                               .controller = "units_level3_11",
+                               .hubFrame = 4,
+                               .background = "background_level3",
+                               .towerHolder = "towerholder3_10",
+                               .redCastle = {487.7, 136},
+                               .redBar = {498.8, 60.6},
+                               .blueCastle = {73.4, 182.15},
+                               .blueBar = {76.85, 101.6},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

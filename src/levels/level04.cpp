@@ -116,33 +116,33 @@ constexpr Key kWorkerPath[] = {
 constexpr Label kLabels[] = {{"lumber1Start", 2}, {"lumber2Start", 702}, {"lumber1Turn", 518}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 160, 701},
                                {2, "lumber2Start", 702, 850, 1000}};
-constexpr WorkerRoute kWorker{"blueworkerroute",
-                              kChopSpots,
-                              {390, 359},
-                              west,
-                              {kWorkerPath},
-                              kLabels,
-                              kErrands,
-                              {{160, "lumber1Start", "lumber1Turn"}},
-                              870};
+constexpr WorkerRoute kWorker{.name = "blueworkerroute",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {390, 359},
+                              .entryFacing = west,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = {{160, "lumber1Start", "lumber1Turn"}},
+                              .resumeAfterSpot2Repair = 870};
 
 }  // namespace
 
 const Level& level4() {
-  static constexpr Level level{4,
-                               "units_12",
-                               5,
-                               "background_level4",
-                               "towerholder_5",
-                               {45, 139},
-                               {43, 69.3},
-                               {536, 338.9},
-                               {540.8, 276.4},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 4,
+                               .controller = "units_12",
+                               .hubFrame = 5,
+                               .background = "background_level4",
+                               .towerHolder = "towerholder_5",
+                               .redCastle = {45, 139},
+                               .redBar = {43, 69.3},
+                               .blueCastle = {536, 338.9},
+                               .blueBar = {540.8, 276.4},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

@@ -63,27 +63,33 @@ constexpr Key kWorkerPath[] = {
 };
 constexpr Label kLabels[] = {{"lumber1Start", 2}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 80, 160}};
-constexpr WorkerRoute kWorker{"blueroute5_worker", kChopSpots, {324.85, 316.95}, northWest,
-                              {kWorkerPath},       kLabels,    kErrands,         std::nullopt,
-                              std::nullopt};
+constexpr WorkerRoute kWorker{.name = "blueroute5_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {324.85, 316.95},
+                              .entryFacing = northWest,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = std::nullopt};
 
 }  // namespace
 
 const Level& level5() {
-  static constexpr Level level{5,
-                               "units_level5_14",
-                               6,
-                               "background_level5",
-                               "towerholder5_13",
-                               {83.8, 145},
-                               {76.8, 69.6},
-                               {474.1, 365.1},
-                               {497.8, 295.6},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 5,
+                               .controller = "units_level5_14",
+                               .hubFrame = 6,
+                               .background = "background_level5",
+                               .towerHolder = "towerholder5_13",
+                               .redCastle = {83.8, 145},
+                               .redBar = {76.8, 69.6},
+                               .blueCastle = {474.1, 365.1},
+                               .blueBar = {497.8, 295.6},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

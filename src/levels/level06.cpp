@@ -92,27 +92,33 @@ constexpr Key kWorkerPath[] = {
 };
 constexpr Label kLabels[] = {{"lumber1Start", 2}, {"lumber2Start", 702}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 50, 100}, {2, "lumber2Start", 702, 795, 890}};
-constexpr WorkerRoute kWorker{
-    "blueroute6_worker", kChopSpots, {405.85, 297.15}, northWest, {kWorkerPath}, kLabels, kErrands,
-    std::nullopt,        870};
+constexpr WorkerRoute kWorker{.name = "blueroute6_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {405.85, 297.15},
+                              .entryFacing = northWest,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = 870};
 
 }  // namespace
 
 const Level& level6() {
-  static constexpr Level level{6,
-                               "units_level6_16",
-                               7,
-                               "background_level6",
-                               "towerholder6_15",
-                               {83.8, 145},
-                               {76.8, 69.6},
-                               {486.1, 280.1},
-                               {509.8, 210.7},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 6,
+                               .controller = "units_level6_16",
+                               .hubFrame = 7,
+                               .background = "background_level6",
+                               .towerHolder = "towerholder6_15",
+                               .redCastle = {83.8, 145},
+                               .redBar = {76.8, 69.6},
+                               .blueCastle = {486.1, 280.1},
+                               .blueBar = {509.8, 210.7},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

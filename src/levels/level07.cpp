@@ -113,27 +113,33 @@ constexpr Key kWorkerPath[] = {
 };
 constexpr Label kLabels[] = {{"lumber1Start", 2}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 150, 300}};
-constexpr WorkerRoute kWorker{"blueroute7_worker", kChopSpots, {75.85, 342.15}, northWest,
-                              {kWorkerPath},       kLabels,    kErrands,        std::nullopt,
-                              std::nullopt};
+constexpr WorkerRoute kWorker{.name = "blueroute7_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {75.85, 342.15},
+                              .entryFacing = northWest,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = std::nullopt};
 
 }  // namespace
 
 const Level& level7() {
-  static constexpr Level level{7,
-                               "units_level7_18",
-                               8,
-                               "background_level7",
-                               "towerholder7_17",
-                               {450.5, 142.4},
-                               {460.8, 89.6},
-                               {57.1, 278.8},
-                               {54, 239.6},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 7,
+                               .controller = "units_level7_18",
+                               .hubFrame = 8,
+                               .background = "background_level7",
+                               .towerHolder = "towerholder7_17",
+                               .redCastle = {450.5, 142.4},
+                               .redBar = {460.8, 89.6},
+                               .blueCastle = {57.1, 278.8},
+                               .blueBar = {54, 239.6},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

@@ -100,27 +100,33 @@ constexpr Key kWorkerPath[] = {
 };
 constexpr Label kLabels[] = {{"lumber1Start", 2}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 151, 300}};
-constexpr WorkerRoute kWorker{"blueroute8_worker", kChopSpots, {461.85, 310.15}, northWest,
-                              {kWorkerPath},       kLabels,    kErrands,         std::nullopt,
-                              std::nullopt};
+constexpr WorkerRoute kWorker{.name = "blueroute8_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {461.85, 310.15},
+                              .entryFacing = northWest,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = std::nullopt};
 
 }  // namespace
 
 const Level& level8() {
-  static constexpr Level level{8,
-                               "units_level8_20",
-                               9,
-                               "background_level8",
-                               "towerholder8_19",
-                               {45.7, 154.4},
-                               {35.9, 102.7},
-                               {506.1, 283.8},
-                               {529.8, 224.6},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 8,
+                               .controller = "units_level8_20",
+                               .hubFrame = 9,
+                               .background = "background_level8",
+                               .towerHolder = "towerholder8_19",
+                               .redCastle = {45.7, 154.4},
+                               .redBar = {35.9, 102.7},
+                               .blueCastle = {506.1, 283.8},
+                               .blueBar = {529.8, 224.6},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

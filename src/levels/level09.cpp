@@ -116,27 +116,33 @@ constexpr Key kWorkerPath[] = {
 constexpr Label kLabels[] = {{"lumber1Start", 2}, {"lumber2Start", 702}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 100, 200},
                                {2, "lumber2Start", 702, 890, 1070}};
-constexpr WorkerRoute kWorker{
-    "blueroute9_worker", kChopSpots, {499.85, 195.15}, northWest, {kWorkerPath}, kLabels, kErrands,
-    std::nullopt,        870};
+constexpr WorkerRoute kWorker{.name = "blueroute9_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {499.85, 195.15},
+                              .entryFacing = northWest,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = 870};
 
 }  // namespace
 
 const Level& level9() {
-  static constexpr Level level{9,
-                               "units_level9_22",
-                               10,
-                               "background_level9",
-                               "towerholder9_21",
-                               {83.7, 311.4},
-                               {73.8, 259.7},
-                               {507, 142},
-                               {505, 95},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 9,
+                               .controller = "units_level9_22",
+                               .hubFrame = 10,
+                               .background = "background_level9",
+                               .towerHolder = "towerholder9_21",
+                               .redCastle = {83.7, 311.4},
+                               .redBar = {73.8, 259.7},
+                               .blueCastle = {507, 142},
+                               .blueBar = {505, 95},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 

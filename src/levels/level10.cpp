@@ -120,27 +120,33 @@ constexpr Key kWorkerPath[] = {
 constexpr Label kLabels[] = {{"lumber1Start", 2}, {"lumber2Start", 702}};
 constexpr Errand kErrands[] = {{1, "lumber1Start", 2, 120, 240},
                                {2, "lumber2Start", 702, 820, 940}};
-constexpr WorkerRoute kWorker{
-    "blueroute10_worker", kChopSpots, {451.85, 351.15}, northWest, {kWorkerPath}, kLabels, kErrands,
-    std::nullopt,         870};
+constexpr WorkerRoute kWorker{.name = "blueroute10_worker",
+                              .chopSpots = kChopSpots,
+                              .routeStart = {451.85, 351.15},
+                              .entryFacing = northWest,
+                              .path = {kWorkerPath},
+                              .labels = kLabels,
+                              .errands = kErrands,
+                              .jump = std::nullopt,
+                              .resumeAfterSpot2Repair = 870};
 
 }  // namespace
 
 const Level& level10() {
-  static constexpr Level level{10,
-                               "units_level10_24",
-                               11,
-                               "background_level10",
-                               "towerholder10_23",
-                               {83.7, 122.5},
-                               {73.8, 60.7},
-                               {474, 320},
-                               {495.8, 249.8},
-                               &kRedKnight,
-                               &kBlueKnight,
-                               kSites,
-                               kLumberSpots,
-                               &kWorker};
+  static constexpr Level level{.number = 10,
+                               .controller = "units_level10_24",
+                               .hubFrame = 11,
+                               .background = "background_level10",
+                               .towerHolder = "towerholder10_23",
+                               .redCastle = {83.7, 122.5},
+                               .redBar = {73.8, 60.7},
+                               .blueCastle = {474, 320},
+                               .blueBar = {495.8, 249.8},
+                               .redKnight = &kRedKnight,
+                               .blueKnight = &kBlueKnight,
+                               .sites = kSites,
+                               .lumberSpots = kLumberSpots,
+                               .worker = &kWorker};
   return level;
 }
 
