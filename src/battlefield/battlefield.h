@@ -1,24 +1,32 @@
 // The battlefield controller `units`: one per level frame of the hub. It owns
 // the state of one battle: the records of units, structures and pickups, the
-// battle lumber, the side modifiers, the strength scores and the battle clock,
-// and runs the red side's schedule on its child `persister`. One class for
-// all ten levels; what differs per level is the level's data.
+// lists of short-lived clips, the battle lumber, the side modifiers, the
+// strength scores and the battle clock. Two per-frame handlers run on its
+// child `persister`: the pickup spawner `lumberWait` and the red side's
+// schedule `compAI`. One class for all ten levels; what differs per level is
+// the level's data (levels::Level).
+//
+// Everything here is a plain public field, read and written by the battle's
+// clips directly; the services take their inputs from fields set just before
+// the call, as the battle's clips expect.
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "battlefield/records.h"
 #include "hub/progress.h"
+#include "levels/levels.h"
 #include "stage/clip.h"
 
 namespace varnholt {
 
 class game_mc_1;
+class Random;
 
-// The numbers on `units` that the two sides fight with. Each is changed by
-// adding to the stored value (or, for the speed steps, by setting it), never
-// by recomputing it from a level.
+// The numbers that one side fights with. Each is changed by adding to the
+// stored value (or, for the speed steps, by setting it).
 struct SideModifiers {
   double knightHealth = 1;
   double knightDamage = 1;
@@ -32,38 +40,103 @@ struct SideModifiers {
 
 class Battlefield : public stage::Clip {
  public:
-  // Level index 0 to 9.
+  // Level index 0 to 9 (the hub's currentLevel).
   Battlefield(stage::Stage& stage, game_mc_1& hub, int level);
 
   game_mc_1& hub() const { return hub_; }
-  int level() const { return level_; }
+  int level() const { return level_; }  // 0 to 9
+  const levels::Level& levelData() const { return *data_; }
+  Random& random() const;
 
-  // The red side's schedule: 37 one-time steps on the battle clock times the
-  // difficulty's multiplier.
+  // The set-up of the battle, run by the hub's level frame right after its
+  // own script: castles, tower sites, worker, background, spawner, schedule.
+  void setUp();
+
+  // --- Services --------------------------------------------------------------
+  // Shows floor(lumberTextCounter) on the battle's lumber counter.
+  void lumberUpdater();
+  // Places a death picture of deathType at (imageContainerX, imageContainerY).
+  void death();
+  // Empties the route clip of killItType's list at killItNumber.
+  void killIt();
+  // The trebuchet of the pickup whose identity is trebId has fired: frees its
+  // lumber spot and takes its site off the hub; the record stays.
+  void removeTreb();
+
+  // --- The pickup spawner (per frame on persister) ---------------------------
+  void spawnLumber();
+  void lumberWait();
+  // The record of a pickup by its lasting identity, or null.
+  pickupRecord* pickupByIdentity(int identity);
+
+  // --- The red side's schedule ---------------------------------------------------
   void startAI();
   void compAI();
   static constexpr int kScheduleSteps = 37;
 
-  std::vector<unitRecord> blueUnits;
+  // --- Records and lists ---------------------------------------------------------
+  std::vector<unitRecord> blueUnits;  // entry 0 is the worker
   std::vector<unitRecord> redUnits;
-  std::vector<structureRecord> structureStatus;
+  std::vector<structureRecord> structureStatus;  // 0 red castle, 1 blue castle, towers
   std::vector<pickupRecord> lumberArray;
+  std::vector<stage::ClipPtr> arrowsArray;
+  std::vector<stage::ClipPtr> trebAmmo;
+  std::vector<stage::ClipPtr> deathArray;
+  std::vector<stage::ClipPtr> backgroundArray;
+  std::vector<double> upArray;
 
-  SideModifiers player;
-  SideModifiers computer;
+  // --- Lumber ---------------------------------------------------------------------
   double lumberTextCounter = 0;
   double lumberMultiplier = 1;
+  double trebuchetCost = 2;
+  double lumber1Up = 0;
+  double lumber2Up = 0;
+  double lumberTicker = 0;
+  double lumberPosition = 0;
+  double lumberTimer = 0;
+  double spawnerType = 0;
+  double trebId = 0;  // the identity of the pickup whose trebuchet fired
+  int nextPickupIdentity = 1;
+
+  // --- Strength, clock, modifiers -------------------------------------------------
   double blueUnitAmount = 1;
   double redUnitAmount = 1;
   double compAITicker = 0;
-  std::vector<double> upArray;
   double aiKnightSpeed = 0;
   double aiArcherSpeed = 0;
+  double upgradeLoader = 0;
+  SideModifiers player;
+  SideModifiers computer;
+  SideModifiers& modifiers(levels::Side side) {
+    return side == levels::Side::blue ? player : computer;
+  }
+  double& unitAmount(levels::Side side) {
+    return side == levels::Side::blue ? blueUnitAmount : redUnitAmount;
+  }
+  std::vector<unitRecord>& unitsOf(levels::Side side) {
+    return side == levels::Side::blue ? blueUnits : redUnits;
+  }
   Counters* aCatcher = nullptr;  // the hub's per-battle counters
+
+  // The knight route classes that the castles spawn from.
+  const levels::Route* redKnightChild = nullptr;
+  const levels::Route* blueKnightChild = nullptr;
+
+  // --- Arguments of death and killIt ---------------------------------------------
+  std::string deathType;  // "red", "blue" or ""
+  double imageContainerX = 0;
+  double imageContainerY = 0;
+  std::string killItType;
+  double killItNumber = 0;
 
   stage::Clip* persister = nullptr;
 
  private:
+  void addBackground();
+  void newRedCastleFunc();
+  void newBlueCastleFunc();
+  void addWorker();
+
   void compBuildTower();
   void compKnightDamage();
   void compKnightHealth();
@@ -75,6 +148,7 @@ class Battlefield : public stage::Clip {
 
   game_mc_1& hub_;
   int level_;
+  const levels::Level* data_;
 };
 
 }  // namespace varnholt

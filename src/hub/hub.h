@@ -18,6 +18,8 @@ namespace varnholt {
 
 class menu_2;
 class showAwardedAchievement;
+class Battlefield;
+class TowerHolder;
 
 class game_mc_1 : public stage::Clip {
  public:
@@ -50,9 +52,42 @@ class game_mc_1 : public stage::Clip {
   // gold and level.
   void updateArray();
 
+  // --- The battle, as the hub runs it ---------------------------------------
+  // The route overlay: shown by the level frame with the game paused; a tap
+  // on its invBg starts the battle.
+  void showLevelRoutes();
+  void beginLevel4();
+  void removeBeginLevel4();
+  // The pause popup and the sound switch.
+  void menuPopup4();
+  void soundSettings();
+  void changeSound();
+  void removePopup4(bool fromResumeButton);
+  void cleanPopup4();
+  void popupRestart4();
+  void movieLostFocus();
+  // The end of the battle, called by the attacker whose hit brought a castle
+  // to 0 right after it set endBattle.
+  void finishBattle();
+  void battleVictory();
+  void battleDefeat();
+  void continueIt();
+  void cleanIt();
+  void goingNext();
+  void victoryPopupRemove();
+  // The tear-down, while a level frame is shown and the battle is paused.
+  void cleanUp();
+  // Shows the worker-died notice and records it; called by the worker's death.
+  void blueWorkerDeathNotice();
+
   // The children the code addresses.
   stage::Clip* mainPersister = nullptr;
   menu_2* menuClip = nullptr;
+  // The level frames' children, null off them.
+  Battlefield* units = nullptr;
+  TowerHolder* towerHolder = nullptr;
+  stage::Clip* background = nullptr;
+  stage::Clip* testPause = nullptr;
 
   // Lasting state (no value until new game or continue game sets it).
   double money = 0;

@@ -5,6 +5,7 @@
 // every question, sets its fields, adds it and starts the kind's set-up.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "library/menus.h"
@@ -31,6 +32,11 @@ class promptWindow : public stage::Clip, public library::PromptWindowParts {
   void tutFunc(tutorialClass& screen);
   void deletionWarning(mainMenuClass& menu);
 
+  // Battle kinds: the priced set-ups, called by the creator after the add.
+  void buildBlueTower1();
+  void buildTrebuchet1();
+  void buildTrebuchet2();
+
   // Closes a battle prompt.
   void cancelThis();
 
@@ -40,5 +46,13 @@ class promptWindow : public stage::Clip, public library::PromptWindowParts {
 
   game_mc_1& hub_;
 };
+
+// Makes a battle prompt the one way every creator does: the record appended
+// to the hub's promptArray, the window's fields set, its frame chosen by the
+// kind ("goLumber1", "goLumber2", "goTrebuchet1", "goTrebuchet2",
+// "buildBlueTower1"), added on top of the hub and its set-up started.
+// `cost` and `towerTarget` are the tower rebuild's.
+std::shared_ptr<promptWindow> openBattlePrompt(game_mc_1& hub, const std::string& type,
+                                               double cost = 0, double towerTarget = 0);
 
 }  // namespace varnholt

@@ -13,7 +13,7 @@ namespace {
 // A structure that records what the schedule asks of it.
 class Site : public Structure {
  public:
-  Site(stage::Stage& stage, bool idle) : Structure(stage), idle_(idle) {}
+  Site(stage::Stage& stage, Battlefield& units, bool idle) : Structure(stage, units), idle_(idle) {}
   void healthUpdater() override {}
   void statUpdater() override { ++topUps; }
   bool idleRuin() const override { return idle_; }
@@ -41,8 +41,8 @@ class RedSchedule : public testing::FrontEnd {
   }
   std::shared_ptr<Site> addSite(Battlefield& units, const std::string& status, const char* type,
                                 bool idle) {
-    auto site = game.stage().make<Site>(idle);
-    units.structureStatus.push_back({site, status, type, nullptr, "", "", 0});
+    auto site = game.stage().make<Site>(units, idle);
+    units.structureStatus.push_back({site, status, type, nullptr, nullptr, nullptr, 0});
     return site;
   }
   void running(int n) {

@@ -1,0 +1,64 @@
+// A unit on the battlefield is a route clip: a knight or an archer of either
+// side, or the player's worker. This is what every route clip offers the rest
+// of the battle. Attackers read `health`, `startHealth` and the body
+// `movement` (its hitBox and position), lower `health` themselves and redraw
+// the body's creepBar; the unit notices its own death.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "levels/levels.h"
+#include "stage/clip.h"
+
+namespace varnholt {
+
+class Battlefield;
+class Body;
+
+class Unit : public stage::Clip {
+ public:
+  Unit(stage::Stage& stage, Battlefield& units, levels::Side side)
+      : Clip(stage), units_(units), side_(side) {}
+
+  Battlefield& units() const { return units_; }
+  levels::Side side() const { return side_; }
+
+  Body* movement = nullptr;  // the body clip
+  double health = 0;
+  double startHealth = 0;
+  double attackSpeed = 0;  // the start frame of the attack loop
+  int thisUnit = 0;        // the index of the unit's record in its side's list
+  int attackingStructure = 0;
+  int attackingUnit = 0;
+
+  // The initialiser, hooked by the spawner on the added notification around
+  // the add.
+  virtual void testFunc() = 0;
+  // The unit's share of the tear-down: records it "dead", unhooks and stops
+  // everything, empties the body.
+  virtual void cleanUp() = 0;
+  // The worker's health top-up after a rise of the Knight Health modifier.
+  virtual void statUpdater() {}
+
+ private:
+  Battlefield& units_;
+  levels::Side side_;
+};
+
+// A knight of a knight route, an archer of an archer route: a new route clip,
+// not yet registered or added.
+std::shared_ptr<Unit> makeKnight(Battlefield& units, const levels::Route& route);
+std::shared_ptr<Unit> makeArcher(Battlefield& units, const levels::Route& route);
+
+// A castle's or tower's spawn, only while the battle runs: hooks testFunc,
+// appends the record {unit, type, "walking"} to the side's list, places the
+// clip at a random whole x from 1 to 10 and y from -10 to 1 (y drawn first),
+// adds it on top of the controller, unhooks testFunc and adds 1 to the
+// side's strength score. `type` is "knight" or "archer".
+void spawnUnit(Battlefield& units, const std::shared_ptr<Unit>& unit, const std::string& type);
+
+// Sets a unit's creepBar to its health in percent of startHealth.
+void showUnitHealth(Unit& unit);
+
+}  // namespace varnholt
