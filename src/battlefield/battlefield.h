@@ -24,6 +24,7 @@ namespace varnholt {
 
 class game_mc_1;
 class Random;
+class Worker;
 
 // The numbers that one side fights with. Each is changed by adding to the
 // stored value (or, for the speed steps, by setting it).
@@ -130,6 +131,7 @@ class Battlefield : public stage::Clip {
   double killItNumber = 0;
 
   stage::Clip* persister = nullptr;
+  Worker* worker = nullptr;  // blueUnits entry 0, typed
 
  private:
   void addBackground();

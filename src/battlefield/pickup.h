@@ -10,6 +10,7 @@
 namespace varnholt {
 
 class Battlefield;
+class Trebuchet;
 
 class Pickup : public stage::Clip {
  public:
@@ -17,6 +18,10 @@ class Pickup : public stage::Clip {
 
   stage::Clip* listener = nullptr;
   stage::Clip* hitBox = nullptr;
+  // Trebuchet sites: the trebuchet (the listener itself), and the identity of
+  // the site's pickupRecord, which the worker writes when he reaches it.
+  virtual Trebuchet* trebuchet() const { return nullptr; }
+  double thisTreb = 0;
 };
 
 // A lumber pile at a point in the hub's space (its position is the pile's).

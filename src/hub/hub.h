@@ -20,6 +20,8 @@ class menu_2;
 class showAwardedAchievement;
 class Battlefield;
 class TowerHolder;
+class gameslider;
+class lumberCountText;
 
 class game_mc_1 : public stage::Clip {
  public:
@@ -111,8 +113,8 @@ class game_mc_1 : public stage::Clip {
   double currentLevelMedal = 150;
   Counters level4Catcher;
   std::vector<promptRecord> promptArray;
-  std::vector<clipEntry> sliderArray;
-  std::vector<clipEntry> lumberCountTextArray;
+  std::vector<clipEntry<gameslider>> sliderArray;
+  std::vector<clipEntry<lumberCountText>> lumberCountTextArray;
   std::vector<stage::ClipPtr> level4RouteArray;
   std::vector<stage::ClipPtr> popupArray4;
   std::vector<stage::ClipPtr> victoryArray4;

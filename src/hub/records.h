@@ -1,6 +1,7 @@
 // The small records through which the hub keeps a battle's registries.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ struct promptRecord {
 };
 
 // A registered clip of the running battle; `id` is always "alive".
+template <class T>
 struct clipEntry {
-  stage::ClipPtr name;
+  std::shared_ptr<T> name;
   std::string id = "alive";
 };
 

@@ -20,8 +20,7 @@ class TrebuchetSite : public Pickup {
  public:
   TrebuchetSite(stage::Stage& stage, Battlefield& units, int spot);
 
-  Trebuchet* trebuchet() const;
-  double thisTreb = 0;  // the identity of its pickupRecord, set by the worker
+  Trebuchet* trebuchet() const override;
 };
 
 std::shared_ptr<TrebuchetSite> makeTrebuchetSite(Battlefield& units, int spot);
