@@ -30,6 +30,9 @@ class Worker : public Unit {
   // The errands, from a prompt's confirm or a plain call.
   void goLumber1();
   void goLumber2();
+  // Whether an errand called now would set off: no errand runs, the worker
+  // lives, and he walks no timeline path and is not bound for his route start.
+  bool errandCanStart() const;
   // His death, run from his own per-frame handlers.
   void death();
 
