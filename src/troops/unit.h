@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "levels/levels.h"
 #include "stage/clip.h"
@@ -20,6 +21,7 @@ class Unit : public stage::Clip {
  public:
   Unit(stage::Stage& stage, Battlefield& units, levels::Side side)
       : Clip(stage), units_(units), side_(side) {}
+  ~Unit() override;
 
   Battlefield& units() const { return units_; }
   levels::Side side() const { return side_; }
@@ -31,6 +33,10 @@ class Unit : public stage::Clip {
   int thisUnit = 0;        // the index of the unit's record in its side's list
   int attackingStructure = 0;
   int attackingUnit = 0;
+  // An archer's own arrows in flight (never more than one): its arrow empties
+  // the list when it lands, and a dying archer waits for that. Other kinds
+  // leave it empty.
+  std::vector<stage::ClipPtr> arrowsArray;
 
   // The initialiser, hooked by the spawner on the added notification around
   // the add.
@@ -41,9 +47,21 @@ class Unit : public stage::Clip {
   // The worker's health top-up after a rise of the Knight Health modifier.
   virtual void statUpdater() {}
 
+  // Takes the body clip for good: `movement` names it for the unit's whole
+  // life, also once killIt has emptied the route clip, so that an attacker
+  // can still read a fallen unit's body. The body takes its start frame from
+  // this unit. Does not add it.
+  void wearBody(const std::shared_ptr<Body>& body);
+  // Wears the body and carries it along the path on the route clip's own
+  // timeline, one frame a step: the timeline gets the path's length, and the
+  // body stands on the path's point of each frame.
+  void placeBody(const std::shared_ptr<Body>& body, const levels::Path& path);
+
  private:
   Battlefield& units_;
   levels::Side side_;
+  std::shared_ptr<Body> body_;
+  Body* placedBody_ = nullptr;  // null once the route clip is emptied
 };
 
 // A knight of a knight route, an archer of an archer route: a new route clip,
