@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 namespace varnholt {
 
 class game_mc_1;
+class Projectile;
 class Random;
 class Worker;
 
@@ -80,8 +82,8 @@ class Battlefield : public stage::Clip {
   std::vector<unitRecord> redUnits;
   std::vector<structureRecord> structureStatus;  // 0 red castle, 1 blue castle, towers
   std::vector<pickupRecord> lumberArray;
-  std::vector<stage::ClipPtr> arrowsArray;
-  std::vector<stage::ClipPtr> trebAmmo;
+  std::vector<std::shared_ptr<Projectile>> arrowsArray;  // every arrow shot
+  std::vector<std::shared_ptr<Projectile>> trebAmmo;     // every trebuchet ball
   std::vector<stage::ClipPtr> deathArray;
   std::vector<stage::ClipPtr> backgroundArray;
   std::vector<double> upArray;
@@ -135,9 +137,14 @@ class Battlefield : public stage::Clip {
 
  private:
   void addBackground();
+  // What the level's background clip shows: the one place where a level's
+  // painted field is chosen.
+  static void dressBackground(stage::Clip& background, int level);
   void newRedCastleFunc();
   void newBlueCastleFunc();
   void addWorker();
+  // Places a pile or a trebuchet site on lumber spot 1 or 2.
+  void placePickup(int spot, bool trebuchet);
 
   void compBuildTower();
   void compKnightDamage();

@@ -24,6 +24,17 @@ class Pickup : public stage::Clip {
   double thisTreb = 0;
 };
 
+// `lumberIcon`: a log pile that breathes in a slow loop. Its position is the
+// point of the lumber spot; the tap target is a square of kTapSide around the
+// pile, wider than the pile itself so that a thumb finds it.
+class lumberIcon : public Pickup {
+ public:
+  static constexpr int kFramesPerCell = 3;
+  static constexpr double kTapSide = 54;
+
+  explicit lumberIcon(stage::Stage& stage);
+};
+
 // A lumber pile at a point in the hub's space (its position is the pile's).
 std::shared_ptr<Pickup> makeLumberPile(Battlefield& units);
 
