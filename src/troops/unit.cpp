@@ -1,0 +1,60 @@
+#include "troops/unit.h"
+
+#include "battlefield/battlefield.h"
+#include "hub/hub.h"
+#include "levels/boxes.h"
+#include "library/percent_bar.h"
+#include "platform/random.h"
+#include "troops/body.h"
+
+namespace varnholt {
+
+Unit::~Unit() {
+  if (body_) body_->owner = nullptr;
+}
+
+void Unit::wearBody(const std::shared_ptr<Body>& body) {
+  if (body_) body_->owner = nullptr;
+  body_ = body;
+  movement = body.get();
+  if (body) body->owner = this;
+}
+
+void Unit::placeBody(const std::shared_ptr<Body>& body, const levels::Path& path) {
+  wearBody(body);
+  setFrameCount(path.frames());
+  std::vector<stage::TweenKey> keys;
+  keys.reserve(path.keys.size());
+  for (const levels::Key& key : path.keys) {
+    stage::TweenKey tween;
+    tween.frame = key.frame;
+    tween.x = key.at.x;
+    tween.y = key.at.y;
+    keys.push_back(tween);
+  }
+  place<Body>(
+      placedBody_, 1, path.frames(), [this] { return body_; }, std::move(keys));
+}
+
+void spawnUnit(Battlefield& units, const std::shared_ptr<Unit>& unit, const std::string& type) {
+  if (units.hub().gameStatus != GameStatus::running) return;
+  const levels::Side side = unit->side();
+  std::vector<unitRecord>& list = units.unitsOf(side);
+  Unit* spawned = unit.get();
+  unit->hook(stage::Event::added, "testFunc", [spawned] { spawned->testFunc(); });
+  list.push_back(unitRecord{unit, type, "walking"});
+  const levels::SpawnScatter& scatter = levels::kSpawnScatter;
+  unit->y = units.random().integer(scatter.minY, scatter.maxY);
+  unit->x = units.random().integer(scatter.minX, scatter.maxX);
+  units.addChild(unit);
+  unit->unhook(stage::Event::added, "testFunc");
+  units.unitAmount(side) += 1;
+}
+
+void showUnitHealth(Unit& unit) {
+  if (unit.movement && unit.movement->creepBar) {
+    library::showPercent(*unit.movement->creepBar, unit.health, unit.startHealth);
+  }
+}
+
+}  // namespace varnholt
