@@ -70,6 +70,20 @@ if(NOT VARNHOLT_NAMED_PICTURES)
   message(FATAL_ERROR "No pictures found in src/library/assets.h (VARNHOLT_PICTURES)")
 endif()
 
+# The battle grounds and route overlays are painted from the levels' own data,
+# which a small program of the build prints from src/levels.
+file(GLOB VARNHOLT_LEVEL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/levels/*.cpp)
+add_executable(varnholt-levels-json ${CMAKE_SOURCE_DIR}/tools/levels/dump_levels.cpp
+                                    ${VARNHOLT_LEVEL_SOURCES})
+target_include_directories(varnholt-levels-json PRIVATE ${CMAKE_SOURCE_DIR}/src)
+set(VARNHOLT_LEVELS_JSON ${CMAKE_BINARY_DIR}/levels.json)
+add_custom_command(
+  OUTPUT ${VARNHOLT_LEVELS_JSON}
+  COMMAND varnholt-levels-json ${VARNHOLT_LEVELS_JSON}
+  DEPENDS varnholt-levels-json
+  COMMENT "Level data for the painters"
+  VERBATIM)
+
 set(VARNHOLT_BAKED_PICTURES)
 set(VARNHOLT_PICTURE_STEMS)
 foreach(source ${VARNHOLT_PICTURE_SOURCES})
@@ -80,13 +94,19 @@ foreach(source ${VARNHOLT_PICTURE_SOURCES})
   list(APPEND VARNHOLT_PICTURE_STEMS ${stem})
   set(out_png ${VARNHOLT_ASSET_DIR}/pictures/${stem}.png)
   set(out_json ${VARNHOLT_ASSET_DIR}/pictures/${stem}.json)
+  set(level_data)
+  if(stem MATCHES "^(battleGround|routeOverlay)")
+    set(level_data ${VARNHOLT_LEVELS_JSON})
+  endif()
   add_custom_command(
     OUTPUT ${out_png} ${out_json}
     COMMAND ${CMAKE_COMMAND} -E env VARNHOLT_FONT_DIR=${VARNHOLT_ASSET_DIR}/fonts
+            VARNHOLT_LEVELS_JSON=${VARNHOLT_LEVELS_JSON}
             ${Python3_EXECUTABLE} ${VARNHOLT_BAKE_DIR}/bake_picture.py ${source}
             --palette ${VARNHOLT_PALETTE} --out ${VARNHOLT_ASSET_DIR}/pictures
             --rsvg ${VARNHOLT_RSVG_CONVERT}
     DEPENDS ${source} ${VARNHOLT_PALETTE} ${VARNHOLT_BAKE_TOOLS} ${VARNHOLT_BAKED_FONTS}
+            ${level_data}
     COMMENT "Picture ${stem}"
     VERBATIM)
   list(APPEND VARNHOLT_BAKED_PICTURES ${out_png} ${out_json})

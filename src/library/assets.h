@@ -63,7 +63,27 @@ namespace varnholt {
   X(figureArcherRed)         \
   X(figureWorker)            \
   X(figureDeathBlue)         \
-  X(figureDeathRed)
+  X(figureDeathRed)          \
+  X(battleGround01)          \
+  X(battleGround02)          \
+  X(battleGround03)          \
+  X(battleGround04)          \
+  X(battleGround05)          \
+  X(battleGround06)          \
+  X(battleGround07)          \
+  X(battleGround08)          \
+  X(battleGround09)          \
+  X(battleGround10)          \
+  X(routeOverlay01)          \
+  X(routeOverlay02)          \
+  X(routeOverlay03)          \
+  X(routeOverlay04)          \
+  X(routeOverlay05)          \
+  X(routeOverlay06)          \
+  X(routeOverlay07)          \
+  X(routeOverlay08)          \
+  X(routeOverlay09)          \
+  X(routeOverlay10)
 
 #define VARNHOLT_SOUNDS(X) \
   X(menuSound)             \

@@ -1,6 +1,7 @@
-// Prints every level's data as JSON, for the drawing script: the places of
-// the castles, bars, tower sites, pickups and chop spots, and each route's
-// keys with the frames that its path plays.
+// Prints every level's data as JSON, for the drawing script and for the
+// painters of the battle grounds and route overlays: the places of the
+// castles, bars, tower sites, pickups and chop spots, and each route's keys
+// with the frames that its path plays. With a file name it writes there.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -50,7 +51,11 @@ std::string route(const Route& r, int site) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && !std::freopen(argv[1], "w", stdout)) {
+    std::perror(argv[1]);
+    return 1;
+  }
   std::printf("[\n");
   for (int n = 1; n <= kLevelCount; ++n) {
     const Level& l = level(n);

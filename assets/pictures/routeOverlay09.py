@@ -1,0 +1,5 @@
+"""The route overlay of level 9: see _routeOverlay."""
+
+import _routeOverlay
+
+_routeOverlay.paint(9)
