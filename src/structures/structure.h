@@ -5,11 +5,14 @@
 // controller's structureStatus and act for it when it falls.
 #pragma once
 
+#include "levels/levels.h"
+#include "platform/geometry.h"
 #include "stage/clip.h"
 
 namespace varnholt {
 
 class Battlefield;
+class Unit;
 
 // A structure's bar clip on the hub (`redCastleHealthBar`, `blueCastleHealthBar`,
 // `towerBars`): the tap target `listener`, on which the structure's per-frame
@@ -54,6 +57,48 @@ class Structure : public stage::Clip {
 
  private:
   Battlefield& units_;
+};
+
+// A castle or a tower: a structure that shoots. Each running frame its search
+// takes the first living enemy in index order whose body touches its reach;
+// its attack then counts running frames and shoots that one until it dies or
+// leaves the reach. The shot lands at once; the arrow only shows it.
+class Defender : public Structure {
+ public:
+  using Structure::Structure;
+
+  double attacking = 0;      // 1 while a target is being shot
+  double target = 0;         // its index in the enemy's unit list
+  double battleCounter = 0;  // running frames counted towards the next shot
+
+  // The handler names on the listener, by the enemy's colour:
+  // findRedUnits / attackRedUnits and findBlueUnits / attackBlueUnits.
+  static const char* findName(levels::Side enemy);
+  static const char* attackName(levels::Side enemy);
+
+ protected:
+  // A shot comes every `interval` minus the side's Archer AttackSpeed
+  // modifier running frames and deals `damage` times its Archer Damage one.
+  struct Weapon {
+    double interval;
+    double damage;
+  };
+  virtual Weapon weapon() const = 0;
+  // The arrow's picture: from where, to where, in this clip's coordinates.
+  virtual Point arrowStart() const = 0;
+  virtual Point arrowEnd(const Unit& victim) const = 0;
+  // The arrow's creatorNumber: the structure's record index.
+  virtual int recordIndex() const = 0;
+
+  // Hooks the search for units of `enemy` on `listener`.
+  void startDefence(stage::Clip& listener, levels::Side enemy);
+  // Unhooks search and attack of both colours; the shot clock keeps its count.
+  static void stopDefence(stage::Clip& listener);
+
+ private:
+  void findUnits(stage::Clip& listener, levels::Side enemy);
+  void attackUnits(stage::Clip& listener, levels::Side enemy);
+  bool inReach(const Unit& unit) const;
 };
 
 }  // namespace varnholt

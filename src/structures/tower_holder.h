@@ -4,6 +4,8 @@
 // structureStatus, and puts the route overlay back on top of the hub.
 #pragma once
 
+#include <string_view>
+
 #include "stage/clip.h"
 
 namespace varnholt {
@@ -21,6 +23,9 @@ class TowerHolder : public stage::Clip {
   void newBlueTowerFunc();
 
  private:
+  // Makes the level's site whose placer is named.
+  void placeSite(std::string_view placer);
+
   game_mc_1& hub_;
 };
 
