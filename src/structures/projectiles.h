@@ -18,10 +18,20 @@ class game_mc_1;
 
 // `arrows` and `ballodeath`: a moving picture (`arrow_mc` or `ball_mc`) that
 // flies from `start_mc` to `end_mc` in ten steps.
+//
+// An arrow flies on every tick, paused or not; its picture stands on one of
+// four heading frames (1 up-left, 2 up-right, 3 down-right, 4 down-left) and
+// holds the end clip, which takes the arrow off its shooter after 10 frames.
+// A ball flies on running ticks only and has no end clip: it bursts where it
+// lands and stays on its site until the site goes.
 class Projectile : public stage::Clip {
  public:
   enum class Kind { arrow, ball };
+  static constexpr int kFlightSteps = 10;
+  static constexpr int kEndClipFrames = 10;
+
   Projectile(stage::Stage& stage, Battlefield& units, Kind kind);
+  ~Projectile() override;
 
   Kind kind() const { return kind_; }
 
@@ -35,14 +45,18 @@ class Projectile : public stage::Clip {
   stage::Clip* end_mc = nullptr;
   stage::Clip* arrow_mc = nullptr;  // the arrow's picture, or the ball's `ball_mc`
   stage::Clip* endClip = nullptr;   // `arrow_mc`'s child `arrows`: calls removeIt at frame 10
+  stage::Clip* burst = nullptr;     // the ball's burst where it lands
 
   void launchArrow();
   void guideArrow();
   void removeIt();
 
  private:
+  void land();
+
   Battlefield& units_;
   Kind kind_;
+  stage::Clip* shaft_ = nullptr;  // the arrow's drawn heading inside `arrow_mc`
 };
 
 // Fires an arrow: made, listed in the controller's arrowsArray, set up and
@@ -52,7 +66,9 @@ std::shared_ptr<Projectile> shootArrow(Battlefield& units, stage::Clip& holder,
                                        const std::string& creatorType, double creatorNumber,
                                        Point start, Point end);
 
-// `reddeath` and `bluedeath`: 60 frames, then off the controller.
+// `reddeath` and `bluedeath`: 60 frames, then off the controller. The caller
+// places it and adds it to the controller.
+inline constexpr int kDeathPictureFrames = 60;
 stage::ClipPtr makeDeathPicture(Battlefield& units, bool red);
 
 // `blueWorkerDeath`: 55 frames over everything, then off the hub.
