@@ -1,7 +1,8 @@
 // The hub's own clips of a battle: the lumber counter that the controller's
-// lumberUpdater writes, and the route overlay `level1route` to `level10route`
-// that shows the level's roads before the battle starts; a tap on its invBg
-// starts the battle.
+// lumberUpdater writes; the route overlay `level1route` to `level10route`
+// that shows the level's roads before the battle starts (a tap on its invBg
+// starts the battle); the pause popup `menupopup`; and the two end screens,
+// `victoryScreen` and `defeatScreen`.
 #pragma once
 
 #include "library/battle_ui.h"
@@ -18,7 +19,43 @@ class levelRoute : public stage::Clip {
  public:
   levelRoute(stage::Stage& stage, int level);  // level index 0 to 9
 
+  int level() const { return level_; }
+
+  // The picture of the level's roads, beneath invBg. Empty until the art of
+  // the ten overlays is made (see battle_clips.cpp): the art goes in here.
+  stage::Clip* roads = nullptr;
+  // Covers the whole stage and more, so a tap anywhere starts the battle.
   stage::Clip* invBg = nullptr;
+
+ private:
+  int level_;
+};
+
+class menupopup : public stage::Clip, public library::PausePopupParts {
+ public:
+  explicit menupopup(stage::Stage& stage);
+};
+
+// What the hub needs of either end screen: its two buttons.
+class endScreen : public stage::Clip {
+ public:
+  using Clip::Clip;
+  virtual stage::Clip* restartButton() const = 0;
+  virtual stage::Clip* exitButton() const = 0;
+};
+
+class victoryScreen : public endScreen, public library::VictoryScreenParts {
+ public:
+  explicit victoryScreen(stage::Stage& stage);
+  stage::Clip* restartButton() const override { return restart; }
+  stage::Clip* exitButton() const override { return exit; }
+};
+
+class defeatScreen : public endScreen, public library::DefeatScreenParts {
+ public:
+  explicit defeatScreen(stage::Stage& stage);
+  stage::Clip* restartButton() const override { return restart; }
+  stage::Clip* exitButton() const override { return exit; }
 };
 
 }  // namespace varnholt

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "hub/battle_clips.h"
 #include "hub/progress.h"
 #include "hub/records.h"
 #include "hub/save_record.h"
@@ -21,7 +22,6 @@ class showAwardedAchievement;
 class Battlefield;
 class TowerHolder;
 class gameslider;
-class lumberCountText;
 
 class game_mc_1 : public stage::Clip {
  public:
@@ -55,9 +55,14 @@ class game_mc_1 : public stage::Clip {
   void updateArray();
 
   // --- The battle, as the hub runs it ---------------------------------------
-  // The route overlay: shown by the level frame with the game paused; a tap
-  // on its invBg starts the battle.
-  void showLevelRoutes();
+  // The level frame script of hub frame level + 2 (level index 0 to 9); then
+  // the controller's set-up and the new upgrade window's closed frame, in
+  // this order (enterLevelFrame runs all three).
+  void levelFrameScript(int level);
+  // The route overlay of the level (showLevel1Routes to showLevel10Routes):
+  // shown by the level frame with the game paused; a tap on its invBg starts
+  // the battle.
+  void showLevelRoutes(int level);
   void beginLevel4();
   void removeBeginLevel4();
   // The pause popup and the sound switch.
@@ -115,9 +120,9 @@ class game_mc_1 : public stage::Clip {
   std::vector<promptRecord> promptArray;
   std::vector<clipEntry<gameslider>> sliderArray;
   std::vector<clipEntry<lumberCountText>> lumberCountTextArray;
-  std::vector<stage::ClipPtr> level4RouteArray;
-  std::vector<stage::ClipPtr> popupArray4;
-  std::vector<stage::ClipPtr> victoryArray4;
+  std::vector<std::shared_ptr<levelRoute>> level4RouteArray;  // the route overlay
+  std::vector<std::shared_ptr<menupopup>> popupArray4;        // the pause popup
+  std::vector<std::shared_ptr<endScreen>> victoryArray4;      // victory or defeat
   double currentAchievementDisplay = 0;
   double showTicker = 0;
   double showAchievementY = 0;
@@ -127,6 +132,8 @@ class game_mc_1 : public stage::Clip {
 
  private:
   void frontEnd();
+  void enterLevelFrame(int level);
+  void placeLevelFrames();
 
   Platform& platform_;
   SaveStore& saveStore_;
