@@ -49,19 +49,11 @@ Point centreOf(const Structure& structure) {
 Archer::Archer(stage::Stage& stage, Battlefield& units, const levels::Route& route)
     : Unit(stage, units, route.side), route_(route) {
   name = std::string(route.name);
-  setFrameCount(route.path.frames());
-  std::vector<stage::TweenKey> walk;
-  for (const levels::Key& key : route.path.keys) {
-    walk.push_back({key.frame, key.at.x, key.at.y, 1, 1, 1});
-  }
-  place<Body>(
-      placedBody_, 1, route.path.frames(),
-      [this] {
-        body_ = makeBody(this->units(), sideOf(side()).body);
-        movement = body_.get();
-        return body_;
-      },
-      std::move(walk));
+  placeBody(makeBody(units, sideOf(route.side).body), route.path);
+  // The timeline moves only while the archer walks: each search that finds
+  // nothing steps it on, so a corner's turn is in place before the next
+  // search, and a fight never starts on a frame whose script is still due.
+  stop();
   script(1, [this] { reset(); });
   // The corners of the path: each turns the body to the next stretch's facing.
   for (const levels::Key& key : route.path.keys) {
@@ -79,7 +71,6 @@ void Archer::testFunc() {
   startHealth = health;
   attackSpeed = 1 + mods.archerAttackSpeed;
   thisUnit = static_cast<int>(units().unitsOf(side()).size()) - 1;
-  movement->attackSpeed = attackSpeed;
   movement->creepBar->gotoAndStop(100);
   movement->hook(stage::Event::enterFrame, kCheckAttack, [this] { checkAttack(); });
   movement->gotoAndStop(levels::bodyFrame(route_.spawnFacing));
@@ -130,8 +121,12 @@ void Archer::checkAttack() {
       break;
     }
   }
-  if (attackingStructure == 0 && attackingUnit == 0) play();
+  if (attackingStructure == 0 && attackingUnit == 0) stepRoute();
 }
+
+// One step along the path; past its last frame the route starts again at
+// frame 1, where the fight state is reset.
+void Archer::stepRoute() { gotoAndStop(currentFrame() % totalFrames() + 1); }
 
 void Archer::beginFight(int index, const std::string& type, bool unitFight) {
   stop();

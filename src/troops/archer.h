@@ -18,7 +18,6 @@
 
 namespace varnholt {
 
-class Body;
 struct structureRecord;
 
 class Archer : public Unit {
@@ -54,6 +53,7 @@ class Archer : public Unit {
 
  private:
   void reset();
+  void stepRoute();
   void beginFight(int index, const std::string& type, bool unitFight);
   void walkOn();
   void structureShot(structureRecord& record);
@@ -64,8 +64,6 @@ class Archer : public Unit {
   bool running() const;
 
   const levels::Route& route_;
-  Body* placedBody_ = nullptr;  // the timeline's hold; null once the clip is emptied
-  std::shared_ptr<Body> body_;  // keeps `movement` readable after the clip is emptied
 };
 
 }  // namespace varnholt

@@ -16,6 +16,7 @@ namespace varnholt {
 
 class Battlefield;
 class Body;
+class Projectile;
 
 class Unit : public stage::Clip {
  public:
@@ -36,7 +37,7 @@ class Unit : public stage::Clip {
   // An archer's own arrows in flight (never more than one): its arrow empties
   // the list when it lands, and a dying archer waits for that. Other kinds
   // leave it empty.
-  std::vector<stage::ClipPtr> arrowsArray;
+  std::vector<std::shared_ptr<Projectile>> arrowsArray;
 
   // The initialiser, hooked by the spawner on the added notification around
   // the add.
