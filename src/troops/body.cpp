@@ -156,6 +156,7 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
   const bool archer = kind == BodyKind::blueArcher || kind == BodyKind::redArcher;
   const int last = deathFrame();
   setFrameCount(last);
+  stop();  // a body only ever stands on the frame it is sent to
 
   if (archer) {
     place<stage::Clip>(rangeBox, 1, last, [this] {
