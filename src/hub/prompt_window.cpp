@@ -40,7 +40,7 @@ double battleLumber(const game_mc_1& hub) { return hub.units ? hub.units->lumber
 bool brokenTrebuchetAt(const Battlefield& units, int spot) {
   const std::string type = "trebuchet" + std::to_string(spot);
   for (const pickupRecord& record : units.lumberArray) {
-    if (record.type != type || !record.name) continue;
+    if (record.type != type || record.status != "up" || !record.name) continue;
     const Trebuchet* trebuchet = record.name->trebuchet();
     if (trebuchet && trebuchet->currentFrame() == Trebuchet::kBroken) return true;
   }
@@ -216,6 +216,9 @@ void promptWindow::cancelThis() {
 std::shared_ptr<promptWindow> openBattlePrompt(game_mc_1& hub, const std::string& type, double cost,
                                                double towerTarget) {
   auto window = hub.stage().make<promptWindow>(hub);
+  // A greyed confirm has no handler, yet a tap on it must not reach invisBg
+  // beneath it and cancel: it takes the tap and does nothing.
+  window->confirm_btn->blocksPresses = true;
   window->x = 0;
   window->y = 0;
   hub.promptArray.push_back({window, type, "active", window});
