@@ -5,6 +5,7 @@
 
 #include "hub/battle_clips.h"
 #include "hub/hub.h"
+#include "library/level_art.h"
 #include "platform/random.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
@@ -151,9 +152,9 @@ void Battlefield::addBackground() {
   backgroundArray.push_back(background);
 }
 
-void Battlefield::dressBackground(stage::Clip& /*background*/, int /*level*/) {
-  // The painted fields of the ten levels are chosen here, one picture per
-  // level index, once they are drawn; until then the field shows bare.
+void Battlefield::dressBackground(stage::Clip& background, int level) {
+  library::dressLevelGround(background, level);
+  background.takesPresses = false;
 }
 
 void Battlefield::newRedCastleFunc() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "library/level_art.h"
 #include "stage/stage.h"
 
 namespace varnholt {
@@ -20,13 +21,14 @@ lumberCountText::lumberCountText(stage::Stage& stage) : Clip(stage) {
 
 levelRoute::levelRoute(stage::Stage& stage, int level) : Clip(stage), level_(level) {
   name = "level" + std::to_string(level + 1) + "route";
-  // The spot for the picture of the level's roads. The art of the ten
-  // overlays is still to be made; until then this child stays empty and the
-  // overlay shows the frozen battlefield as it is.
+  // The level's roads as arrows over the dimmed field, and the plate that
+  // names the place and says that a tap begins.
   place<stage::Clip>(roads, 1, 1, [this] {
     auto picture = this->stage().make<stage::Clip>();
     picture->name = "roads";
     picture->takesPresses = false;
+    library::LevelRouteParts texts;
+    library::dressLevelRoute(*picture, texts, level_);
     return picture;
   });
   place<stage::Clip>(invBg, 1, 1, [this] {
