@@ -430,12 +430,7 @@ void Worker::withdrawOffers() {
     if (!record.name || !record.name->listener) continue;
     for (const char* tap : kPickupTaps) record.name->listener->unhook(Event::press, tap);
   }
-  std::vector<promptRecord>& prompts = field.hub().promptArray;
-  for (std::size_t i = 0; i < prompts.size(); ++i) {
-    if (prompts[i].status != "active" || !prompts[i].window) continue;
-    const std::shared_ptr<promptWindow> window = prompts[i].window;
-    window->cancelThis();
-  }
+  closeActivePrompts(field.hub());
   for (const structureRecord& record : field.structureStatus) {
     if (record.type != "tower" || !record.bars || !record.bars->listener) continue;
     record.bars->listener->unhook(Event::press, "buildBlueTowerPrompt");
