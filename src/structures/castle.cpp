@@ -124,9 +124,7 @@ void Castle::newKnight() {
 void Castle::openCastlePrompt() {
   game_mc_1& hub = units().hub();
   if (hub.sliderArray.empty()) return;
-  const std::shared_ptr<gameslider> window = hub.sliderArray[0].name;
-  window->openCastlePage();
-  hub.addChild(window);
+  hub.sliderArray[0].name->openCastlePage();
 }
 
 Defender::Weapon Castle::weapon() const { return {kShotInterval, kShotDamage}; }

@@ -189,9 +189,7 @@ void Tower::buildBlueTowerPrompt() {
 void Tower::openTowerPrompt() {
   game_mc_1& hub = units().hub();
   if (hub.sliderArray.empty()) return;
-  const std::shared_ptr<gameslider> window = hub.sliderArray[0].name;
-  window->openTowerPage();
-  hub.addChild(window);
+  hub.sliderArray[0].name->openTowerPage();
 }
 
 bool Tower::idleRuin() const { return record().status == "contested" && !constructing_; }
