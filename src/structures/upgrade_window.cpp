@@ -111,6 +111,11 @@ gameslider::gameslider(stage::Stage& stage, game_mc_1& hub) : Clip(stage), hub_(
   });
 }
 
+gameslider::~gameslider() {
+  if (const stage::ClipPtr bar = ticking_.lock())
+    bar->unhook(stage::Event::enterFrame, "sliderTicker");
+}
+
 Battlefield& gameslider::units() const { return *hub_.units; }
 
 CostDisplay* gameslider::costDisplay(UpgradeKind kind) const {
@@ -137,6 +142,7 @@ void gameslider::enterClosed() {
   updateSlider();
   sliderCounter = 0;
   slider->hook(stage::Event::enterFrame, "sliderTicker", [this] { sliderTicker(); });
+  ticking_ = slider->self();
 }
 
 void gameslider::sliderTicker() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class gameslider : public stage::Clip, public library::UpgradeWindowParts {
   static constexpr int kSliderInterval = 48;
 
   gameslider(stage::Stage& stage, game_mc_1& hub);
+  // The tear-down unhooks sliderTicker; a window that goes without that
+  // still takes its ticker along, which would otherwise outlive it.
+  ~gameslider() override;
 
   // The script of frame 1, which the hub's level frame runs after the
   // controller's set-up (and which runs again on every close): builds the
@@ -128,6 +132,8 @@ class gameslider : public stage::Clip, public library::UpgradeWindowParts {
   std::array<CostDisplay*, 8> made_{};
   // The window has left frame 1 at least once, so arriving there is a close.
   bool opened_ = false;
+  // The bar that sliderTicker hangs on; watched, not held.
+  std::weak_ptr<stage::Clip> ticking_;
 };
 
 }  // namespace varnholt

@@ -173,6 +173,18 @@ TEST_F(UpgradeWindow, TheRecordsAreBuiltOnceAndOutliveEveryClose) {
   EXPECT_EQ(window->upgradeArray[2].level, 1);  // gathering
 }
 
+TEST_F(UpgradeWindow, AWindowDroppedWithoutItsTearDownTakesItsTickerAlong) {
+  startBattle(3, 0);
+  const std::weak_ptr<stage::Clip> bar = window->slider->self();
+  game.stage().run([&] {
+    hub().removeChild(*window);
+    hub().sliderArray.clear();
+    window.reset();
+  });
+  frames(50);
+  EXPECT_TRUE(bar.expired());
+}
+
 TEST_F(UpgradeWindow, StrengthBarShowsHalfTheBlueScoreAgainstTheRed) {
   struct Case {
     double blue, red;
