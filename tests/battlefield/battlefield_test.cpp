@@ -42,72 +42,32 @@ class Field : public testing::FrontEnd {
  protected:
   void SetUp() override { toPlayerScreen(); }
 
-  // What the hub's level frame has made before the controller's set-up.
-  void hubLevelFrame(int level) {
-    before = hub().children();
-    game.stage().run([&] {
-      game_mc_1& h = hub();
-      h.gameStatus = GameStatus::paused;
-      h.level4Catcher = freshCounters();
-      auto background = game.stage().make<stage::Clip>();
-      h.addChild(background);
-      h.background = background.get();
-      backgroundHolder = background;
-      auto holder = game.stage().make<TowerHolder>(h);
-      h.addChild(holder);
-      h.towerHolder = holder.get();
-      auto counter = game.stage().make<lumberCountText>();
-      h.addChild(counter);
-      h.lumberCountTextArray.push_back({counter});
-      auto window = game.stage().make<gameslider>(h);
-      h.addChild(window);
-      h.sliderArray.push_back({window});
-      auto overlay = game.stage().make<levelRoute>(level);
-      h.addChild(overlay);
-      h.level4RouteArray.push_back(overlay);
-    });
-  }
-
-  // A controller whose set-up has run, as on entering a level.
+  // Enters a level as the player screen's next-level button does: the hub's
+  // level frame runs its script and then the controller's set-up.
   Battlefield& enter(int level) {
-    hubLevelFrame(level);
-    units = game.stage().make<Battlefield>(hub(), level);
     game.stage().run([&] {
-      hub().addChild(units);
-      hub().units = units.get();
-      units->setUp();
+      hub().currentLevel = level;
+      hub().gotoAndStop(game_mc_1::levelFrame(level));
     });
+    units = hub().units;
     return *units;
   }
+  // Leaves the battle through the hub's exit, back to the player screen.
+  void leave() {
+    game.stage().run([&] { hub().cleanIt(); });
+    units = nullptr;
+  }
 
-  // A controller with nothing set up; its spawner is started by hand.
+  // A controller with nothing set up, on the front end; its spawner is
+  // started by hand.
   Battlefield& bare(int level) {
-    units = game.stage().make<Battlefield>(hub(), level);
+    held = game.stage().make<Battlefield>(hub(), level);
+    units = held.get();
     game.stage().run([&] {
-      hub().addChild(units);
-      hub().units = units.get();
+      hub().addChild(held);
       units->spawnLumber();
     });
     return *units;
-  }
-
-  // Takes the battle's clips off the hub again, so that the next level can be
-  // entered in the same test; everything stays paused.
-  void leave() {
-    game.stage().run([&] {
-      game_mc_1& h = hub();
-      h.gameStatus = GameStatus::paused;
-      const std::vector<stage::ClipPtr> now = h.children();
-      for (const stage::ClipPtr& child : now) {
-        if (std::find(before.begin(), before.end(), child) == before.end()) h.removeChild(*child);
-      }
-      h.units = nullptr;
-      h.towerHolder = nullptr;
-      h.background = nullptr;
-      h.lumberCountTextArray.clear();
-      h.sliderArray.clear();
-      h.level4RouteArray.clear();
-    });
   }
 
   void running(int n) {
@@ -126,9 +86,8 @@ class Field : public testing::FrontEnd {
 
   std::string counterText() { return hub().lumberCountTextArray.at(0).name->lumberText->text(); }
 
-  std::shared_ptr<Battlefield> units;
-  stage::ClipPtr backgroundHolder;
-  std::vector<stage::ClipPtr> before;
+  Battlefield* units = nullptr;
+  std::shared_ptr<Battlefield> held;
 };
 
 // --- The set-up -------------------------------------------------------------------
@@ -185,11 +144,14 @@ TEST_F(Field, TheSetUpBuildsEveryLevelInOrder) {
     ASSERT_EQ(u.backgroundArray.size(), 1u);
     EXPECT_EQ(u.backgroundArray[0]->name, "background_level" + std::to_string(level + 1));
     EXPECT_EQ(u.backgroundArray[0]->parent(), hub().background);
+    EXPECT_EQ(u.backgroundArray[0]->artOf(1).size(), 1u);  // the level's own ground
     EXPECT_EQ(u.upArray, std::vector<double>(75, 0));
     EXPECT_EQ(u.blueUnitAmount, 1);
     EXPECT_EQ(u.redUnitAmount, 1);
     EXPECT_EQ(u.compAITicker, 0);
-    EXPECT_EQ(u.upgradeLoader, 0);
+    // The upgrade window set itself up after the controller, finding 0.
+    EXPECT_EQ(u.upgradeLoader, 1);
+    EXPECT_EQ(hub().sliderArray.at(0).name->upgradeArray.size(), 8u);
     EXPECT_EQ(u.aCatcher, &hub().level4Catcher);
     EXPECT_EQ(u.redKnightChild, data.redKnight);
     EXPECT_EQ(u.blueKnightChild, data.blueKnight);
@@ -447,7 +409,8 @@ TEST_F(Field, ATakenSpotLosesTheWait) {
 
 TEST_F(Field, PickupsTakeTheWorkersTapsWhileHeLives) {
   Battlefield& u = enter(3);
-  game.stage().run([&] { hub().removeChild(*hub().level4RouteArray.at(0)); });
+  tap(*hub().level4RouteArray.at(0)->invBg);  // the battle starts
+  ASSERT_EQ(hub().gameStatus, GameStatus::running);
   struct Case {
     int spot;
     double kind;
@@ -466,7 +429,6 @@ TEST_F(Field, PickupsTakeTheWorkersTapsWhileHeLives) {
     EXPECT_EQ(hub().children().back(), hub().sliderArray.at(0).name);
   }
   // The tap reaches the worker: he offers the errand.
-  hub().gameStatus = GameStatus::running;
   const std::size_t prompts = hub().promptArray.size();
   tap(*u.lumberArray[0].name->listener);
   ASSERT_EQ(hub().promptArray.size(), prompts + 1);
@@ -486,6 +448,20 @@ TEST_F(Field, PickupsTakeTheWorkersTapsWhileHeLives) {
   const pickupRecord& late = u.lumberArray.back();
   EXPECT_EQ(late.type, "trebuchet1");
   EXPECT_FALSE(late.name->listener->isHooked(stage::Event::press, "confirmTrebuchet1"));
+}
+
+TEST_F(Field, LeavingTheBattleLeavesNothingOfItAlive) {
+  const int clips = game.stage().liveClips();
+  const int hooks = game.stage().liveHooks();
+  enter(9);
+  tap(*hub().level4RouteArray.at(0)->invBg);
+  placeNext(1, kPile);
+  placeNext(2, kTrebuchet);
+  running(200);
+  ASSERT_EQ(units->lumberArray.size(), 2u);
+  leave();
+  EXPECT_EQ(game.stage().liveClips(), clips);
+  EXPECT_EQ(game.stage().liveHooks(), hooks);
 }
 
 TEST_F(Field, RemoveTrebFindsItsSiteByIdentityAfterAnEarlierPileLeft) {
