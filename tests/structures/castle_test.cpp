@@ -1,6 +1,8 @@
 // Castles: health and its top-up, the knight clock, the defence and the tap.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "library/percent_bar.h"
 #include "scene.h"
 #include "structures/projectiles.h"
@@ -183,6 +185,28 @@ TEST_F(Castles, ATapOnTheBlueBarsOpensTheCastlePageEvenPaused) {
   tap(*castle(Side::blue).bars().listener);
   EXPECT_EQ(window.currentFrame(), gameslider::kCastlePage);
   EXPECT_EQ(&hub().childAt(hub().numChildren() - 1), &window);
+}
+
+// Real red knights march on the blue castle: it shoots them down 30 at a time
+// while they strike it 35 at a time, and its bar shows what they did.
+TEST_F(Castles, ShootDownRealKnightsThatStrikeThem) {
+  build(0);
+  units->redKnightChild = &units->levelData().knight(Side::red);
+  running(260 * 6);
+  const Castle& blue = castle(Side::blue);
+  int dead = 0;
+  for (const unitRecord& r : units->redUnits) {
+    const double lost = r.name->startHealth - r.name->health;
+    EXPECT_EQ(std::fmod(lost, 30), 0) << "only the castle's shots hurt them";
+    if (r.status == "dead") ++dead;
+  }
+  EXPECT_EQ(units->redUnits.size(), 6u);
+  EXPECT_GT(dead, 0);
+  EXPECT_EQ(units->redUnitAmount, 1 + 6 - dead);
+  const double taken = 1050 - blue.health;
+  EXPECT_GT(taken, 0);
+  EXPECT_EQ(std::fmod(taken, 35), 0);
+  EXPECT_EQ(blue.bars().healthBar->currentFrame(), library::percentFrame(blue.health, 1050));
 }
 
 }  // namespace
