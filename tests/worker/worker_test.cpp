@@ -18,6 +18,7 @@
 #include "levels/boxes.h"
 #include "library/figures.h"
 #include "stage/stage.h"
+#include "structures/structure.h"
 #include "structures/trebuchet.h"
 #include "support/front_end.h"
 #include "troops/body.h"
@@ -492,8 +493,19 @@ TEST_F(WorkerBattle, TheTearDownOfALivingWorkerClosesHisOffersAndEmptiesHisBody)
   until([&] { return worker().travelling == 1; });
   game.stage().run([&] { openBattlePrompt(hub(), "goLumber1"); });
   promptRecord& prompt = hub().promptArray.back();
+  const auto ruinsOffering = [&] {
+    int n = 0;
+    for (const structureRecord& site : field().structureStatus) {
+      if (site.type == "tower" &&
+          site.bars->listener->isHooked(Event::press, "buildBlueTowerPrompt"))
+        ++n;
+    }
+    return n;
+  };
+  ASSERT_GT(ruinsOffering(), 0);
   setPaused(true);
   game.stage().run([&] { worker().cleanUp(); });
+  EXPECT_EQ(ruinsOffering(), 0);
   EXPECT_EQ(prompt.status, "dead");
   EXPECT_FALSE(pile.listener->isHooked(Event::press, "confirmLumber1"));
   for (const char* handler : kHandlers) EXPECT_FALSE(hooked(handler)) << handler;
