@@ -36,12 +36,16 @@ class menupopup : public stage::Clip, public library::PausePopupParts {
   explicit menupopup(stage::Stage& stage);
 };
 
-// What the hub needs of either end screen: its two buttons.
+class victoryScreen;
+
+// What the hub needs of either end screen: its two buttons; and the victory
+// screen's own parts, where it is one.
 class endScreen : public stage::Clip {
  public:
   using Clip::Clip;
   virtual stage::Clip* restartButton() const = 0;
   virtual stage::Clip* exitButton() const = 0;
+  virtual victoryScreen* victory() { return nullptr; }
 };
 
 class victoryScreen : public endScreen, public library::VictoryScreenParts {
@@ -49,6 +53,7 @@ class victoryScreen : public endScreen, public library::VictoryScreenParts {
   explicit victoryScreen(stage::Stage& stage);
   stage::Clip* restartButton() const override { return restart; }
   stage::Clip* exitButton() const override { return exit; }
+  victoryScreen* victory() override { return this; }
 };
 
 class defeatScreen : public endScreen, public library::DefeatScreenParts {

@@ -16,7 +16,8 @@ TEST_F(BattleHub, EnteringALevelShowsItsFrameWithTheOverlayOnTopAndPaused) {
   ASSERT_EQ(hub().level4RouteArray.size(), 1u);
   levelRoute& route = *hub().level4RouteArray[0];
   EXPECT_EQ(route.name, "level1route");
-  EXPECT_EQ(&hub().childAt(hub().numChildren() - 1), &route) << "the overlay lies on top";
+  EXPECT_EQ(&hub().childAt(hub().numChildren() - 1), &route)
+      << "the overlay lies on top, not " << hub().childAt(hub().numChildren() - 1).name;
   EXPECT_EQ(hub().gameStatus, GameStatus::paused);
   ASSERT_EQ(hub().level4Catcher.size(), 19u);
   for (const counterRecord& row : hub().level4Catcher) EXPECT_EQ(row.number, 0);
