@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle_hub/battle_hub.h"
 #include "battlefield/battlefield.h"
 #include "hub/battle_clips.h"
 #include "stage/stage.h"
@@ -479,6 +480,34 @@ TEST_F(UpgradeWindow, CostDisplaysShowTheNextStepsPrice) {
   });
   EXPECT_EQ(jumped->cost, 13);
   EXPECT_EQ(jumped->lumberText->text(), "13");
+}
+
+// A battle of level 1 as the player meets it: the blue castle's bar opens
+// the castle page over the running battle, and the lumber buys real top-ups
+// of the worker and the castle.
+class UpgradesInBattle : public testing::BattleHub {};
+
+TEST_F(UpgradesInBattle, TheCastlePageBuysTopUpsOfTheRealWorkerAndCastle) {
+  enterLevel(0);
+  startBattle();
+  Structure& castle = *units().structureStatus.at(1).name;
+  const double castleHealth = castle.health;
+  const double workerHealth = worker().health;
+  tap(*units().structureStatus.at(1).bars->listener);
+  ASSERT_EQ(slider().currentFrame(), gameslider::kCastlePage);
+
+  setLumber(4 + 5 + 0.5);
+  tap(*slider().costDisplay(UpgradeKind::unitHealth));
+  tap(*slider().costDisplay(UpgradeKind::towerHealth));
+  EXPECT_DOUBLE_EQ(worker().health, workerHealth + 0.2 * 100);
+  EXPECT_DOUBLE_EQ(castle.health, castleHealth + 0.2 * 1500);
+  EXPECT_DOUBLE_EQ(castle.maxHealth, castle.health);
+  EXPECT_EQ(units().lumberTextCounter, 0.5);
+  EXPECT_EQ(hub().lumberCountTextArray.at(0).name->lumberText->text(), "0");
+  EXPECT_EQ(units().player.knightAttackSpeed, 3);
+  EXPECT_EQ(count(Sound::sliderClick, takeSounds()), 2);
+  tapAt({8, 8});
+  EXPECT_EQ(slider().currentFrame(), gameslider::kClosed);
 }
 
 }  // namespace
