@@ -464,6 +464,42 @@ TEST_F(Field, LeavingTheBattleLeavesNothingOfItAlive) {
   EXPECT_EQ(game.stage().liveHooks(), hooks);
 }
 
+TEST_F(Field, AFiredTrebuchetFreesItsOwnSpotAfterAnEarlierPileWasCollected) {
+  Battlefield& u = enter(9);  // two lumber spots
+  tap(*hub().level4RouteArray.at(0)->invBg);
+  placeNext(1, kPile);
+  placeNext(2, kTrebuchet);
+  const std::shared_ptr<Pickup> pile = u.lumberArray[0].name;
+  const std::shared_ptr<Pickup> site = u.lumberArray[1].name;
+  game.stage().run([&] { u.worker->goLumber2(); });
+  int waited = 0;
+  while (site->trebuchet()->currentFrame() != Trebuchet::kRepaired && waited < 2000) {
+    running(1);
+    ++waited;
+  }
+  ASSERT_EQ(site->trebuchet()->currentFrame(), Trebuchet::kRepaired);
+  ASSERT_EQ(site->parent(), &hub());  // it has not fired yet
+  // The pile listed before the site is collected while the trebuchet aims.
+  game.stage().run([&] {
+    u.lumberArray[0].status = "down";
+    hub().removeChild(*pile);
+    u.lumberArray.erase(u.lumberArray.begin());
+    u.lumber1Up = 0;
+  });
+  waited = 0;
+  while (site->parent() != nullptr && waited < 2000) {
+    running(1);
+    ++waited;
+  }
+  EXPECT_EQ(site->parent(), nullptr);
+  EXPECT_EQ(u.lumber2Up, 0);
+  ASSERT_EQ(u.lumberArray.size(), 1u);
+  EXPECT_EQ(u.lumberArray[0].name, site);
+  EXPECT_EQ(u.lumberArray[0].type, "trebuchet2");
+  EXPECT_EQ(u.lumberArray[0].status, "down");
+  EXPECT_LT(u.structureStatus[0].name->health, u.structureStatus[0].name->maxHealth);
+}
+
 TEST_F(Field, RemoveTrebFindsItsSiteByIdentityAfterAnEarlierPileLeft) {
   Battlefield& u = bare(9);  // two lumber spots
   placeNext(1, kPile);
