@@ -536,5 +536,91 @@ TEST_F(Archers, EverySitesArchersReachTheEnemyCastle) {
   }
 }
 
+// --- On a real battlefield ---------------------------------------------------------
+
+class ArcherBattle : public testing::FrontEnd {
+ protected:
+  void SetUp() override { toPlayerScreen(); }
+
+  // Enters a level as the next-level button does and starts it; both sides
+  // rebuild one site each.
+  Battlefield& enter(int level, std::size_t redSite, std::size_t blueSite) {
+    game.stage().run([&] {
+      hub().currentLevel = level - 1;
+      hub().gotoAndStop(game_mc_1::levelFrame(level - 1));
+    });
+    Battlefield& f = *hub().units;
+    tap(*hub().level4RouteArray.at(0)->invBg);
+    f.lumberTextCounter = 1000;
+    game.stage().run([&] {
+      f.structureStatus.at(redSite).name->buildRedTower();
+      f.structureStatus.at(blueSite).name->buildTower();
+    });
+    return f;
+  }
+  void running(int n) {
+    hub().gameStatus = GameStatus::running;
+    frames(n);
+  }
+};
+
+// The towers send archers of their site's routes; an archer of each side
+// that dies with its arrow in the air is torn down with the battle, and
+// nothing of the battle stays alive.
+TEST_F(ArcherBattle, TowersSendTheirSitesArchersAndTheTearDownStopsADyingOne) {
+  for (const Side side : {Side::blue, Side::red}) {
+    SCOPED_TRACE(side == Side::blue ? "blue" : "red");
+    // What stays alive between battles, once one has been left.
+    enter(3, 2, 3);
+    game.stage().run([&] { hub().cleanIt(); });
+    frames(1);
+    const int clips = game.stage().liveClips();
+    const int hooks = game.stage().liveHooks();
+    Battlefield& f = enter(3, 2, 3);
+    const levels::Level& level = levels::level(3);
+    const std::string blueRoute(level.sites[1].blueRoute->name);
+    const std::string redRoute(level.sites[0].redRoute->name);
+
+    // Wait for an archer of the side with an arrow in the air.
+    Unit* shooter = nullptr;
+    for (int frame = 0; frame < 4000 && !shooter; ++frame) {
+      running(1);
+      for (const unitRecord& r : f.unitsOf(side)) {
+        if (r.type == "archer" && r.status != "dead" && r.name->health > 0 &&
+            !r.name->arrowsArray.empty()) {
+          shooter = r.name.get();
+        }
+      }
+    }
+    ASSERT_NE(shooter, nullptr);
+
+    for (const unitRecord& r : f.blueUnits) {
+      if (r.type == "archer") {
+        EXPECT_EQ(r.name->name, blueRoute);
+      }
+    }
+    for (const unitRecord& r : f.redUnits) {
+      if (r.type == "archer") {
+        EXPECT_EQ(r.name->name, redRoute);
+      }
+    }
+    const unitRecord* record = nullptr;
+    for (const unitRecord& r : f.unitsOf(side)) {
+      if (r.name.get() == shooter) record = &r;
+    }
+    shooter->health = 0;
+    running(1);  // noticed
+    hub().gameStatus = GameStatus::paused;
+    frames(1);  // the first death step; its arrow still flies
+    ASSERT_FALSE(shooter->arrowsArray.empty());
+    ASSERT_EQ(record->status, "walking");
+    game.stage().run([&] { hub().cleanIt(); });
+    frames(30);  // its arrow would have landed by now
+    // No death step, picture or flight is left running or alive.
+    EXPECT_EQ(game.stage().liveClips(), clips);
+    EXPECT_EQ(game.stage().liveHooks(), hooks);
+  }
+}
+
 }  // namespace
 }  // namespace varnholt
