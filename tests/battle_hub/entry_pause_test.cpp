@@ -257,5 +257,17 @@ TEST_F(BattleHub, LeavingWithSoundSwitchedOffStartsNoMenuMusic) {
   EXPECT_NE(hub().menuSounds, 0);
 }
 
+TEST_F(BattleHub, APauseOverAnOpenUpgradeWindowLeavesItOpenBehind) {
+  enterLevel();
+  startBattle();
+  run([&] { slider().openCastlePage(); });
+  game.focusLost();
+  ASSERT_EQ(hub().popupArray4.size(), 1u);
+  EXPECT_EQ(&hub().childAt(hub().numChildren() - 1), &popup()) << "the popup lies above it";
+  EXPECT_EQ(slider().currentFrame(), gameslider::kCastlePage);
+  tap(*popup().resumeGame);
+  EXPECT_EQ(slider().currentFrame(), gameslider::kCastlePage) << "still open after the resume";
+}
+
 }  // namespace
 }  // namespace varnholt
