@@ -1,5 +1,5 @@
 // The end of a battle: the victory with its medal, counters and reward, the
-// defeat, and the way out to the player screen (Part 1.110).
+// defeat, and the way out to the player screen.
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 // Entering a battle: the level frame script, the route overlay and the tap
-// that starts the battle (Part 1.108); and the worker-died notice, which the
-// worker's death asks of the hub (Part 3.104).
+// that starts the battle, and the worker-died notice, which the
+// worker's death asks of the hub.
 #include "battlefield/battlefield.h"
 #include "hub/battle_clips.h"
 #include "hub/hub.h"

@@ -1,5 +1,5 @@
 // The pause popup with its sound switch, the restart, and the pause on a lost
-// focus (the hub's side of Part 1.109). The music loops themselves start in
+// focus (the hub's side of it). The music loops themselves start in
 // hub.cpp.
 #include "hub/battle_clips.h"
 #include "hub/hub.h"

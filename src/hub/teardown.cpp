@@ -1,4 +1,4 @@
-// The battle's tear-down `cleanUp` (Part 1.111): every handler that the
+// The battle's tear-down `cleanUp`: every handler that the
 // battle hooked is unhooked by name, what would still move is stopped, the
 // battle's clips are emptied and taken off the hub, and its lists start anew.
 #include <memory>

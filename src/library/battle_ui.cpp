@@ -61,6 +61,9 @@ constexpr double kPressDrop = 2;
 // backdrop's edges.
 constexpr Rect kDimArea{-254, -40, 1148, 560};
 constexpr double kDimPatchWidth = 287;
+// The top of the strip along the foot of the screen that holds the pause
+// button, the lumber counter and the strength bar.
+constexpr double kControlsTop = 414;
 
 // Where the letters of the text font's line stand: its capitals' middle lies
 // this far below the top of a line, as a share of the size. The title font's
@@ -276,6 +279,9 @@ void dressUpgradeWindow(Clip& window, UpgradeWindowParts& parts,
   window.place<Clip>(parts.invisBg, 2, 3, [&stage] {
     auto dim = stage.make<Clip>();
     dimTheScreen(*dim);
+    // The controls along the foot of the screen stay within reach: the pause
+    // button opens the pause popup over an open page.
+    dim->box = Rect{kDimArea.x, kDimArea.y, kDimArea.w, kControlsTop - kDimArea.y};
     dim->focusable = false;
     return dim;
   });

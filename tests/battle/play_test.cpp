@@ -190,3 +190,27 @@ TEST_F(Play, EveryLevelEndsInVictoryForABuilderAndInDefeatForAWatcher) {
 
 }  // namespace
 }  // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+TEST_F(Play, ThePauseButtonOpensThePopupOverAnOpenUpgradePage) {
+  enterLevel(0);
+  startBattle();
+  frames(24);
+  tap(*units().structureStatus.at(1).bars->listener);
+  ASSERT_EQ(slider().currentFrame(), gameslider::kCastlePage);
+  pause();
+  ASSERT_EQ(hub().popupArray4.size(), 1u);
+  EXPECT_EQ(&hub().childAt(hub().numChildren() - 1), hub().popupArray4.at(0).get());
+  EXPECT_EQ(hub().gameStatus, GameStatus::paused);
+  EXPECT_EQ(slider().currentFrame(), gameslider::kCastlePage) << "the page stays open behind it";
+  tap(*popup().resumeGame);
+  EXPECT_EQ(slider().currentFrame(), gameslider::kCastlePage);
+  tapAt({320, 20});
+  EXPECT_EQ(slider().currentFrame(), gameslider::kClosed)
+      << "a tap beside the page still closes it";
+}
+
+}  // namespace
+}  // namespace varnholt

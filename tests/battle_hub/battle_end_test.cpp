@@ -1,5 +1,5 @@
 // The end of a battle: victory and defeat, medals, counters and rewards, the
-// end screens and their two buttons (Part 1.110).
+// end screens and their two buttons.
 #include "battle_hub.h"
 #include "hub/save_record.h"
 

@@ -1,5 +1,5 @@
 // Entering a battle, the route overlay, the pause popup with its sound switch,
-// the restart and the exit (Parts 1.108, 1.109).
+// the restart and the exit.
 #include "battle_hub.h"
 
 namespace varnholt {

@@ -1,7 +1,6 @@
-// The three battle kinds of the prompt window, on the real battlefield
-// (Part 1.107), with the mended faults: a confirm that the lumber no longer
-// covers takes nothing, and a trebuchet repair is paid only for an errand
-// that sets off to a trebuchet still broken.
+// The three battle kinds of the prompt window, on the real battlefield. A
+// confirm that the lumber no longer covers takes nothing, and a trebuchet repair is paid only for
+// an errand that sets off to a trebuchet still broken.
 #include "battle_hub.h"
 #include "hub/prompt_window.h"
 #include "structures/structure.h"
@@ -94,7 +93,7 @@ TEST_F(BattlePrompt, AShortRebuildWaitsGreyedEvenWhilePaused) {
   EXPECT_TRUE(window.confirm_btn->isHooked(Event::press, "cancelThis"));
 }
 
-// Mended fault: a live confirm that the lumber no longer covers takes
+// A live confirm that the lumber no longer covers takes
 // nothing and starts nothing.
 TEST_F(BattlePrompt, ARebuildThatTheLumberNoLongerCoversTakesNothing) {
   const std::size_t site = ruin();
@@ -183,7 +182,7 @@ TEST_F(BattlePrompt, AConfirmedRepairPaysAndSendsTheWorker) {
   EXPECT_EQ(hub().promptArray.back().status, "dead");
 }
 
-// Mended fault: the repair price is taken only for an errand that sets off.
+// The repair price is taken only for an errand that sets off.
 TEST_F(BattlePrompt, ARepairThatTheLumberNoLongerCoversTakesNothing) {
   Pickup& site = spawnTrebuchet();
   setLumber(2);

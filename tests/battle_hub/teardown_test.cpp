@@ -1,4 +1,4 @@
-// The tear-down (Part 1.111) on the real battle: whatever state the battle
+// The tear-down on the real battle: whatever state the battle
 // was left in, nothing of it stays alive or hooked once the player screen is
 // back, and the whole way out clicks once.
 #include "battle_hub.h"
