@@ -214,3 +214,62 @@ TEST_F(Play, ThePauseButtonOpensThePopupOverAnOpenUpgradePage) {
 
 }  // namespace
 }  // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+// Left or restarted at any moment of a battle that a builder plays, the
+// battle leaves nothing alive or hooked: the moments fall on the overlay,
+// in the first exchanges, with towers going up, and late in the fight.
+TEST_F(Play, LeavingOrRestartingAtAnyMomentLeavesNothingOfTheBattle) {
+  const int moments[] = {0, 37, 499, 1201, 2203};
+  for (int level = 0; level < levels::kLevelCount; ++level) {
+    for (int moment : moments) {
+      SCOPED_TRACE(::testing::Message() << "level " << level + 1 << " at " << moment);
+      enterLevel(level);
+      if (moment > 0) startBattle();
+      for (int frame = 0; frame < moment && hub().victoryArray4.empty(); ++frame) {
+        frames(1);
+        if (frame % 12 == 0) act();
+      }
+      if (hub().victoryArray4.empty()) {
+        // An open question covers the whole screen: it is answered first.
+        for (const promptRecord& row : hub().promptArray) {
+          if (row.status == "active") tap(*row.window->cancel_btn);
+        }
+        if (hub().popupArray4.empty()) {
+          if (hub().level4RouteArray.empty()) {
+            pause();
+          } else {
+            startBattle();
+            pause();
+          }
+        }
+        // Every other moment restarts first and leaves the fresh battle.
+        if (moment % 2 == 1) {
+          tap(*popup().restart);
+          frames(3);
+          startBattle();
+          pause();
+        }
+        tap(*popup().exit);
+      } else {
+        tap(*hub().victoryArray4.at(0)->exitButton());
+      }
+      // The dead worker's notice and the award pop-ups finish on their own.
+      frames(60);
+      for (int i = 0; i < 24 * 60 &&
+                      hub().mainPersister->isHooked(stage::Event::enterFrame, "showAchievements");
+           ++i) {
+        frames(1);
+      }
+      frames(48);
+      ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
+      EXPECT_EQ(game.stage().liveClips(), screenClips);
+      EXPECT_EQ(game.stage().liveHooks(), screenHooks);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnholt
