@@ -86,22 +86,28 @@ def thin(points, gap=3.0):
     return out
 
 
+def ground_line(route):
+    """Where a route's feet tread on the ground, in the order it walks: a
+    knight's or archer's from the middle of its spawn scatter, an errand's
+    along the frames it plays."""
+    keys = route["keys"]
+    if route["kind"] == "errand":
+        line, off = [at(keys, f) for f in route["played"]], FEET
+    else:
+        line, off = [(k[1], k[2]) for k in keys], (FEET[0] + SCATTER[0], FEET[1] + SCATTER[1])
+    return [(x + off[0], y + off[1]) for x, y in line]
+
+
+ROAD_WIDTH = {"knight": 25, "archer": 15, "errand": 11}
+
+
 def roads_of(data):
     """Every road of the level as (points, width): knights, archers, errands, walks."""
     roads = []
     for route in data["routes"].values():
-        keys = route["keys"]
-        if route["kind"] == "errand":
-            line = [at(keys, f) for f in route["played"]]
-            off = FEET
-            width = 11
-        else:
-            line = [(k[1], k[2]) for k in keys]
-            off = (FEET[0] + SCATTER[0], FEET[1] + SCATTER[1])
-            width = 25 if route["kind"] == "knight" else 15
-        line = thin([(x + off[0], y + off[1]) for x, y in line])
+        line = thin(ground_line(route))
         if len(line) >= 2:
-            roads.append((line, width))
+            roads.append((line, ROAD_WIDTH[route["kind"]]))
     start = (data["routeStart"][0] + FEET[0], data["routeStart"][1] + FEET[1])
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     for s in spots:

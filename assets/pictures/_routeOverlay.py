@@ -13,7 +13,7 @@ from __future__ import annotations
 
 import math
 
-from _levelGround import FEET, HEIGHT, LEFT, SCATTER, WIDTH, at, load, thin
+from _levelGround import HEIGHT, LEFT, WIDTH, ground_line, load, thin
 from svgart import num, outline_attrs, svg
 
 PLATE_W, PLATE_H = 300, 74
@@ -22,22 +22,16 @@ PLATE_W, PLATE_H = 300, 74
 def route_lines(data):
     out = []
     for route in data["routes"].values():
-        keys = route["keys"]
-        if route["kind"] == "errand":
-            line = [at(keys, f) for f in route["played"]]
-            off = FEET
-            style = "errand"
+        line = ground_line(route)
+        style = route["kind"]
+        if style == "errand":
             # Only the way out: the way home runs back over it.
             line = line[: max(2, len(line) // 2 + 1)]
-        else:
-            line = [(k[1], k[2]) for k in keys]
-            off = (FEET[0] + SCATTER[0], FEET[1] + SCATTER[1])
-            style = route["kind"]
         if style == "knight":
             # The two sides' knights share their road: draw them side by side.
             lean = -2.5 if route.get("side") == "blue" else 2.5
-            off = (off[0] + lean, off[1] + lean)
-        line = thin([(x + off[0], y + off[1]) for x, y in line], 2)
+            line = [(x + lean, y + lean) for x, y in line]
+        line = thin(line, 2)
         if len(line) >= 2:
             out.append((line, style, route.get("side", "blue")))
     return out
