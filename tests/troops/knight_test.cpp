@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlefield/battlefield.h"
@@ -402,6 +403,14 @@ TEST_F(Knights, AUnitFightFacesTheUnitAndWalksOnFacingTheOldWay) {
   const int routeFrame = knight.currentFrame();
   frames(1);
   EXPECT_EQ(knight.currentFrame(), routeFrame + 1);
+
+  // The fatal strike leaves the bar as it was: the unit dies by itself.
+  StandingUnit& weak = standing(Side::red, BodyKind::redKnight, bodyAt(knight), 10);
+  game.stage().run([&] { weak.movement->creepBar->gotoAndStop(100); });
+  frames(1 + 36);
+  EXPECT_EQ(weak.health, -25);
+  EXPECT_EQ(weak.movement->creepBar->currentFrame(), 100);
+  EXPECT_EQ(knight.attackingUnit, 0);
 }
 
 TEST_F(Knights, AFallenStructure) {
@@ -549,9 +558,191 @@ TEST_F(Knights, EveryLevelsKnightsWalkTheirRoadToTheEnemyCastleAndFightIt) {
       const int enemyCastle = side == Side::blue ? 0 : 1;
       EXPECT_EQ(knight.target, enemyCastle) << label;
       FakeStructure& fought = side == Side::blue ? red : blue;
-      frames(36);
+      // Each swing runs from the knight's start frame 2, also where the body
+      // never left frame 1 (level 4's routes spawn facing south).
+      std::set<int> shown;
+      for (int f = 0; f < 36; ++f) {
+        frames(1);
+        ASSERT_NE(knight.movement->face->attack, nullptr) << label;
+        shown.insert(knight.movement->face->attack->currentFrame());
+      }
+      EXPECT_EQ(*shown.begin(), 2) << label;
+      EXPECT_EQ(*shown.rbegin(), 35) << label;
       EXPECT_EQ(fought.health, 1e6 - 35) << label;
     }
+  }
+}
+
+// The twenty knight routes: which controller keeps each pair, the spawn
+// facing and every corner. Frame 1 holds the reset and no corner.
+TEST(KnightRouteTable, EveryLevelStoresItsOwnPairWithItsFacingsAndCorners) {
+  using enum levels::Facing;
+  using Corners = std::vector<std::pair<int, levels::Facing>>;
+  struct Row {
+    int level;
+    Side side;
+    const char* route;
+    const char* controller;
+    levels::Facing spawn;
+    Corners corners;
+  };
+  const Row rows[] = {
+      {1,
+       Side::blue,
+       "blueroute1_knight",
+       "units_level1_6",
+       southEast,
+       {{2, southEast}, {19, east}, {38, northEast}, {223, east}}},
+      {2,
+       Side::blue,
+       "blueroute2_knight",
+       "units_level2_9",
+       west,
+       {{2, west}, {25, northWest}, {136, west}, {180, northWest}}},
+      {3,
+       Side::blue,
+       "blueroute3_knight",
+       "units_level3_11",
+       southEast,
+       {{2, southEast}, {82, east}, {105, northEast}, {241, east}}},
+      {4,
+       Side::blue,
+       "blueroute",
+       "units_12",
+       south,
+       {{2, south},
+        {7, southWest},
+        {37, west},
+        {64, northWest},
+        {122, west},
+        {181, northWest},
+        {279, north},
+        {327, northWest}}},
+      {5,
+       Side::blue,
+       "blueroute5_knight",
+       "units_level5_14",
+       west,
+       {{2, west}, {40, northWest}, {98, north}, {170, northWest}, {203, west}}},
+      {6,
+       Side::blue,
+       "blueroute6_knight",
+       "units_level6_16",
+       west,
+       {{2, west}, {39, northWest}, {85, north}, {164, west}}},
+      {7,
+       Side::blue,
+       "blueroute7_knight",
+       "units_level7_18",
+       southEast,
+       {{2, southEast},
+        {25, east},
+        {46, northEast},
+        {71, north},
+        {112, northEast},
+        {159, east},
+        {199, southEast},
+        {249, east},
+        {281, northEast}}},
+      {8,
+       Side::blue,
+       "blueroute8_knight",
+       "units_level8_20",
+       west,
+       {{2, west}, {145, northWest}, {223, west}}},
+      {9,
+       Side::blue,
+       "blueroute9_knight",
+       "units_level9_22",
+       west,
+       {{2, west}, {116, south}, {194, southWest}, {211, west}}},
+      {10,
+       Side::blue,
+       "blueroute10_knight",
+       "units_level10_24",
+       west,
+       {{2, west}, {28, northWest}, {91, southWest}, {131, west}, {172, northWest}}},
+      {1,
+       Side::red,
+       "redroute1_knight",
+       "units_level1_6",
+       northWest,
+       {{2, west}, {56, southWest}, {256, west}}},
+      {2,
+       Side::red,
+       "redroute2_knight",
+       "units_level2_9",
+       southEast,
+       {{2, southEast}, {137, east}, {163, southEast}, {272, east}, {295, northEast}}},
+      {3,
+       Side::red,
+       "redroute3_knight",
+       "units_level3_11",
+       west,
+       {{2, west}, {46, southWest}, {188, southWest}, {197, west}, {216, northWest}}},
+      {4,
+       Side::red,
+       "redroute",
+       "units_12",
+       south,
+       {{2, south}, {39, southEast}, {111, east}, {259, southEast}, {285, east}, {313, northEast}}},
+      {5,
+       Side::red,
+       "redroute5_knight",
+       "units_level5_14",
+       east,
+       {{2, east}, {102, southEast}, {145, south}, {232, southEast}, {270, east}}},
+      {6,
+       Side::red,
+       "redroute6_knight",
+       "units_level6_16",
+       east,
+       {{2, east}, {137, south}, {227, southEast}, {274, east}}},
+      {7,
+       Side::red,
+       "redroute7_knight",
+       "units_level7_18",
+       southWest,
+       {{2, southWest},
+        {30, west},
+        {56, northWest},
+        {111, west},
+        {146, southWest},
+        {188, south},
+        {245, southWest},
+        {269, west}}},
+      {8,
+       Side::red,
+       "redroute8_knight",
+       "units_level8_20",
+       east,
+       {{2, east}, {56, southEast}, {116, south}, {154, east}}},
+      {9,
+       Side::red,
+       "redroute9_knight",
+       "units_level9_22",
+       east,
+       {{2, east}, {88, northEast}, {106, north}, {187, east}}},
+      {10,
+       Side::red,
+       "redroute10_knight",
+       "units_level10_24",
+       southEast,
+       {{2, southEast}, {128, east}, {171, northEast}, {209, southEast}, {273, east}}},
+  };
+  for (const Row& row : rows) {
+    const levels::Level& data = levels::level(row.level);
+    const levels::Route& route = data.knight(row.side);
+    EXPECT_EQ(data.controller, row.controller) << row.route;
+    EXPECT_EQ(route.name, row.route);
+    EXPECT_EQ(route.kind, levels::RouteKind::knight) << row.route;
+    EXPECT_EQ(route.side, row.side) << row.route;
+    EXPECT_EQ(route.spawnFacing, row.spawn) << row.route;
+    Corners corners;
+    for (const levels::Key& key : route.path.keys) {
+      if (key.turn) corners.emplace_back(key.frame, *key.turn);
+    }
+    EXPECT_EQ(corners, row.corners) << row.route;
   }
 }
 
