@@ -21,8 +21,8 @@ class levelRoute : public stage::Clip {
 
   int level() const { return level_; }
 
-  // The picture of the level's roads, beneath invBg. Empty until the art of
-  // the ten overlays is made (see battle_clips.cpp): the art goes in here.
+  // The picture of the level's roads and the plate with the place's name,
+  // beneath invBg.
   stage::Clip* roads = nullptr;
   // Covers the whole stage and more, so a tap anywhere starts the battle.
   stage::Clip* invBg = nullptr;

@@ -257,8 +257,10 @@ TEST_F(BattlePrompt, TheWorkerDiedNoticeIsRecordedAndLeavesByItself) {
   ASSERT_NE(row.name, nullptr);
   EXPECT_EQ(&hub().childAt(hub().numChildren() - 1), row.name.get());
   pause();
-  frames(60);
-  EXPECT_EQ(row.name->parent(), nullptr) << "gone after its 55 frames, paused or not";
+  frames(53);
+  EXPECT_EQ(row.name->parent(), &hub()) << "still showing on its frame 54";
+  frames(1);
+  EXPECT_EQ(row.name->parent(), nullptr) << "gone at its frame 55, paused or not";
   EXPECT_EQ(row.status, "running");
 }
 

@@ -3,6 +3,7 @@
 // back, and the whole way out clicks once.
 #include "battle_hub.h"
 #include "hub/prompt_window.h"
+#include "structures/projectiles.h"
 
 namespace varnholt {
 namespace {
@@ -117,6 +118,37 @@ TEST_F(TearDown, LeavingWhileTheWorkerDiedNoticePlays) {
   frames(60);
   EXPECT_EQ(notice->parent(), nullptr) << "and takes itself off at its frame 55";
   notice.reset();
+  expectNothingLeft();
+}
+
+// A death picture still playing leaves at its last frame; one that has
+// already played out is off the controller and stays so.
+TEST_F(TearDown, ADeathPictureStillPlayingIsSentToItsLastFrame) {
+  enterLevel(0);
+  startBattle();
+  const auto fall = [&] {
+    run([&] {
+      units().deathType = "red";
+      units().death();
+    });
+    return units().deathArray.back();
+  };
+  stage::ClipPtr done = fall();
+  frames(kDeathPictureFrames + 5);
+  ASSERT_EQ(done->parent(), nullptr) << "played out before the exit";
+  stage::ClipPtr playing = fall();
+  frames(5);
+  ASSERT_LT(playing->currentFrame(), kDeathPictureFrames);
+  ASSERT_EQ(playing->parent(), &units());
+  leave();
+  EXPECT_EQ(playing->currentFrame(), kDeathPictureFrames);
+  EXPECT_FALSE(playing->isPlaying());
+  EXPECT_EQ(playing->parent(), nullptr);
+  EXPECT_EQ(playing->numChildren(), 0);
+  EXPECT_EQ(done->currentFrame(), kDeathPictureFrames);
+  EXPECT_EQ(done->parent(), nullptr);
+  playing.reset();
+  done.reset();
   expectNothingLeft();
 }
 
