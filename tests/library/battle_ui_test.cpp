@@ -210,7 +210,14 @@ TEST_F(BattleLooks, UpgradeWindowOpensOnTwoPagesOfFourItems) {
     SCOPED_TRACE("frame " + std::to_string(page.first));
     EXPECT_EQ(parts.slider, slider) << "the strength bar was made anew";
     ASSERT_NE(parts.invisBg, nullptr);
-    expectBlocksTheScreen(*parts.invisBg);
+    // The page dims the whole screen and takes every press but those on the
+    // controls along its foot: the pause button stays within reach.
+    Clip& dim = *parts.invisBg;
+    EXPECT_TRUE(dim.blocksPresses);
+    EXPECT_EQ(stage_.pressTarget({-200, 20}), &dim);
+    EXPECT_EQ(stage_.pressTarget({630, 400}), &dim);
+    EXPECT_EQ(stage_.pressTarget(kPauseButtonPlace), nullptr);
+    EXPECT_FALSE(dim.artOf(dim.currentFrame()).empty());
     const bool castle = page.first == 2;
     const std::vector<Clip*> shown =
         castle ? std::vector<Clip*>{parts.gathering, parts.unitProduction, parts.towerHealth,
