@@ -153,6 +153,37 @@ const levels::Route& blueRoute() { return *levels::level(2).sites[0].blueRoute; 
 const levels::Route& redRoute() { return *levels::level(2).sites[0].redRoute; }
 Point standing(const levels::Route& route) { return route.path.at(2); }
 
+// Each side's archer takes its health and its attack speed from its own
+// side's modifiers at the spawn, and keeps its health when they rise later.
+TEST_F(Archers, TakeTheirOwnSidesModifiersAtTheSpawnOnly) {
+  struct Case {
+    Side side;
+    int index;  // the worker stands before every blue archer
+  };
+  for (const Case& c : {Case{Side::blue, 1}, Case{Side::red, 0}}) {
+    SCOPED_TRACE(c.side == Side::blue ? "blue" : "red");
+    Battlefield& f = field(2);
+    dummy(Side::blue, "worker", {-2000, -2000});
+    f.player = SideModifiers{};
+    f.computer = SideModifiers{};
+    SideModifiers& own = f.modifiers(c.side);
+    own.knightHealth = 1.4;  // two unit health upgrades
+    own.archerAttackSpeed = 6;
+    const levels::Route& route = c.side == Side::blue ? blueRoute() : redRoute();
+    Archer& a = archer(route);
+    EXPECT_DOUBLE_EQ(a.health, 140);
+    EXPECT_DOUBLE_EQ(a.startHealth, 140);
+    EXPECT_EQ(a.attackSpeed, 7);
+    EXPECT_EQ(a.thisUnit, c.index);
+    EXPECT_EQ(a.movement->creepBar->currentFrame(), 100);
+    EXPECT_EQ(a.movement->currentFrame(), levels::bodyFrame(route.spawnFacing));
+    own.knightHealth = 2;
+    running(3);
+    EXPECT_DOUBLE_EQ(a.health, 140);
+    EXPECT_DOUBLE_EQ(a.startHealth, 140);
+  }
+}
+
 TEST_F(Archers, TakeTheFirstEnemyStructureInReachElseTheFirstLivingUnit) {
   struct Thing {
     const char* status;  // a structure's, or "" for a unit
@@ -316,11 +347,19 @@ TEST_F(Archers, BringATowerDownCountingItOnlyForThePlayerWhileItsClaimLasts) {
     const levels::Route& route = c.side == Side::blue ? blueRoute() : redRoute();
     Building& tower =
         building(c.side == Side::blue ? "red" : "blue", "tower", standing(route), 15, c.claim);
+    tower.hitBox->x = 4;  // the box's place in the tower counts in the aim
+    tower.hitBox->y = -6;
     Archer& a = archer(route);
     running(1);
     const int facing = a.movement->currentFrame();
     running(37);
     EXPECT_EQ(tower.health, 0);
+    // The arrow flies to the middle of the tower's hit box.
+    ASSERT_EQ(f.arrowsArray.size(), 1u);
+    const Rect box = levels::boxes::kTower;
+    const Point middle{tower.x + 4 + box.x + box.w / 2, tower.y - 6 + box.y + box.h / 2};
+    const stage::Clip& end = *f.arrowsArray[0]->end_mc;
+    EXPECT_EQ((Point{end.x, end.y}), middle);
     EXPECT_EQ(tower.redraws, 1);
     EXPECT_EQ(tower.falls, 1);
     EXPECT_EQ(f.structureStatus[0].status, "contested");
