@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -193,6 +194,32 @@ TEST_F(WorkerBattle, AStraightWalkArrivesOnePixelShort) {
   EXPECT_EQ(worker().currentFrame(), 2);
 }
 
+// Every walk to a chop spot draws among all of the level's spots with even
+// chance, and the spot just chopped may come again.
+TEST_F(WorkerBattle, EveryChopSpotIsDrawnAboutEquallyAndMayRepeat) {
+  for (int level : {0, 3}) {
+    SCOPED_TRACE(level + 1);
+    enter(level);
+    const std::size_t spots = field().levelData().worker->chopSpots.size();
+    ASSERT_EQ(spots, level == 3 ? 3u : 2u);
+    std::vector<int> drawn(spots, 0);
+    int repeats = 0;
+    double last = -1;
+    constexpr int kDraws = 600;
+    game.stage().run([&] {
+      for (int i = 0; i < kDraws; ++i) {
+        worker().getLumber();
+        drawn.at(static_cast<std::size_t>(worker().lumberRoute))++;
+        if (worker().lumberRoute == last) ++repeats;
+        last = worker().lumberRoute;
+      }
+    });
+    for (int n : drawn) EXPECT_NEAR(n, kDraws / static_cast<int>(spots), kDraws / 10);
+    EXPECT_GT(repeats, 0);
+    leave();
+  }
+}
+
 TEST_F(WorkerBattle, HisHealthFollowsTheKnightHealthModifierWhileHeLives) {
   enter(0);
   game.stage().run([&] {
@@ -300,12 +327,21 @@ TEST_F(WorkerBattle, OnlyABrokenTrebuchetOpensAPrompt) {
 }
 
 // A repair of 150 running frames: frame 2 at once, 3 from count 75, 4 at 150;
-// a pause holds it. On spot 2 the path goes on from frame 870, on spot 1 from
-// where it stopped.
+// a pause holds it. On spot 1 the path goes on from where it stopped, with
+// the facing he came with. On spot 2 it goes on from frame 870 on every level
+// that has a second errand: level 4 turns south there, the others keep the
+// facing he came with, and each reaches its own end frame.
 TEST_F(WorkerBattle, ARepairTakes150RunningFramesAndResumesThePath) {
-  for (int spot : {1, 2}) {
-    SCOPED_TRACE(spot);
-    enter(9);
+  struct Row {
+    int level;  // index
+    int spot;
+    int end;  // the second errand's end frame
+  };
+  for (const Row row :
+       {Row{9, 1, 0}, Row{9, 2, 940}, Row{3, 2, 1000}, Row{5, 2, 890}, Row{8, 2, 1070}}) {
+    const int spot = row.spot;
+    SCOPED_TRACE(::testing::Message() << "level " << row.level + 1 << " spot " << spot);
+    enter(row.level);
     Pickup& site = place(spot, true);
     Trebuchet& trebuchet = *site.trebuchet();
     sendOnErrand(spot);
@@ -339,7 +375,10 @@ TEST_F(WorkerBattle, ARepairTakes150RunningFramesAndResumesThePath) {
     EXPECT_TRUE(hooked("checkAttack"));
     if (spot == 2) {
       EXPECT_EQ(worker().currentFrame(), 870);
-      EXPECT_EQ(until([&] { return worker().currentFrame() == 1; }), 70) << "940 is 70 on";
+      const levels::Facing on870 = row.level == 3 ? levels::Facing::south : facing;
+      EXPECT_EQ(body().currentFrame(), levels::bodyFrame(on870));
+      EXPECT_EQ(until([&] { return worker().currentFrame() == 1; }), row.end - 870)
+          << "on to " << row.end;
     } else {
       EXPECT_EQ(body().currentFrame(), levels::bodyFrame(facing)) << "the facing he came with";
       frames(2);
@@ -347,6 +386,34 @@ TEST_F(WorkerBattle, ARepairTakes150RunningFramesAndResumesThePath) {
     }
     leave();
   }
+}
+
+// A second order while an errand runs (two prompts were open) leaves that
+// errand as it was: on his way to the route start, and while he repairs.
+TEST_F(WorkerBattle, AnOrderDuringAnErrandChangesNothing) {
+  enter(9);
+  place(1, true);
+  until([&] { return hooked("gatherLumber"); });
+  sendOnErrand(1);
+  frames(2);
+  const Point walking = at();
+  sendOnErrand(2);
+  EXPECT_EQ(worker().destinationString, "lumber1Start");
+  frames(1);
+  EXPECT_NE(at().x, walking.x) << "the walk to the route start goes on";
+  until([&] { return hooked("buildingTrebuchet"); });
+  const int stoppedOn = worker().currentFrame();
+  sendOnErrand(2);
+  frames(150);
+  EXPECT_EQ(worker().currentFrame(), stoppedOn) << "the repair kept him";
+  EXPECT_FALSE(hooked("buildingTrebuchet"));
+  EXPECT_TRUE(hooked("checkAttack"));
+  int latest = 0;
+  until([&] {
+    latest = std::max(latest, worker().currentFrame());
+    return idle();
+  });
+  EXPECT_LT(latest, 702) << "he never took the second errand";
 }
 
 // On the levels with two lumber spots, in play: an errand starts and ends on
