@@ -1,5 +1,5 @@
 # Bakes the asset sources under assets/ into ${VARNHOLT_ASSET_DIR}:
-#   pictures/NAME.png + NAME.json  one sheet per source in assets/pictures (SVG,
+#   pictures/NAME.webp + NAME.json one sheet per source in assets/pictures (SVG,
 #                                  or a Python script that prints SVG)
 #   fonts/title.ttf, fonts/text.ttf with their copyright files, from Debian's
 #                                  font packages
@@ -10,6 +10,7 @@ set(VARNHOLT_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(VARNHOLT_RSVG_CONVERT rsvg-convert REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(VARNHOLT_CWEBP cwebp REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
 set(VARNHOLT_ART_DIR ${CMAKE_SOURCE_DIR}/assets)
 set(VARNHOLT_BAKE_DIR ${CMAKE_SOURCE_DIR}/tools/bake)
@@ -92,24 +93,24 @@ foreach(source ${VARNHOLT_PICTURE_SOURCES})
     message(FATAL_ERROR "Two picture sources bake to ${stem}: keep one of ${stem}.svg, ${stem}.py")
   endif()
   list(APPEND VARNHOLT_PICTURE_STEMS ${stem})
-  set(out_png ${VARNHOLT_ASSET_DIR}/pictures/${stem}.png)
+  set(out_sheet ${VARNHOLT_ASSET_DIR}/pictures/${stem}.webp)
   set(out_json ${VARNHOLT_ASSET_DIR}/pictures/${stem}.json)
   set(level_data)
   if(stem MATCHES "^(battleGround|routeOverlay)")
     set(level_data ${VARNHOLT_LEVELS_JSON})
   endif()
   add_custom_command(
-    OUTPUT ${out_png} ${out_json}
+    OUTPUT ${out_sheet} ${out_json}
     COMMAND ${CMAKE_COMMAND} -E env VARNHOLT_FONT_DIR=${VARNHOLT_ASSET_DIR}/fonts
             VARNHOLT_LEVELS_JSON=${VARNHOLT_LEVELS_JSON}
             ${Python3_EXECUTABLE} ${VARNHOLT_BAKE_DIR}/bake_picture.py ${source}
             --palette ${VARNHOLT_PALETTE} --out ${VARNHOLT_ASSET_DIR}/pictures
-            --rsvg ${VARNHOLT_RSVG_CONVERT}
+            --rsvg ${VARNHOLT_RSVG_CONVERT} --cwebp ${VARNHOLT_CWEBP}
     DEPENDS ${source} ${VARNHOLT_PALETTE} ${VARNHOLT_BAKE_TOOLS} ${VARNHOLT_BAKED_FONTS}
             ${level_data}
     COMMENT "Picture ${stem}"
     VERBATIM)
-  list(APPEND VARNHOLT_BAKED_PICTURES ${out_png} ${out_json})
+  list(APPEND VARNHOLT_BAKED_PICTURES ${out_sheet} ${out_json})
 endforeach()
 
 foreach(name ${VARNHOLT_NAMED_PICTURES})
@@ -133,12 +134,16 @@ if(TARGET sounds)
   add_dependencies(assets sounds)
 endif()
 
-install(DIRECTORY ${VARNHOLT_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varnholt/assets)
+# Only the kinds of file the game reads, so that what an older bake of the same
+# build folder left behind (sheets of another format, say) never ships.
+install(DIRECTORY ${VARNHOLT_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varnholt/assets
+        FILES_MATCHING PATTERN "*.webp" PATTERN "*.json" PATTERN "*.ogg" PATTERN "*.ttf"
+        PATTERN "*-copyright.txt")
 
-# The baker's own checks (PNG reading and writing, trimming, packing).
+# The baker's own checks (decoding, trimming, packing, colours, WebP sheets).
 if(BUILD_TESTING)
   add_test(NAME bake_tools COMMAND ${Python3_EXECUTABLE} -m unittest discover -s
                                    ${VARNHOLT_BAKE_DIR} -p "test_*.py")
   set_tests_properties(bake_tools PROPERTIES ENVIRONMENT
-                                             "VARNHOLT_RSVG_CONVERT=${VARNHOLT_RSVG_CONVERT}")
+                                             "VARNHOLT_RSVG_CONVERT=${VARNHOLT_RSVG_CONVERT};VARNHOLT_CWEBP=${VARNHOLT_CWEBP}")
 endif()

@@ -1,5 +1,5 @@
 // The names of every baked picture, sound and font. A picture is a sheet of one
-// or more cells; its baked files are pictures/NAME.png and pictures/NAME.json
+// or more cells; its baked files are pictures/NAME.webp and pictures/NAME.json
 // (see docs/making-art.md). The lists are the one place where an asset is named.
 #pragma once
 

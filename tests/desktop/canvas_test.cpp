@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +62,28 @@ class CanvasTest : public ::testing::Test {
     fs::remove_all(assets_);
   }
 
+  // Sheets ship as WebP; SDL2_image reads it but cannot write it, so the sheet is
+  // encoded without loss by the system's libwebp, the library SDL2_image reads with.
+  static void writeWebp(SDL_Surface* sheet, const std::string& path) {
+    using Encode = std::size_t (*)(const std::uint8_t*, int, int, int, std::uint8_t**);
+    using Free = void (*)(void*);
+    void* library = dlopen("libwebp.so.7", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    // ARGB8888 words lie in memory as B, G, R, A on a little-endian machine.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    const auto encode = reinterpret_cast<Encode>(dlsym(library, "WebPEncodeLosslessBGRA"));
+    const auto release = reinterpret_cast<Free>(dlsym(library, "WebPFree"));
+    ASSERT_TRUE(encode != nullptr && release != nullptr) << dlerror();
+    std::uint8_t* bytes = nullptr;
+    const std::size_t size = encode(static_cast<const std::uint8_t*>(sheet->pixels), sheet->w,
+                                    sheet->h, sheet->pitch, &bytes);
+    ASSERT_GT(size, 0u);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    release(bytes);
+    dlclose(library);
+  }
+
   void makeSheet() {
     fs::create_directory(assets_ / "pictures");
     SDL_Surface* sheet =
@@ -72,7 +95,7 @@ class CanvasTest : public ::testing::Test {
     SDL_FillRect(sheet, &green, kGreen);
     SDL_FillRect(sheet, &blue, kBlue);
     const std::string stem = (assets_ / "pictures" / "introScene").string();
-    ASSERT_EQ(IMG_SavePNG(sheet, (stem + ".png").c_str()), 0) << IMG_GetError();
+    writeWebp(sheet, stem + ".webp");
     SDL_FreeSurface(sheet);
     std::ofstream(stem + ".json") << R"({"scale": 2, "cells": [
         {"x": 0, "y": 0, "w": 16, "h": 16, "ax": 8, "ay": 8},

@@ -128,7 +128,7 @@ TEST(BattlePictures, DirectionsOnTheScreenPickTheNearestPicture) {
 
 TEST(BattlePictures, TheStoneLeavesFromTheSlingAsDrawn) {
   SDL_Surface* loaded = IMG_Load((std::string(VARNHOLT_TEST_ASSETS) + "/pictures/" +
-                                  std::string(assetName(Picture::battleThrow)) + ".png")
+                                  std::string(assetName(Picture::battleThrow)) + ".webp")
                                      .c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);

@@ -59,7 +59,7 @@ const Sheet& sheet(Picture picture) {
     for (const auto& c : json.at("cells")) {
       slot->cells.push_back({c.at("x"), c.at("y"), c.at("w"), c.at("h"), c.at("ax"), c.at("ay")});
     }
-    SDL_Surface* raw = IMG_Load((stem + ".png").c_str());
+    SDL_Surface* raw = IMG_Load((stem + ".webp").c_str());
     EXPECT_NE(raw, nullptr) << IMG_GetError();
     if (raw) {
       slot->pixels.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Bakes one picture source into a sheet: pictures/NAME.png and pictures/NAME.json.
+"""Bakes one picture source into a sheet: pictures/NAME.webp and pictures/NAME.json.
 
 A source is an SVG file, or a Python script that prints one (for families of
 shapes that repeat). Its viewBox is in stage units. The root may say
@@ -7,9 +7,10 @@ data-scale="3" (pixels per stage unit, 2 when absent). Top-level elements
 marked data-cell are the sheet's cells, in document order; without any, the
 whole picture is one cell. data-anchor="x y" on a cell (or on the root) is the
 point, in viewBox units, that stands on the clip's position; the top-left
-corner of the viewBox when absent. data-colours="256" on the root writes the
-sheet with a palette of at most 256 colours (indexed.py). Fill and stroke
-colours may name the palette as @name.
+corner of the viewBox when absent. data-colours="256" on the root brings the
+sheet down to at most 256 colours (indexed.py) and writes it without loss;
+other sheets are lossy (webp.py). Fill and stroke colours may name the palette
+as @name.
 
 Each cell is rendered alone with rsvg-convert, trimmed to its visible pixels
 and packed onto the sheet with its anchor moved along. See docs/making-art.md.
@@ -21,15 +22,14 @@ import argparse
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
 
 import indexed
 import png
+import webp
 
 SVG_NS = "http://www.w3.org/2000/svg"
 ET.register_namespace("", SVG_NS)
@@ -100,6 +100,9 @@ class Source:
             raise BakeError(f"{where}: data-colours may only say {indexed.MAX_COLOURS}")
         self.indexed = colours is not None
         self.cells = [c for c in self.root if c.get("data-cell") is not None]
+        # Each cell's document is the root's start tag, the shared children, the
+        # cell and the end tag: serialise every top-level element once.
+        self._parts = [(c, ET.tostring(c)) for c in self.root]
         root_anchor = self.root.get("data-anchor")
         self.anchors = [
             parse_pair(c.get("data-anchor") or root_anchor or f"{self.left} {self.top}", where)
@@ -112,20 +115,26 @@ class Source:
     def cell_svg(self, index: int) -> bytes:
         """The picture with only the given cell left, sized in pixels."""
         root = ET.Element(self.root.tag, self.root.attrib)
-        root.text = self.root.text
-        kept = self.cells[index] if self.cells else None
-        for child in self.root:
-            if child.get("data-cell") is None or child is kept:
-                root.append(child)
         root.set("width", str(round(self.width * self.scale)))
         root.set("height", str(round(self.height * self.scale)))
-        return ET.tostring(root)
+        root.text = "\n"  # so that the root serialises with an end tag to cut at
+        start = ET.tostring(root)
+        head, tail = start[: start.rindex(b"<")], start[start.rindex(b"<") :]
+        kept = self.cells[index] if self.cells else None
+        body = [
+            text
+            for child, text in self._parts
+            if child.get("data-cell") is None or child is kept
+        ]
+        return b"".join([head, *body, tail])
 
 
-def render(rsvg: str, svg: bytes, out: str, where: str) -> None:
-    done = subprocess.run([rsvg, "-f", "png", "-o", out], input=svg, capture_output=True)
+def render(rsvg: str, svg: bytes, where: str) -> bytes:
+    """The cell drawn by rsvg-convert, as PNG bytes."""
+    done = subprocess.run([rsvg, "-f", "png"], input=svg, capture_output=True)
     if done.returncode != 0:
         raise BakeError(f"{where}: rsvg-convert failed: {done.stderr.decode(errors='replace')}")
+    return done.stdout
 
 
 def pack(sizes: list[tuple[int, int]]) -> tuple[int, int, list[tuple[int, int]]]:
@@ -157,53 +166,55 @@ def pack(sizes: list[tuple[int, int]]) -> tuple[int, int, list[tuple[int, int]]]
     return used, height, spots
 
 
-def bake(source: Source, rsvg: str, png_out: str, json_out: str, where: str) -> None:
+def bake(source: Source, rsvg: str, cwebp: str, sheet_out: str, json_out: str, where: str) -> None:
     count = source.cell_count()
-    with tempfile.TemporaryDirectory() as tmp:
-        paths = [os.path.join(tmp, f"cell{i}.png") for i in range(count)]
-        with ThreadPoolExecutor(max_workers=min(count, os.cpu_count() or 1)) as pool:
-            for job in [
-                pool.submit(render, rsvg, source.cell_svg(i), paths[i], where) for i in range(count)
-            ]:
-                job.result()
 
-        if count == 1 and is_opaque_png(paths[0]):
-            # A full-bleed picture has nothing to trim: keep rsvg-convert's file.
-            shutil.copyfile(paths[0], png_out)
-            ax, ay = source.anchors[0]
-            cells = [
-                cell_record(
-                    0,
-                    0,
-                    round(source.width * source.scale),
-                    round(source.height * source.scale),
-                    (ax - source.left) * source.scale,
-                    (ay - source.top) * source.scale,
+    def draw(i: int) -> tuple[bytes, png.Image]:
+        # Decoding in the worker too: libpng runs without holding Python's lock.
+        data = render(rsvg, source.cell_svg(i), where)
+        return data, png.decode(data)
+
+    with ThreadPoolExecutor(max_workers=min(count, os.cpu_count() or 1)) as pool:
+        drawn = list(pool.map(draw, range(count)))
+
+    if count == 1 and drawn[0][1].is_opaque():
+        # A full-bleed picture has nothing to trim: encode rsvg-convert's file.
+        webp.write_png(cwebp, sheet_out, drawn[0][0], lossless=source.indexed)
+        ax, ay = source.anchors[0]
+        cells = [
+            cell_record(
+                0,
+                0,
+                round(source.width * source.scale),
+                round(source.height * source.scale),
+                (ax - source.left) * source.scale,
+                (ay - source.top) * source.scale,
+            )
+        ]
+    else:
+        images = []
+        for i, (_, image) in enumerate(drawn):
+            bounds = image.alpha_bounds()
+            if bounds is None:
+                raise BakeError(f"{where}: cell {i} shows nothing")
+            bx, by, bw, bh = bounds
+            ax, ay = source.anchors[i]
+            images.append(
+                (
+                    image.crop(bx, by, bw, bh),
+                    (ax - source.left) * source.scale - bx,
+                    (ay - source.top) * source.scale - by,
                 )
-            ]
-        else:
-            images = []
-            for i, path in enumerate(paths):
-                image = png.read(path)
-                bounds = image.alpha_bounds()
-                if bounds is None:
-                    raise BakeError(f"{where}: cell {i} shows nothing")
-                bx, by, bw, bh = bounds
-                ax, ay = source.anchors[i]
-                images.append(
-                    (
-                        image.crop(bx, by, bw, bh),
-                        (ax - source.left) * source.scale - bx,
-                        (ay - source.top) * source.scale - by,
-                    )
-                )
-            width, height, spots = pack([(im.width, im.height) for im, _, _ in images])
-            sheet = png.Image(width, height)
-            cells = []
-            for (image, ax, ay), (x, y) in zip(images, spots):
-                sheet.paste(image, x, y)
-                cells.append(cell_record(x, y, image.width, image.height, ax, ay))
-            (indexed.write if source.indexed else png.write)(png_out, sheet)
+            )
+        width, height, spots = pack([(im.width, im.height) for im, _, _ in images])
+        sheet = png.Image(width, height)
+        cells = []
+        for (image, ax, ay), (x, y) in zip(images, spots):
+            sheet.paste(image, x, y)
+            cells.append(cell_record(x, y, image.width, image.height, ax, ay))
+        if source.indexed:
+            sheet = indexed.quantize(sheet)
+        webp.write(cwebp, sheet_out, sheet, lossless=source.indexed)
 
     with open(json_out, "w", encoding="utf-8") as f:
         json.dump({"scale": source.scale, "cells": cells}, f, separators=(",", ":"))
@@ -217,18 +228,13 @@ def cell_record(x: int, y: int, w: int, h: int, ax: float, ay: float) -> dict:
     return {"x": x, "y": y, "w": w, "h": h, "ax": whole(ax), "ay": whole(ay)}
 
 
-def is_opaque_png(path: str) -> bool:
-    with open(path, "rb") as f:
-        head = f.read(33)
-    return head[25] == 2  # colour type RGB: rsvg-convert found no transparent pixel
-
-
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("source")
     parser.add_argument("--palette", required=True)
-    parser.add_argument("--out", required=True, help="the folder that receives NAME.png/.json")
+    parser.add_argument("--out", required=True, help="the folder that receives NAME.webp/.json")
     parser.add_argument("--rsvg", default="rsvg-convert")
+    parser.add_argument("--cwebp", default="cwebp")
     parser.add_argument("--svg-out", help="also write the SVG that was rendered (for looking)")
     args = parser.parse_args()
 
@@ -243,14 +249,14 @@ def main() -> int:
                 f.write(text)
         source = Source(text, args.source)
         os.makedirs(args.out, exist_ok=True)
-        png_out = os.path.join(args.out, name + ".png")
+        sheet_out = os.path.join(args.out, name + ".webp")
         json_out = os.path.join(args.out, name + ".json")
         # Write beside the targets and rename, so that a failed bake leaves no
         # half-written file that the build would take as done.
-        bake(source, args.rsvg, png_out + ".part", json_out + ".part", args.source)
-        os.replace(png_out + ".part", png_out)
+        bake(source, args.rsvg, args.cwebp, sheet_out + ".part", json_out + ".part", args.source)
+        os.replace(sheet_out + ".part", sheet_out)
         os.replace(json_out + ".part", json_out)
-    except (BakeError, OSError, ValueError, json.JSONDecodeError) as e:
+    except (BakeError, webp.WebpError, OSError, ValueError, json.JSONDecodeError) as e:
         print(f"bake_picture: {e}", file=sys.stderr)
         return 1
     return 0

@@ -1,17 +1,19 @@
-"""Writes a sheet as an indexed PNG: at most 256 colours, each with its own
-opacity (PLTE and tRNS), a quarter of the bytes of RGBA for pictures drawn in
-flat tones with soft edges, such as the figures' sheets.
+"""Brings a sheet down to at most 256 colours, each with its own opacity, for
+pictures drawn in flat tones with soft edges, such as the figures' sheets:
+WebP then stores them losslessly as a palette (webp.py), in fewer bytes than
+lossy and without loss.
 
 The colours are chosen by median cut over the picture's own colours, weighted
 by how many pixels show each, in premultiplied RGBA so that nearly clear pixels
-weigh little. Fully clear pixels take entry 0. A source asks for this with
+weigh little. Fully clear pixels stay clear. A source asks for this with
 data-colours="256" on its root (see docs/making-art.md).
 """
 
 from __future__ import annotations
 
-import struct
-import zlib
+import sys
+from array import array
+from collections import Counter
 
 import png
 
@@ -73,38 +75,22 @@ def palette_for(counts: dict[int, int], size: int) -> dict[int, int]:
     return mapping
 
 
-def _chunk(kind: bytes, body: bytes) -> bytes:
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-
-def write(path: str, image: png.Image) -> None:
-    pixels = image.pixels
-    count = image.width * image.height
-    colours = [int.from_bytes(pixels[i * 4:i * 4 + 4], "big") for i in range(count)]
-    counts: dict[int, int] = {}
-    for c in colours:
-        if c & 255:
-            counts[c] = counts.get(c, 0) + 1
-    mapping = palette_for(counts, MAX_COLOURS - 1) if counts else {}
-    entries = [(0, 0, 0, 0)] + (palette_for.entries if counts else [])
-    # Entries that are not opaque come first, so that tRNS stays short.
-    order = sorted(range(len(entries)), key=lambda i: (entries[i][3] == 255, i))
-    where = {old: new for new, old in enumerate(order)}
-    index = {c: where[e + 1] for c, e in mapping.items()}
-    clear = where[0]
-    rows = bytearray()
-    w = image.width
-    for y in range(image.height):
-        rows.append(0)  # no filter: indexed rows compress best as they are
-        rows.extend(index[c] if c & 255 else clear for c in colours[y * w:(y + 1) * w])
-    ordered = [entries[i] for i in order]
-    plte = b"".join(bytes(e[:3]) for e in ordered)
-    alphas = [e[3] for e in ordered]
-    while alphas and alphas[-1] == 255:
-        alphas.pop()
-    ihdr = struct.pack(">IIBBBBB", image.width, image.height, 8, 3, 0, 0, 0)
-    data = (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", ihdr) + _chunk(b"PLTE", plte)
-            + (_chunk(b"tRNS", bytes(alphas)) if alphas else b"")
-            + _chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + _chunk(b"IEND", b""))
-    with open(path, "wb") as f:
-        f.write(data)
+def quantize(image: png.Image) -> png.Image:
+    """The picture with its colours brought down to at most MAX_COLOURS, fully
+    clear pixels all (0, 0, 0, 0)."""
+    colours = array("I")
+    colours.frombytes(bytes(image.pixels))
+    if sys.byteorder == "little":
+        colours.byteswap()  # each pixel as the number 0xRRGGBBAA
+    counts = Counter(colours)
+    clear = [c for c in counts if not c & 255]
+    for c in clear:
+        del counts[c]
+    mapping = palette_for(dict(counts), MAX_COLOURS - 1) if counts else {}
+    entries = palette_for.entries if counts else []
+    packed = {c: int.from_bytes(bytes(entries[e]), "big") for c, e in mapping.items()}
+    packed.update((c, 0) for c in clear)
+    out = array("I", map(packed.__getitem__, colours))
+    if sys.byteorder == "little":
+        out.byteswap()
+    return png.Image(image.width, image.height, bytearray(out.tobytes()))

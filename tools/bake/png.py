@@ -1,20 +1,17 @@
-"""Reads and writes 8-bit RGBA PNG files with nothing but the standard library.
+"""Pictures in memory, and PNG decoding through the system's libpng.
 
-The baker reads what rsvg-convert writes (8-bit RGB or RGBA, not interlaced) and
-writes the packed sheets. Rows are unfiltered with whole-row integer tricks
-where the filter allows it, so that a full-screen picture decodes in well under
-a second; only Average and Paeth rows go pixel by pixel.
+The baker reads what rsvg-convert writes, cell by cell. libpng's simplified
+interface (libpng16, which rsvg-convert itself links) turns any PNG into 8-bit
+RGBA in a few milliseconds, where decoding its row filters in Python took
+seconds for a sheet of figures.
 """
 
 from __future__ import annotations
 
-import struct
-import sys
-import zlib
-from array import array
-from itertools import accumulate
+import ctypes
 
-_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+PNG_IMAGE_VERSION = 1
+PNG_FORMAT_RGBA = 3  # colour | alpha, 8 bits a channel, not premultiplied
 
 
 class Image:
@@ -30,6 +27,9 @@ class Image:
     def row(self, y: int) -> bytearray:
         stride = self.width * 4
         return self.pixels[y * stride : (y + 1) * stride]
+
+    def is_opaque(self) -> bool:
+        return self.pixels[3::4].count(255) == self.width * self.height
 
     def alpha_bounds(self) -> tuple[int, int, int, int] | None:
         """The smallest rectangle (x, y, w, h) holding every pixel that is not fully
@@ -69,152 +69,58 @@ class Image:
             self.pixels[start : start + other.width * 4] = other.row(row)
 
 
-def _chunks(data: bytes):
-    if data[:8] != _SIGNATURE:
-        raise ValueError("not a PNG file")
-    pos = 8
-    while pos < len(data):
-        (length,) = struct.unpack(">I", data[pos : pos + 4])
-        kind = data[pos + 4 : pos + 8]
-        yield kind, data[pos + 8 : pos + 8 + length]
-        pos += 12 + length
+class _PngImage(ctypes.Structure):
+    _fields_ = [
+        ("opaque", ctypes.c_void_p),
+        ("version", ctypes.c_uint32),
+        ("width", ctypes.c_uint32),
+        ("height", ctypes.c_uint32),
+        ("format", ctypes.c_uint32),
+        ("flags", ctypes.c_uint32),
+        ("colormap_entries", ctypes.c_uint32),
+        ("warning_or_error", ctypes.c_uint32),
+        ("message", ctypes.c_char * 64),
+    ]
 
 
-def _add_bytes(a: bytes, b: bytes) -> bytes:
-    """Adds two byte strings of one length byte by byte, modulo 256."""
-    n = len(a)
-    x = int.from_bytes(a, "little")
-    y = int.from_bytes(b, "little")
-    low = int.from_bytes(b"\x7f" * n, "little")
-    high = int.from_bytes(b"\x80" * n, "little")
-    return (((x & low) + (y & low)) ^ ((x ^ y) & high)).to_bytes(n, "little")
+_libpng = None
 
 
-def _sub_bytes(a: bytes, b: bytes) -> bytes:
-    """Subtracts b from a byte by byte, modulo 256."""
-    n = len(a)
-    x = int.from_bytes(a, "little")
-    y = int.from_bytes(b, "little")
-    low = int.from_bytes(b"\x7f" * n, "little")
-    high = int.from_bytes(b"\x80" * n, "little")
-    return (((x | high) - (y & low)) ^ ((x ^ ~y) & high)).to_bytes(n, "little")
+def _library():
+    global _libpng
+    if _libpng is None:
+        try:
+            lib = ctypes.CDLL("libpng16.so.16")
+        except OSError as e:
+            raise ValueError(f"libpng16 is not installed (Debian's libpng16-16): {e}") from e
+        image_p = ctypes.POINTER(_PngImage)
+        lib.png_image_begin_read_from_memory.argtypes = [image_p, ctypes.c_void_p, ctypes.c_size_t]
+        lib.png_image_begin_read_from_memory.restype = ctypes.c_int
+        lib.png_image_finish_read.argtypes = [
+            image_p, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_int32, ctypes.c_void_p]
+        lib.png_image_finish_read.restype = ctypes.c_int
+        lib.png_image_free.argtypes = [image_p]
+        lib.png_image_free.restype = None
+        _libpng = lib
+    return _libpng
 
 
-def _undo_sub(line: bytes, bpp: int) -> bytearray:
-    out = bytearray(len(line))
-    for lane in range(bpp):
-        # Running sums fit in 32 bits; their low bytes are the sums modulo 256.
-        sums = array("L", accumulate(line[lane::bpp])).tobytes()
-        size = array("L").itemsize
-        out[lane::bpp] = sums[0::size] if sys.byteorder == "little" else sums[size - 1 :: size]
-    return out
-
-
-def _undo_average(line: bytes, prior: bytes, bpp: int) -> bytearray:
-    out = bytearray(line)
-    for i in range(len(out)):
-        left = out[i - bpp] if i >= bpp else 0
-        out[i] = (out[i] + ((left + prior[i]) >> 1)) & 0xFF
-    return out
-
-
-def _undo_paeth(line: bytes, prior: bytes, bpp: int) -> bytearray:
-    if not prior.strip(b"\0"):
-        return _undo_sub(line, bpp)  # with nothing above, Paeth predicts from the left
-    out = bytearray(line)
-    for i in range(bpp):
-        out[i] = (out[i] + prior[i]) & 0xFF
-    for i in range(bpp, len(out)):
-        a = out[i - bpp]
-        b = prior[i]
-        c = prior[i - bpp]
-        pa = b - c if b > c else c - b
-        pb = a - c if a > c else c - a
-        pc = a + b - c - c
-        if pc < 0:
-            pc = -pc
-        if pa <= pb and pa <= pc:
-            out[i] = (out[i] + a) & 0xFF
-        elif pb <= pc:
-            out[i] = (out[i] + b) & 0xFF
-        else:
-            out[i] = (out[i] + c) & 0xFF
-    return out
+def decode(data: bytes) -> Image:
+    """Any PNG file's bytes as an 8-bit RGBA picture; ValueError when they are not one."""
+    lib = _library()
+    info = _PngImage(version=PNG_IMAGE_VERSION)
+    if not lib.png_image_begin_read_from_memory(ctypes.byref(info), data, len(data)):
+        raise ValueError(f"not a PNG file: {info.message.decode(errors='replace')}")
+    info.format = PNG_FORMAT_RGBA
+    pixels = bytearray(info.width * info.height * 4)
+    buffer = (ctypes.c_char * len(pixels)).from_buffer(pixels)
+    if not lib.png_image_finish_read(ctypes.byref(info), None, buffer, 0, None):
+        lib.png_image_free(ctypes.byref(info))
+        raise ValueError(f"broken PNG file: {info.message.decode(errors='replace')}")
+    del buffer  # releases the export, so that the bytearray may change size again
+    return Image(info.width, info.height, pixels)
 
 
 def read(path: str) -> Image:
     with open(path, "rb") as f:
-        data = f.read()
-    header = None
-    idat = []
-    for kind, body in _chunks(data):
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat.append(body)
-    if header is None:
-        raise ValueError(f"{path}: no header")
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace != 0:
-        raise ValueError(f"{path}: only 8-bit RGB or RGBA, not interlaced, is read")
-    bpp = 4 if colour == 6 else 3
-    stride = width * bpp
-    raw = zlib.decompress(b"".join(idat))
-    if len(raw) != height * (stride + 1):
-        raise ValueError(f"{path}: image data has the wrong length")
-    rows = []
-    prior = bytes(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind = raw[start]
-        line = raw[start + 1 : start + 1 + stride]
-        if kind == 0:
-            cur = line
-        elif kind == 1:
-            cur = bytes(_undo_sub(line, bpp))
-        elif kind == 2:
-            cur = _add_bytes(line, prior)
-        elif kind == 3:
-            cur = bytes(_undo_average(line, prior, bpp))
-        elif kind == 4:
-            cur = bytes(_undo_paeth(line, prior, bpp))
-        else:
-            raise ValueError(f"{path}: unknown row filter {kind}")
-        rows.append(cur)
-        prior = cur
-    if bpp == 4:
-        return Image(width, height, bytearray(b"".join(rows)))
-    rgb = b"".join(rows)
-    pixels = bytearray(b"\xff" * (width * height * 4))
-    for lane in range(3):
-        pixels[lane::4] = rgb[lane::3]
-    return Image(width, height, pixels)
-
-
-def _chunk(kind: bytes, body: bytes) -> bytes:
-    crc = zlib.crc32(kind + body) & 0xFFFFFFFF
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", crc)
-
-
-def write(path: str, image: Image) -> None:
-    """Writes the picture as 8-bit RGBA. Each row takes the filter (none, left or up)
-    that leaves it the most zero bytes, which is what deflate packs best."""
-    stride = image.width * 4
-    prior = bytes(stride)
-    parts = []
-    for y in range(image.height):
-        line = bytes(image.pixels[y * stride : (y + 1) * stride])
-        shifted = bytes(4) + line[:-4] if stride > 4 else bytes(stride)
-        choices = [(0, line), (1, _sub_bytes(line, shifted)), (2, _sub_bytes(line, prior))]
-        kind, best = max(choices, key=lambda c: c[1].count(0))
-        parts.append(bytes([kind]) + best)
-        prior = line
-    header = struct.pack(">IIBBBBB", image.width, image.height, 8, 6, 0, 0, 0)
-    data = (
-        _SIGNATURE
-        + _chunk(b"IHDR", header)
-        + _chunk(b"IDAT", zlib.compress(b"".join(parts), 9))
-        + _chunk(b"IEND", b"")
-    )
-    with open(path, "wb") as f:
-        f.write(data)
+        return decode(f.read())

@@ -1,5 +1,5 @@
-"""Checks of the picture baker: PNG reading and writing, trimming with the anchor
-kept, packing, and the faults a source can have. Run with
+"""Checks of the picture baker: decoding what rsvg-convert draws, trimming with
+the anchor kept, packing, WebP sheets, and the faults a source can have. Run with
 python3 -m unittest discover -s tools/bake -p "test_*.py" (ctest runs it too)."""
 
 import json
@@ -16,52 +16,10 @@ import bake_picture  # noqa: E402
 import png  # noqa: E402
 
 RSVG = os.environ.get("VARNHOLT_RSVG_CONVERT", "rsvg-convert")
+CWEBP = os.environ.get("VARNHOLT_CWEBP", "cwebp")
+DWEBP = os.path.join(os.path.dirname(CWEBP), "dwebp") if os.path.dirname(CWEBP) else "dwebp"
 BAKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bake_picture.py")
 PALETTE = {"ink": "#3b2418", "sky": "#7fb2d8"}
-
-
-def reference_unfilter(raw: bytes, width: int, height: int, bpp: int) -> bytes:
-    """The PNG row filters undone the slow, plain way, byte by byte."""
-    stride = width * bpp
-    out = bytearray()
-    prior = bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b = prior[i]
-            c = prior[i - bpp] if i >= bpp else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        out += line
-        prior = line
-    return bytes(out)
-
-
-def png_rows(path: str):
-    import struct
-    import zlib
-
-    data = open(path, "rb").read()
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        (n,) = struct.unpack(">I", data[pos : pos + 4])
-        kind = data[pos + 4 : pos + 8]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", data[pos + 8 : pos + 8 + n])
-        elif kind == b"IDAT":
-            idat += data[pos + 8 : pos + 8 + n]
-        pos += 12 + n
-    return header, zlib.decompress(idat)
 
 
 def bake(tmp: str, name: str, svg_text: str):
@@ -74,7 +32,8 @@ def bake(tmp: str, name: str, svg_text: str):
         json.dump(PALETTE, f)
     out = os.path.join(tmp, "out")
     done = subprocess.run(
-        [sys.executable, BAKER, source, "--palette", palette, "--out", out, "--rsvg", RSVG],
+        [sys.executable, BAKER, source, "--palette", palette, "--out", out, "--rsvg", RSVG,
+         "--cwebp", CWEBP],
         capture_output=True,
         text=True,
     )
@@ -85,47 +44,37 @@ def bake(tmp: str, name: str, svg_text: str):
     return done.returncode, done.stderr, sheet
 
 
+def read_webp(path: str) -> png.Image:
+    """A baked sheet decoded by dwebp, from cwebp's package, as RGBA."""
+    done = subprocess.run([DWEBP, "-quiet", "-pam", path, "-o", "-"], capture_output=True, check=True)
+    head, pixels = done.stdout.split(b"ENDHDR\n", 1)
+    fields = dict(line.split(b" ", 1) for line in head.split(b"\n")[1:] if b" " in line)
+    return png.Image(int(fields[b"WIDTH"]), int(fields[b"HEIGHT"]), bytearray(pixels))
+
+
 class PngTest(unittest.TestCase):
-    def test_reads_every_row_filter_as_the_plain_decoder_does(self):
-        # Soft, transparent shapes make libpng pick all five filters.
+    def test_decodes_what_rsvg_draws_exactly(self):
+        # Soft, partly clear shapes over a 3 x 2 grid of known opaque pixels.
         svg = (
             '<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90">'
-            '<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">'
-            '<stop offset="0" stop-color="#fa0"/><stop offset="1" stop-color="#04f" stop-opacity="0.2"/>'
-            '</linearGradient></defs><rect x="5" y="5" width="110" height="80" rx="20" fill="url(#g)"/>'
-            '<circle cx="60" cy="45" r="25" fill="#3b2418" opacity="0.5"/>'
-            '<path d="M0,80 Q50,0 120,70" stroke="#9c4" stroke-width="7" fill="none"/></svg>'
+            '<rect width="40" height="45" fill="#3b2418"/><rect x="40" width="40" height="45" fill="#7fb2d8"/>'
+            '<circle cx="100" cy="70" r="15" fill="#fa0" opacity="0.5"/></svg>'
         )
-        with tempfile.TemporaryDirectory() as tmp:
-            path = os.path.join(tmp, "soft.png")
-            subprocess.run([RSVG, "-o", path], input=svg.encode(), check=True)
-            header, raw = png_rows(path)
-            width, height, _, colour = header[:4]
-            self.assertEqual(colour, 6)
-            stride = width * 4 + 1
-            kinds = {raw[y * stride] for y in range(height)}
-            self.assertTrue({1, 2, 3, 4} <= kinds, f"the fixture should use every filter, not {kinds}")
-            image = png.read(path)
-            self.assertEqual(bytes(image.pixels), reference_unfilter(raw, width, height, 4))
-
-    def test_written_pictures_read_back_unchanged(self):
-        rng = random.Random(5)
-        cases = [
-            ("noise", lambda x, y: [rng.randrange(256) for _ in range(4)]),
-            ("stripes", lambda x, y: [x * 9 % 256, 40, y * 7 % 256, 255 if x % 3 else 0]),
-            ("flat", lambda x, y: [200, 100, 50, 128]),
-        ]
-        for name, pixel in cases:
-            with self.subTest(name), tempfile.TemporaryDirectory() as tmp:
-                image = png.Image(13, 7)
-                for y in range(7):
-                    for x in range(13):
-                        image.pixels[(y * 13 + x) * 4 : (y * 13 + x) * 4 + 4] = bytes(pixel(x, y))
-                path = os.path.join(tmp, "p.png")
-                png.write(path, image)
-                back = png.read(path)
-                self.assertEqual((back.width, back.height), (13, 7))
-                self.assertEqual(back.pixels, image.pixels)
+        data = subprocess.run([RSVG, "-f", "png"], input=svg.encode(), capture_output=True,
+                              check=True).stdout
+        image = png.decode(data)
+        self.assertEqual((image.width, image.height), (120, 90))
+        for (x, y), rgba in {(5, 5): (0x3B, 0x24, 0x18, 255), (60, 30): (0x7F, 0xB2, 0xD8, 255),
+                             (20, 80): (0, 0, 0, 0)}.items():
+            at = (y * 120 + x) * 4
+            self.assertEqual(tuple(image.pixels[at:at + 4]), rgba, (x, y))
+        at = (70 * 120 + 100) * 4
+        self.assertIn(image.pixels[at + 3], (127, 128))
+        self.assertFalse(image.is_opaque())
+        with self.assertRaises(ValueError):
+            png.decode(data[: len(data) // 2])
+        with self.assertRaises(ValueError):
+            png.decode(b"not a picture")
 
     def test_alpha_bounds(self):
         image = png.Image(10, 6)
@@ -173,18 +122,36 @@ class BakeTest(unittest.TestCase):
             '<g data-cell="1" data-anchor="30 0"><rect x="21" y="3" width="5" height="12" fill="@sky"/></g>'
             "</svg>"
         )
-        with tempfile.TemporaryDirectory() as tmp:
-            code, err, sheet = bake(tmp, "boxes", svg)
-            self.assertEqual(code, 0, err)
-            self.assertEqual(sheet["scale"], 2)
-            first, second = sheet["cells"]
-            self.assertEqual((first["w"], first["h"], first["ax"], first["ay"]), (16, 8, 4, 28))
-            self.assertEqual((second["w"], second["h"], second["ax"], second["ay"]), (10, 24, 18, -6))
-            image = png.read(os.path.join(tmp, "out", "boxes.png"))
-            for cell, colour in ((first, (0x3B, 0x24, 0x18)), (second, (0x7F, 0xB2, 0xD8))):
-                for px, py in ((0, 0), (cell["w"] - 1, cell["h"] - 1)):
-                    at = ((cell["y"] + py) * image.width + cell["x"] + px) * 4
-                    self.assertEqual(tuple(image.pixels[at : at + 4]), colour + (255,))
+        # Painted sheets are lossy: colours come back close, opacity exactly.
+        # Sheets of few colours are lossless: everything comes back exactly.
+        for flat, tolerance in ((False, 6), (True, 0)):
+            source = svg.replace("<svg ", '<svg data-colours="256" ', 1) if flat else svg
+            with self.subTest(flat=flat), tempfile.TemporaryDirectory() as tmp:
+                code, err, sheet = bake(tmp, "boxes", source)
+                self.assertEqual(code, 0, err)
+                self.assertEqual(sheet["scale"], 2)
+                first, second = sheet["cells"]
+                self.assertEqual((first["w"], first["h"], first["ax"], first["ay"]), (16, 8, 4, 28))
+                self.assertEqual((second["w"], second["h"], second["ax"], second["ay"]), (10, 24, 18, -6))
+                self.assertEqual(sorted(os.listdir(os.path.join(tmp, "out"))),
+                                 ["boxes.json", "boxes.webp"])
+                image = read_webp(os.path.join(tmp, "out", "boxes.webp"))
+                for cell, colour in ((first, (0x3B, 0x24, 0x18)), (second, (0x7F, 0xB2, 0xD8))):
+                    corners = ((0, 0), (cell["w"] - 1, cell["h"] - 1))
+                    middle = (cell["w"] // 2, cell["h"] // 2)
+                    for px, py in corners + (middle,):
+                        at = ((cell["y"] + py) * image.width + cell["x"] + px) * 4
+                        got = tuple(image.pixels[at : at + 4])
+                        self.assertEqual(got[3], 255)
+                        if flat or (px, py) == middle:  # lossy colour bleeds at a clear edge
+                            worst = max(abs(g - c) for g, c in zip(got, colour))
+                            self.assertLessEqual(worst, tolerance, f"{got} for {colour}")
+                # The padding between the cells stays clear.
+                gap = [(x, y) for x in range(image.width) for y in range(image.height)
+                       if not any(c["x"] <= x < c["x"] + c["w"] and c["y"] <= y < c["y"] + c["h"]
+                                  for c in (first, second))]
+                self.assertTrue(gap)
+                self.assertFalse([p for p in gap if image.pixels[(p[1] * image.width + p[0]) * 4 + 3]])
 
     def test_an_opaque_picture_keeps_its_frame_and_anchor(self):
         svg = (

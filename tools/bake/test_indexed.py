@@ -1,47 +1,20 @@
-"""Checks of the indexed sheets: few colours come back exactly, many come back
-close, clear stays clear, and a source may ask only for 256 colours."""
+"""Checks of the sheets of few colours: few colours come back exactly, many come
+back close in at most 256, clear stays clear, and a source may ask only for 256."""
 
-import os
-import struct
-import tempfile
 import unittest
-import zlib
 
 import bake_picture
 import indexed
 import png
 
 
-def read_indexed(path: str) -> png.Image:
-    """Decodes an indexed PNG as indexed.write makes it (8 bits, no filter)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, chunks = 8, {}
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        chunks.setdefault(kind, b"")
-        chunks[kind] += data[pos + 8:pos + 8 + n]
-        pos += 12 + n
-    w, h, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
-    assert (depth, colour) == (8, 3)
-    plte, trns = chunks[b"PLTE"], chunks.get(b"tRNS", b"")
-    raw = zlib.decompress(chunks[b"IDAT"])
-    out = png.Image(w, h)
-    for y in range(h):
-        line = raw[y * (w + 1):(y + 1) * (w + 1)]
-        assert line[0] == 0
-        for x, i in enumerate(line[1:]):
-            a = trns[i] if i < len(trns) else 255
-            out.pixels[(y * w + x) * 4:(y * w + x) * 4 + 4] = bytes(plte[i * 3:i * 3 + 3]) + bytes([a])
-    return out
-
-
 class IndexedTest(unittest.TestCase):
     def bake(self, image: png.Image) -> png.Image:
-        with tempfile.TemporaryDirectory() as tmp:
-            path = os.path.join(tmp, "sheet.png")
-            indexed.write(path, image)
-            return read_indexed(path)
+        back = indexed.quantize(image)
+        self.assertEqual((back.width, back.height), (image.width, image.height))
+        colours = {bytes(back.pixels[i:i + 4]) for i in range(0, len(back.pixels), 4)}
+        self.assertLessEqual(len(colours), indexed.MAX_COLOURS)
+        return back
 
     def test_few_colours_come_back_exactly_and_clear_stays_clear(self):
         image = png.Image(20, 10)

@@ -45,7 +45,7 @@ std::vector<std::string> missingAssets(const std::string& folder) {
   std::vector<std::string> missing;
   for (int i = 0; i < kPictureCount; ++i) {
     const std::string stem = "pictures/" + std::string(assetName(static_cast<Picture>(i)));
-    for (const char* extension : {".png", ".json"}) {
+    for (const char* extension : {kSheetExtension, ".json"}) {
       if (!isFile(folder + "/" + stem + extension)) missing.push_back(stem + extension);
     }
   }

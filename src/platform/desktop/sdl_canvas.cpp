@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/desktop/asset_folder.h"
 #include "platform/desktop/cell_scaler.h"
 
 namespace varnholt::desktop {
@@ -151,9 +152,9 @@ SdlCanvas::Sheet* SdlCanvas::sheet(Picture picture) {
 
 bool SdlCanvas::loadSheet(Picture picture, Sheet& s) {
   const std::string stem = assetFolder_ + "/pictures/" + std::string(assetName(picture));
-  SDL_Surface* loaded = IMG_Load((stem + ".png").c_str());
+  SDL_Surface* loaded = IMG_Load((stem + kSheetExtension).c_str());
   if (loaded == nullptr) {
-    warnOnce("cannot load " + stem + ".png: " + IMG_GetError());
+    warnOnce("cannot load " + stem + kSheetExtension + ": " + IMG_GetError());
     return false;
   }
   s.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
