@@ -11,6 +11,11 @@ namespace {
 // The overlay's tap area: the whole stage and the margins that a wide screen
 // shows beside it.
 constexpr Rect kWholeScreen{-254, -40, 1148, 560};
+// The overlay's tap area: all of the screen above the controls along its
+// foot, so that a tap on the pause button is the pause button's.
+constexpr double kControlsTop = 414;
+constexpr Rect kAboveTheControls{kWholeScreen.x, kWholeScreen.y, kWholeScreen.w,
+                                 kControlsTop - kWholeScreen.y};
 
 }  // namespace
 
@@ -34,7 +39,7 @@ levelRoute::levelRoute(stage::Stage& stage, int level) : Clip(stage), level_(lev
   place<stage::Clip>(invBg, 1, 1, [this] {
     auto area = this->stage().make<stage::Clip>();
     area->name = "invBg";
-    area->box = kWholeScreen;
+    area->box = kAboveTheControls;
     area->blocksPresses = true;
     return area;
   });

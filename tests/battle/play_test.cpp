@@ -273,3 +273,21 @@ TEST_F(Play, LeavingOrRestartingAtAnyMomentLeavesNothingOfTheBattle) {
 
 }  // namespace
 }  // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+TEST_F(Play, APauseTapOnTheRouteOverlayDoesNothingAndOnlyItsTapAreaStarts) {
+  enterLevel(0);
+  ASSERT_EQ(hub().level4RouteArray.size(), 1u);
+  pause();
+  EXPECT_EQ(hub().level4RouteArray.size(), 1u) << "the pause button started the battle";
+  EXPECT_TRUE(hub().popupArray4.empty());
+  EXPECT_EQ(hub().gameStatus, GameStatus::paused);
+  startBattle();
+  EXPECT_TRUE(hub().level4RouteArray.empty());
+  EXPECT_EQ(hub().gameStatus, GameStatus::running);
+}
+
+}  // namespace
+}  // namespace varnholt

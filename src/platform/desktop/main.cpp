@@ -243,7 +243,7 @@ int run() {
   std::string error;
   if (!startVideo(error)) return fail("no display (" + error + ")");
   if (TTF_Init() != 0) return fail(std::string("no font renderer (") + TTF_GetError() + ")");
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_WEBP);
   std::unique_ptr<Window> window = Window::open("Varnholt", error);
   if (!window) return fail("no display (" + error + ")");
 

@@ -762,7 +762,7 @@ int run(int argc, char** argv) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(std::string("no SDL: ") + SDL_GetError());
   if (TTF_Init() != 0) return fail(std::string("no font renderer: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_WEBP);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   // The saves of the run, in a folder of their own.
