@@ -270,16 +270,12 @@ void Archer::death() {
 }
 
 void Archer::cleanUp() {
-  units().unitsOf(side())[static_cast<std::size_t>(thisUnit)].status = "dead";
   movement->unhook(stage::Event::enterFrame, kBattle);
   movement->unhook(stage::Event::enterFrame, kCheckAttack);
   movement->unhook(stage::Event::enterFrame, kDeath);
-  if (movement->face) movement->face->stop();
-  movement->stop();
-  stop();
   attackingUnit = 1;
   attackingStructure = 1;
-  while (movement->numChildren() > 0) movement->removeChildAt(0);
+  recordDeadAndEmpty();
 }
 
 std::shared_ptr<Unit> makeArcher(Battlefield& units, const levels::Route& route) {

@@ -247,15 +247,11 @@ void Knight::death() {
 }
 
 void Knight::cleanUp() {
-  units().unitsOf(side())[static_cast<std::size_t>(thisUnit)].status = "dead";
   movement->unhook(stage::Event::enterFrame, kBattle);
   movement->unhook(stage::Event::enterFrame, kCheckAttack);
-  if (movement->face) movement->face->stop();
-  movement->stop();
-  stop();
   attackingStructure = 1;
   attackingUnit = 1;
-  while (movement->numChildren() > 0) movement->removeChildAt(0);
+  recordDeadAndEmpty();
 }
 
 std::shared_ptr<Unit> makeKnight(Battlefield& units, const levels::Route& route) {

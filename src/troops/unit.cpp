@@ -36,6 +36,14 @@ void Unit::placeBody(const std::shared_ptr<Body>& body, const levels::Path& path
       placedBody_, 1, path.frames(), [this] { return body_; }, std::move(keys));
 }
 
+void Unit::recordDeadAndEmpty() {
+  units().unitsOf(side()).at(static_cast<std::size_t>(thisUnit)).status = "dead";
+  if (movement->face) movement->face->stop();
+  movement->stop();
+  stop();
+  while (movement->numChildren() > 0) movement->removeChildAt(0);
+}
+
 void spawnUnit(Battlefield& units, const std::shared_ptr<Unit>& unit, const std::string& type) {
   if (units.hub().gameStatus != GameStatus::running) return;
   const levels::Side side = unit->side();

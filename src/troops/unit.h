@@ -58,6 +58,12 @@ class Unit : public stage::Clip {
   // body stands on the path's point of each frame.
   void placeBody(const std::shared_ptr<Body>& body, const levels::Path& path);
 
+ protected:
+  // What every unit's clean-up does alike: its own record "dead", its face,
+  // body and route stopped, and its body emptied. The unhooking, which
+  // differs by kind, comes first.
+  void recordDeadAndEmpty();
+
  private:
   Battlefield& units_;
   levels::Side side_;

@@ -464,13 +464,9 @@ void Worker::death() {
 void Worker::cleanUp() {
   withdrawOffers();
   unhookHandlers();
-  units().blueUnits.at(static_cast<std::size_t>(thisUnit)).status = "dead";
-  if (movement->face) movement->face->stop();
-  movement->stop();
-  stop();
   busy = 1;
   travelling = 0;
-  while (movement->numChildren() > 0) movement->removeChildAt(0);
+  recordDeadAndEmpty();
 }
 
 }  // namespace varnholt
