@@ -32,7 +32,7 @@ HEAD_R = 8.8
 
 # How far the figure is scaled on the sheet: the knight's helmet top stands
 # about 43 stage units over the ground.
-SCALE = 1.18
+SCALE = 1.3
 
 
 @dataclass
@@ -51,6 +51,9 @@ class Look:
 
 
 STEEL = ("@steelLit", "@steelMid", "@steelShade")
+# The red side's knights go in blackened iron, the blue in bright steel: the
+# two read apart by their value as well as by their colour.
+IRON = ("@steelShade", "@ironMid", "@ironShade")
 SKIN = ("@skinLit", "@skinLit", "@skinShade")
 LEATHER = ("@woodMid", "@woodShade", "@trunkShade")
 BOOT = ("@woodShade", "@trunkShade", "@outlineSoft")
@@ -187,14 +190,14 @@ def _shadow(cell, body):
 
 def _legs(cell, body):
     look = body.look
-    tones = STEEL if look.kind == "knight" else TROUSERS
+    tones = armour(look) if look.kind == "knight" else TROUSERS
     width = 4.5 if look.kind == "knight" else 4.2
     for side, hip, knee, ankle, toe in body.legs:
         # Legs stand under the body: they are drawn before it whatever their depth.
         d = min(depth(hip), depth(knee), depth(ankle)) - 40
         cell.add(d + depth(ankle) * 0.01, rig.limb_svg([hip, knee, ankle], width, tones))
         if look.kind == "knight":
-            cell.add(d + 0.5 + depth(ankle) * 0.01, _knee_plate(knee, hip, ankle))
+            cell.add(d + 0.5 + depth(ankle) * 0.01, _knee_plate(knee, armour(look)))
         # The boot, turned with the foot.
         fwd = unit(sub(body.root.vec((0, 1, 0)), (0, 0, 0)))
         fwd = rotate(fwd, body.root.x, toe)
@@ -207,9 +210,12 @@ def _legs(cell, body):
                  rig.toned_ellipse(c2, rx, ry, ang, BOOT, size=2 * ry, shine=0.7))
 
 
-def _knee_plate(knee, hip, ankle):
-    c2 = screen(knee)
-    return rig.toned_circle(c2, 2.2, STEEL, size=4.4)
+def armour(look: Look):
+    return IRON if look.side == "red" else STEEL
+
+
+def _knee_plate(knee, tones):
+    return rig.toned_circle(screen(knee), 2.2, tones, size=4.4)
 
 
 def _torso(cell, body):
@@ -228,13 +234,63 @@ def _torso(cell, body):
     # The belt: the front half of a ring round the waist.
     extras.append(_band(t, 1.6, 7.05, 5.3, 1.5, LEATHER, buckle=GOLD if look.kind != "worker" else None))
     if look.kind == "knight":
-        extras.append(_band(t, -1.3, 7.45, 5.75, 1.0, ("@steelLit", "@steelMid", "@steelShade")))
+        extras.append(_band(t, -1.3, 7.45, 5.75, 1.0, armour(look)))
         extras.append(_tabard_device(t, look))
     if look.kind == "worker":
         extras.append(_apron(t))
     if look.kind == "archer":
         extras.append(_strap(t))
     cell.add(depth(centre), "".join(e for e in extras if e))
+    if look.kind == "knight":
+        _cape(cell, body)
+
+
+def _cape(cell, body):
+    """A cloak in the side's colour from the shoulders to the knees, so that a
+    knight seen from behind is more than a helmet: the blue's hem is round and
+    bears a gold tower, the red's is cut in points and bears a white chevron."""
+    look = body.look
+    t = body.torso
+    # It hangs back from the shoulders, further as the body leans or walks on.
+    swing = 1.2 + 4.0 * max(0.0, body.pose.lean)
+    top_z, hem_z = 11.8, -3.6
+    rows = []
+    for k in range(7):
+        f = k / 6
+        z = top_z + (hem_z - top_z) * f
+        half = 5.8 + 2.6 * f
+        back = -5.3 - swing * f * f
+        rows.append((z, half, back))
+    left = [t.point((-h, b + 0.4, z)) for z, h, b in rows]
+    right = [t.point((h, b + 0.4, z)) for z, h, b in reversed(rows)]
+    z, h, b = rows[-1]
+    hem = []
+    if look.side == "blue":
+        for i in range(1, 12):
+            u = -1 + 2 * i / 12
+            hem.append(t.point((h * u, b - 0.8 * (1 - u * u), z - 1.4 * (1 - u * u))))
+    else:
+        for i in range(1, 10):
+            u = -1 + 2 * i / 10
+            drop = 2.2 if i % 2 == 1 else 0.0
+            hem.append(t.point((h * u, b - 0.5 * (1 - u * u), z - drop)))
+    outline = [screen(p) for p in left + hem + right]
+    svg = rig.toned(outline, (None, look.cloth[1], look.cloth[2]), size=10, ol=0.8, convex=False)
+    back_n = t.vec((0, -1, 0))
+    if rig.facing_camera(back_n) > 0.15:
+        y = rows[3][2] - 0.3
+        if look.side == "blue":
+            tower = [(-2.2, y, 1.0), (-2.2, y, 5.6), (-1.4, y, 5.6), (-1.4, y, 4.8), (-0.45, y, 4.8),
+                     (-0.45, y, 5.6), (0.45, y, 5.6), (0.45, y, 4.8), (1.4, y, 4.8), (1.4, y, 5.6),
+                     (2.2, y, 5.6), (2.2, y, 1.0)]
+            pts = [screen(t.point(p)) for p in tower]
+            svg += f'<path d="{rig.poly_d(pts)}" fill="@gold" stroke="@goldDeep" stroke-width="0.5"/>'
+        else:
+            chevron = [(-4.6, y, 5.4), (0.0, y, 1.4), (4.6, y, 5.4), (4.6, y, 3.2), (0.0, y, -0.8),
+                       (-4.6, y, 3.2)]
+            pts = [screen(t.point(p)) for p in chevron]
+            svg += f'<path d="{rig.poly_d(pts)}" fill="@flowerWhite"/>'
+    cell.add(depth(t.point((0, -5.5, 5))), svg)
 
 
 def _band(t: Frame, z, rx, ry, width, tones, buckle=None):
@@ -341,7 +397,7 @@ def _strap(t: Frame):
 def _arms(cell, body):
     look = body.look
     if look.kind == "knight":
-        sleeve, hand = STEEL, LEATHER
+        sleeve, hand = armour(look), LEATHER
     elif look.kind == "archer":
         sleeve, hand = look.cloth, SKIN
     else:
@@ -380,7 +436,7 @@ def _head(cell, body):
         out.append(_worker_head(body, c, fwd, up))
     else:
         r = HEAD_R + (0.7 if look.kind == "knight" else 0.9)
-        tones = STEEL if look.kind == "knight" else look.cloth
+        tones = armour(look) if look.kind == "knight" else look.cloth
         out.append(rig.toned_circle(screen(c), r, tones, size=2 * r,
                              shine=1.0 if look.kind == "knight" else 0.7))
         face_axis = unit(add(fwd, mul(up, -0.16 if look.kind == "knight" else -0.22)))
@@ -500,7 +556,7 @@ def _spike(cell, c, fwd, up, hf):
     tip = add(c, mul(up, r + 6.6))
     ring = [add(base, add(mul(hf.x, 2.3 * math.cos(a)), mul(hf.y, 2.3 * math.sin(a))))
             for a in (2 * math.pi * i / 12 for i in range(12))]
-    svg, _ = rig.hull_svg(ring + [tip], STEEL, size=4)
+    svg, _ = rig.hull_svg(ring + [tip], IRON, size=4)
     collar = [add(add(base, mul(up, 0.6)), add(mul(hf.x, 3.0 * math.cos(a)), mul(hf.y, 3.0 * math.sin(a))))
               for a in (2 * math.pi * i / 12 for i in range(12))]
     collar_svg, _ = rig.hull_svg(collar + [add(base, mul(up, 1.6))], ("@bannerRedLit", "@bannerRed", "@bannerRedShade"), size=3)
@@ -778,13 +834,25 @@ def _tool(cell, body):
                 f'stroke-linecap="round"/>')
     else:
         pts = []
-        for x in (-3.0, 3.6):
-            for y in (-1.5, 1.5):
-                for z in (-1.3, 1.7):
+        for x in (-3.4, 4.0):
+            for y in (-1.9, 1.9):
+                for z in (-1.6, 2.0):
                     pts.append(f.point((x, y, z)))
-        hs, _ = rig.hull_svg(pts, STEEL, size=2.6)
+        hs, _ = rig.hull_svg(pts, STEEL, size=3.0)
         svg += hs
+        if not body.pose.dropped:
+            _beam(cell, body)
     d = max(depth(end1), depth(wrist)) if body.pose.dropped else (depth(end0) + depth(end1)) / 2
     cell.add(d, svg)
     _hand(cell, body, 1, above=None if body.pose.dropped else d)
     _hand(cell, body, -1)
+
+
+def _beam(cell, body):
+    # The beam he mends, lying across before him, and the peg he drives into it.
+    r = body.root
+    pts = [r.point((x, y, z)) for x in (-7.0, 8.0) for y in (11.0, 13.8) for z in (0.0, 2.8)]
+    svg, _ = rig.hull_svg(pts, WOOD, size=5, shine=0.7)
+    peg = [r.point((3.6 + dx, 12.3 + dy, z)) for dx in (-0.8, 0.8) for dy in (-0.8, 0.8) for z in (2.6, 3.6)]
+    peg_svg, _ = rig.hull_svg(peg, LEATHER, size=1.6)
+    cell.add(depth(r.point((0.0, 12.4, 1.4))) - 6, svg + peg_svg)

@@ -25,7 +25,7 @@ REPAIR_FACING = 7
 PACE = 1.4            # stage units a frame that the walk is drawn for
 FRAMES_PER_POSE = 2
 WALK_POSES = 8
-LIFT = 3.0            # how high a stepping foot rises
+LIFT = 4.4            # how high a stepping foot rises
 
 
 def _forward_on_screen(direction) -> float:
@@ -75,28 +75,30 @@ def walk(kind: str, pose: int, direction) -> Pose:
     # The body rises over the standing leg and sinks as the weight passes to the
     # other, and never so high that a standing leg would have to stretch.
     phase = 2 * math.pi * pose / 4
-    z = PELVIS_Z - 0.2 - 0.55 * math.cos(phase)
+    z = PELVIS_Z - 0.3 - 0.9 * math.cos(phase)
     for y, fz in ((ly, lz), (ry, rz)):
         if fz <= ANKLE_Z + 1e-6:
             z = min(z, ANKLE_Z + 0.6 + math.sqrt(max(0.0, reach * reach - y * y - 0.1)))
     swing = math.cos(math.pi * pose / 4)  # +1 with the left foot forward
     stand_side = -1 if pose < 4 else 1
     p = Pose(pelvis=(0.3 * stand_side * math.sin(math.pi * (pose % 4) / 4), 0.0, z),
-             lean=0.1 + 0.03 * math.cos(phase), twist=-0.09 * swing,
+             lean=0.12 + 0.05 * math.cos(phase), twist=-0.16 * swing,
              roll=0.035 * stand_side * math.sin(math.pi * (pose % 4) / 4),
-             head_turn=0.06 * swing, head_nod=-0.05 + 0.03 * math.cos(phase),
+             head_turn=0.1 * swing, head_nod=-0.05 + 0.05 * math.cos(phase),
              foot_l=(-2.6, ly, lz), foot_r=(2.6, ry, rz), toe_l=lt, toe_r=rt)
     if kind == "knight":
         # Sword up at the side, swinging with the stride; shield before the body.
-        return replace(p, hand_r=(8.0, 2.4 + 2.2 * swing, 4.6), weapon=(0.45, 0.3 + 0.2 * swing, 1.0),
-                       weapon_side=(1.0, 0.0, 0.0), hand_l=(-6.8, 4.2 - 0.9 * swing, 5.2),
+        return replace(p, hand_r=(8.0, 1.8 + 4.4 * swing, 4.4 + 1.2 * abs(swing)),
+                       weapon=(0.45, 0.3 + 0.55 * swing, 1.0),
+                       weapon_side=(1.0, 0.0, 0.0), hand_l=(-6.8, 4.2 - 2.0 * swing, 5.2),
                        shield=(-0.7, 1.0, 0.05))
     if kind == "archer":
-        return replace(p, hand_l=(-8.0, 1.6 - 3.0 * swing, 3.8), bow=(0.1, 0.35 - 0.15 * swing, 1.0),
-                       hand_r=(8.1, 1.4 + 3.4 * swing, 3.4 + 0.6 * abs(swing)))
+        return replace(p, hand_l=(-8.0, 1.6 - 5.0 * swing, 3.8 + 1.0 * abs(swing)),
+                       bow=(0.1, 0.35 - 0.4 * swing, 1.0),
+                       hand_r=(8.1, 1.4 + 5.4 * swing, 3.4 + 1.4 * abs(swing)))
     # The worker carries his axe on his shoulder.
     return replace(p, hand_r=(7.2, 3.6, 8.6), weapon=(0.1, -0.55, 1.0), weapon_side=(1.0, 0.0, 0.0),
-                   elbow_r=(0.6, -0.4, -1.0), hand_l=(-8.1, 1.4 - 3.4 * swing, 3.4 + 0.6 * abs(swing)))
+                   elbow_r=(0.6, -0.4, -1.0), hand_l=(-8.1, 1.4 - 5.4 * swing, 3.4 + 1.4 * abs(swing)))
 
 
 # --- The attacks ----------------------------------------------------------------------
@@ -198,19 +200,22 @@ REPAIR_POSES = 6
 
 
 def repair(pose: int) -> Pose:
-    """Standing at the trebuchet's frame, hammering a peg into a beam before him:
-    the hammer goes up over his head, comes down on the peg, bounces and rises."""
-    base = dict(foot_l=(-3.2, 3.0, ANKLE_Z), foot_r=(3.2, -1.2, ANKLE_Z), hands_root=True, tool="hammer",
-                pelvis=(0.0, 0.3, 10.3), lean=0.12, head_nod=0.12, hand_l=(-2.8, 9.6, 14.4),
+    """Down on one knee before a beam, hammering a peg into it while the other
+    hand holds it steady: the hammer goes back over the shoulder, comes down on
+    the peg, bounces and rises. Kneeling low, he reads apart from his chop even
+    at a glance."""
+    base = dict(pelvis=(0.0, -0.5, 6.2), lean=0.26, head_nod=-0.08, hands_root=True, tool="hammer",
+                foot_l=(-3.0, 4.5, ANKLE_Z), foot_r=(3.0, -4.0, 1.2), toe_l=0.0, toe_r=-0.9,
+                knee_hint=(0.0, 1.0, 0.0), hand_l=(-1.6, 10.4, 4.2),
                 elbow_l=(-1.0, 0.0, -0.5), elbow_r=(1.0, -0.5, -0.4), weapon_side=(0.0, 0.0, 1.0))
     keys = [
         # hand_r, hammer line, twist
-        ((8.4, 2.6, 23.6), (0.45, -0.3, 1.0), -0.22),
-        ((6.6, 6.2, 22.4), (0.2, 0.55, 1.0), -0.1),
-        ((3.0, 8.4, 17.6), (-0.1, 0.95, 0.05), 0.05),
-        ((3.4, 8.0, 19.0), (0.0, 0.9, 0.45), 0.03),
-        ((6.2, 5.4, 22.0), (0.25, 0.25, 1.0), -0.1),
-        ((8.6, 2.4, 24.0), (0.5, -0.4, 1.0), -0.24),
+        ((6.0, 2.0, 14.5), (0.3, -0.3, 1.0), -0.15),
+        ((6.6, 0.2, 17.5), (0.2, -0.8, 0.6), -0.25),
+        ((5.6, 4.0, 14.0), (0.0, 0.6, 0.8), -0.05),
+        ((4.0, 5.6, 9.5), (-0.05, 0.75, -0.66), 0.1),
+        ((4.4, 5.0, 11.0), (0.0, 0.9, -0.2), 0.05),
+        ((5.4, 3.4, 13.0), (0.2, 0.2, 1.0), -0.08),
     ]
     return [Pose(hand_r=h, weapon=line, twist=tw, head_turn=-tw * 0.5, **base) for h, line, tw in keys][pose]
 
