@@ -100,15 +100,21 @@ set(VARNHOLT_SOUND_REPORT ${VARNHOLT_SOUND_WORK_DIR}/check.txt)
 add_custom_command(
   OUTPUT ${VARNHOLT_SOUND_REPORT}
   COMMAND ${VARNHOLT_SOUND_PYTHON} ${VARNHOLT_SOUND_TOOL_DIR}/check.py ${VARNHOLT_SOUND_DIR}
-          ${VARNHOLT_SOUND_CHECK_ARGS} --report ${VARNHOLT_SOUND_REPORT}
+          ${VARNHOLT_SOUND_CHECK_ARGS} --scores ${VARNHOLT_SOUND_SOURCE_DIR} --report
+          ${VARNHOLT_SOUND_REPORT}
   DEPENDS ${VARNHOLT_BAKED_SOUNDS} ${VARNHOLT_SOUND_TOOL_DIR}/check.py ${VARNHOLT_SOUND_BAKER}
+          ${VARNHOLT_SOUND_LOOPS}
   COMMENT "Checking the sounds"
   VERBATIM)
 add_custom_target(sounds DEPENDS ${VARNHOLT_BAKED_SOUNDS} ${VARNHOLT_SOUND_REPORT})
 
-# The checks of the measures themselves: each fault they are meant to catch is made on
-# purpose and must be caught.
+# sound_check measures the baked sounds once more, so that a test run reports on the very
+# files that ship; the checks of the measures themselves (sound_tools) make each fault
+# they are meant to catch on purpose and must catch it.
 if(BUILD_TESTING)
+  add_test(NAME sound_check COMMAND ${VARNHOLT_SOUND_PYTHON} ${VARNHOLT_SOUND_TOOL_DIR}/check.py
+                                    ${VARNHOLT_SOUND_DIR} ${VARNHOLT_SOUND_CHECK_ARGS} --scores
+                                    ${VARNHOLT_SOUND_SOURCE_DIR})
   add_test(NAME sound_tools COMMAND ${VARNHOLT_SOUND_PYTHON} -m unittest discover -s
                                     ${VARNHOLT_SOUND_TOOL_DIR} -p "test_*.py")
 endif()

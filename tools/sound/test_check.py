@@ -138,5 +138,80 @@ class CheckTest(unittest.TestCase):
             self.assertEqual(check.Sound(folder, "good", "effect").faults(), [])
 
 
+def encoded(folder, name, channels):
+    wav = os.path.join(folder, name + ".wav")
+    soundlib.write_float_wav(wav, channels)
+    soundlib.encode_ogg(wav, os.path.join(folder, name + ".ogg"), 4, 1)
+
+
+def quietly(function, *args):
+    with open(os.devnull, "w") as quiet:
+        stdout, sys.stdout = sys.stdout, quiet
+        try:
+            return function(*args)
+        finally:
+            sys.stdout = stdout
+
+
+class BalanceTest(unittest.TestCase):
+    def test_each_fault_of_the_mix_is_named(self):
+        rng = random.Random(3)
+        hiss = [rng.uniform(-0.3, 0.3) for _ in range(2 * RATE)]
+        chord = [sum(values) / 3 for values in zip(sine(660.0, 2.0), sine(880.0, 2.0),
+                                                  sine(1320.0, 2.0))]
+        cases = [
+            # name, kind, samples, the fault expected or None for a sound that passes
+            ("chord", "stinger", chord, None),
+            ("hiss", "stinger", hiss, "harsh highs"),
+            ("hum", "stinger", sine(300.0, 2.0), "muddy"),
+            # A quarter of the rate, sampled half-way between its crests: the samples stay
+            # at -3.5 dBFS while the wave between them comes to -0.5.
+            ("between", "stinger",
+             [0.944 * math.sin(math.pi / 2 * i + math.pi / 4) for i in range(2 * RATE)],
+             "true peak"),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for name, kind, samples, expected in cases:
+                with self.subTest(name):
+                    encoded(folder, name, [samples])
+                    faults = " ".join(check.Sound(folder, name, kind).faults())
+                    if expected:
+                        self.assertIn(expected, faults)
+                    else:
+                        for fault in ("harsh highs", "muddy", "true peak"):
+                            self.assertNotIn(fault, faults)
+
+    def test_effects_that_sound_alike_fail_together(self):
+        knock = [s * math.exp(-i / 2000.0) for i, s in enumerate(sine(600.0, 0.3))]
+        tick = [s * math.exp(-i / 300.0) for i, s in enumerate(sine(3000.0, 0.1))]
+        with tempfile.TemporaryDirectory() as folder:
+            for name, samples in [("knock", knock), ("again", knock), ("tick", tick)]:
+                encoded(folder, name, bake.level([samples], "effect", name))
+            self.assertEqual(quietly(check.main, [folder, "--effects", "knock", "tick"]), 0)
+            self.assertEqual(quietly(check.main, [folder, "--effects", "knock", "again"]), 1)
+
+
+class BarsTest(unittest.TestCase):
+    def test_a_loop_comes_round_on_the_downbeat(self):
+        score = "X:1\nM:6/8\nL:1/8\nQ:1/4=80\nK:G\nV:1\nG6|\n"
+        beat, bar = 33075, 99225  # 0.75 s and 2.25 s
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "t.loop.abc")
+            with open(path, "w") as stream:
+                stream.write(score)
+            self.assertEqual(check.loop_bars(path), (beat, bar))
+            for name, length, whole in [("whole", 2 * bar, True),
+                                        ("beat short", 2 * bar - beat, False)]:
+                with self.subTest(name):
+                    tone = sine(220.0, length / RATE, 0.2)
+                    encoded(folder, name, [tone, tone])
+                    faults = " ".join(check.Sound(folder, name, "loop", path).faults())
+                    self.assertEqual("off the beat" not in faults, whole, faults)
+            with open(path, "w") as stream:
+                stream.write(score.replace("=80", "=130"))
+            faults = " ".join(check.Sound(folder, "whole", "loop", path).faults())
+            self.assertIn("off the sample grid", faults)
+
+
 if __name__ == "__main__":
     unittest.main()
