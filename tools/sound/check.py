@@ -10,9 +10,9 @@ It decodes each DIR/NAME.ogg as the game will and checks:
   - each sound within a dB of its kind's loudness, and each kind within 2 dB of itself;
   - loops last 40 s or more, stingers a few seconds, effects are short;
   - at a loop's seam, the step from the last sample to the first is no bigger than the
-    steps inside the loop (99.9th percentile), and the energy of the 10 ms and 50 ms
-    windows on either side of the seam changes no more than it does between neighbouring
-    windows elsewhere (99.9th percentile);
+    steps inside the loop (99.9th percentile), nor is the change of slope there, and the
+    energy of the 10 ms and 50 ms windows on either side of the seam changes no more than
+    it does between neighbouring windows elsewhere (99.9th percentile);
   - with --scores, a loop lasts a whole number of its score's bars, to the sample, with a
     beat of a whole number of samples, so that it comes round on the downbeat;
   - the balance: no harsh highs (the loudest 50 ms above 8 kHz against the loudest 50 ms
@@ -74,6 +74,17 @@ def seam_jump(channel):
     """The step across the seam against the steps inside the loop."""
     steps = list(map(abs, map(operator.sub, channel[1:], channel[:-1])))
     return abs(channel[0] - channel[-1]), upper_percentile(steps, JUMP_PERCENTILE)
+
+
+def seam_slope(channel):
+    """The change of slope across the seam (the second difference there) against the changes
+    of slope inside the loop: a wave that meets itself at the same level but turns back
+    still clicks."""
+    changes = list(map(abs, map(lambda a, b, c: a - 2.0 * b + c, channel[2:], channel[1:-1],
+                                channel[:-2])))
+    at_seam = max(abs(channel[0] - 2.0 * channel[-1] + channel[-2]),
+                  abs(channel[1] - 2.0 * channel[0] + channel[-1]))
+    return at_seam, upper_percentile(changes, JUMP_PERCENTILE)
 
 
 def window_levels(channel, window):
@@ -173,10 +184,10 @@ class Sound:
         self.seams = []
         if kind == "loop":
             for channel in self.channels:
-                jump = seam_jump(channel)
+                jump = (seam_jump(channel), seam_slope(channel))
                 energy = (seam_energy(channel, int(0.01 * soundlib.RATE)),
                           seam_energy(channel, int(0.05 * soundlib.RATE)))
-                self.seams.append((jump,) + energy)
+                self.seams.append(jump + energy)
 
     def faults(self):
         found = []
@@ -201,7 +212,8 @@ class Sound:
         if abs(self.loudness - target) > LOUDNESS_TOLERANCE_DB:
             found.append(f"loudness {self.loudness:.1f}, target {target}")
         for index, seam in enumerate(self.seams):
-            for label, (value, limit) in zip(("sample step", "10 ms energy", "50 ms energy"),
+            for label, (value, limit) in zip(("sample step", "slope change", "10 ms energy",
+                                              "50 ms energy"),
                                              seam):
                 if value > limit:
                     found.append(f"channel {index}: seam {label} {value:.4f} over {limit:.4f}")
@@ -275,11 +287,11 @@ def main(argv=None):
              if args.scores and kind == "loop" else None) for name, kind in kinds])
     lines = [f"{'sound':12} {'kind':8} {'seconds':>8} {'ch':>2} {'KB':>6} {'peak':>7} "
              f"{'dBTP':>6} {'LUFS':>6} {'100ms':>6} {'highs':>6} {'mud':>6}  "
-             "bars  seam (step/limit, 10ms dB/limit, 50ms dB/limit)"]
+             "bars  seam (step/limit, slope/limit, 10ms dB/limit, 50ms dB/limit)"]
     faults = []
     for sound in sounds:
-        seam = "  ".join(f"{j[0]:.4f}/{j[1]:.4f} {e[0]:.2f}/{e[1]:.2f} {f[0]:.2f}/{f[1]:.2f}"
-                         for j, e, f in sound.seams)
+        seam = "  ".join(f"{j[0]:.4f}/{j[1]:.4f} {d[0]:.4f}/{d[1]:.4f} {e[0]:.2f}/{e[1]:.2f} "
+                         f"{f[0]:.2f}/{f[1]:.2f}" for j, d, e, f in sound.seams)
         bars = f"{sound.bars[2]}{sound.bars[3]:+.0f}" if sound.bars else ""
         lines.append(f"{sound.name:12} {sound.kind:8} {sound.seconds:8.3f} "
                      f"{len(sound.channels):2} {sound.size / 1000:6.0f} {sound.peak_db:7.2f} "

@@ -46,6 +46,15 @@ class SeamTest(unittest.TestCase):
             with self.subTest(label):
                 step, limit = check.seam_jump(channel)
                 self.assertEqual(step <= limit, smooth, (step, limit))
+        # Cut half a period early the wave meets its start at the same level, falling where
+        # the start rises: no step to speak of, but the slope turns back.
+        turned = sine(100.0, 1.0)[:-220]
+        self.assertLessEqual(abs(turned[0] - turned[-1]), check.seam_jump(turned)[1] * 1.01)
+        for label, channel, smooth in [("whole periods", cases[0][1], True),
+                                       ("turned back", turned, False)]:
+            with self.subTest(label):
+                change, limit = check.seam_slope(channel)
+                self.assertEqual(change <= limit, smooth, (change, limit))
 
     def test_energy_across_the_seam(self):
         rng = random.Random(7)
