@@ -699,7 +699,11 @@ for x in range(200, 442, 7):
     motte.append(
         f'<path d="M{x},{rock_top + 1} q2,{num(h)} 4,0" fill="@grassMid" stroke="@grassShade" stroke-width="0.8"/>'
     )
-castle_shadows.path(f"M200,{rock_top + 18} L440,{rock_top + 22} L462,{rock_top + 36} L220,{rock_top + 36}Z")
+# The rock's own soft shadow falls to the lower right on the meadow, away from the light.
+rock_shadows = Shadows("rockShadowBlur", 5, 0.5)
+rock_shadows.path(smooth([(x + 14, y + 10) for x, y in rock_edge[1:-1]], closed=False)
+                  + f" L{rock_edge[-1][0] + 14},{rock_top + 6} L{rock_edge[0][0] + 14},{rock_top + 6}Z")
+rock_shadows.ellipse(328, 334, 138, 12)
 
 
 # --- Foreground -----------------------------------------------------------------------
@@ -802,12 +806,14 @@ defs.append(
 )
 defs.append(shadows.defs())
 defs.append(castle_shadows.defs())
+defs.append(rock_shadows.defs())
 defs.append(blur_filter("softEdge", 8))
 
 body = "\n".join(
     layers[:]
     + [
         "".join(add_after_castle),
+        rock_shadows.group(),
         "".join(motte),
         "".join(road),
         "".join(village),

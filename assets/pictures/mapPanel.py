@@ -1,7 +1,7 @@
 """The level map's boards and small pictures, one cell each:
 
 0 the difficulty menu's board: parchment in a frame of dark wood with iron
-  corner plates, 380 x 276, anchored on its top-left corner;
+  corner plates, 628 x 284, anchored on its top-left corner;
 1 the veil that dims the land behind the menu: 1068 x 480 when drawn ten times
   its size, anchored on its top-left corner;
 2 the plate at the foot of the map that names the chosen place: a parchment
@@ -36,7 +36,7 @@ def parchment(x, y, w, h, gid):
 
 
 def board() -> str:
-    W, H, F = 380, 276, 13  # size and the frame's width
+    W, H, F = 628, 284, 13  # size and the frame's width
     shadows = Shadows("boardShadow", 5, 0.45)
     shadows.path(f"M6,10 H{W + 6} V{H + 12} H6Z")
     defs.append(shadows.defs())
@@ -88,7 +88,7 @@ def veil() -> str:
 
 
 def plate() -> str:
-    W, H = 180, 58
+    W, H = 164, 58
     x0, y0 = -W / 2, -H / 2
     shadows = Shadows("plateShadow", 3, 0.4)
     shadows.path(f"M{x0 + 4},{y0 + 6} H{-x0 + 4} V{-y0 + 7} H{x0 + 4}Z")
@@ -193,4 +193,4 @@ def tab() -> str:
 
 
 cells = [board(), veil(), plate(), padlock(), emblem_normal(), emblem_hard(), emblem_mayhem(), tab()]
-print(svg((-120, -40, 1240, 330), "\n".join(cells), scale=2, anchor=(0, 0), defs="".join(defs)))
+print(svg((-120, -40, 1240, 350), "\n".join(cells), scale=2, anchor=(0, 0), defs="".join(defs)))

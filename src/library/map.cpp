@@ -55,8 +55,8 @@ constexpr Point kDifficultyButtonCentre{116, 446};
 constexpr Point kSelectCentre{514, 443};
 // The plate that names the chosen place hangs at the top, between the award
 // pop-ups' corner and the gold display.
-constexpr Point kPlateCentre{382, 32};
-constexpr double kPlateTextWidth = 168;
+constexpr Point kPlateCentre{366, 32};
+constexpr double kPlateTextWidth = 150;
 constexpr double kLongestPlaceName = 26;  // the largest size for the names
 
 // The cells of the panel sheet (mapPanel.py).
@@ -72,15 +72,21 @@ enum PanelCell {
 };
 
 // The difficulty menu, around its origin at kDifficultyMenuPlace: the board
-// stands on the stage from x 140 to 500 and y 200 to 472, clear of the award
-// pop-ups' corner.
-constexpr Rect kBoard{130 - kDifficultyMenuPlace.x, 200 - kDifficultyMenuPlace.y, 380, 276};
-constexpr double kRowButtonX = 252 - kDifficultyMenuPlace.x;
-constexpr double kRowSideX = 432 - kDifficultyMenuPlace.x;
-constexpr std::array<double, 3> kRowY{284 - kDifficultyMenuPlace.y, 346 - kDifficultyMenuPlace.y,
-                                      408 - kDifficultyMenuPlace.y};
+// runs across the whole foot of the stage, from x 6 to 634 and y 194 to 478,
+// so that the map's own buttons lie wholly under it, and stays clear of the
+// award pop-ups' corner. Each row: the button, its emblem, and a line on what
+// it means.
+constexpr Rect kBoard{6 - kDifficultyMenuPlace.x, 194 - kDifficultyMenuPlace.y, 628, 284};
+constexpr double kRowButtonX = 132 - kDifficultyMenuPlace.x;
+constexpr double kRowSideX = 276 - kDifficultyMenuPlace.x;
+constexpr double kRowTextX = 306 - kDifficultyMenuPlace.x;
+constexpr std::array<double, 3> kRowY{282 - kDifficultyMenuPlace.y, 344 - kDifficultyMenuPlace.y,
+                                      406 - kDifficultyMenuPlace.y};
+const std::array<const char*, 3> kDifficultyLines{
+    "The red king takes his time", "The red king moves quicker", "The red king never rests"};
 const std::array<const char*, 3> kDifficultyCaptions{"Normal", "Hard", "Mayhem"};
-const std::array<const char*, 3> kUnlockHints{"", "Win level 5", "Win level 10"};
+const std::array<const char*, 3> kUnlockHints{"", "Win level 5 to open it",
+                                              "Win level 10 to open it"};
 
 ButtonLook rowButton(int row) {
   return ButtonLook{ButtonKind::medium, kDifficultyCaptions[static_cast<std::size_t>(row)]};
@@ -104,6 +110,11 @@ void fixedText(Clip& clip, int from, int to, Rect area, TextKind kind, stage::Al
     field->takesPresses = false;
     return field;
   });
+}
+
+// Where a row's line stands, beside its emblem.
+Rect rowLine(std::size_t row) {
+  return Rect{kRowTextX, kRowY[row] - 12, kBoard.right() - 18 - kRowTextX, 24};
 }
 
 // A picture of the panel sheet standing at a place, taking no presses.
@@ -162,6 +173,8 @@ difficultyImages::difficultyImages(stage::Stage& stage) : Clip(stage) {
   name = "images";
   // Normal is always there to choose: its emblem stands beside its button.
   art(1, 1, Art{Picture::mapPanel, kNormalEmblemCell, {kRowSideX, kRowY[0]}});
+  fixedText(*this, 1, 1, rowLine(0), TextKind::body, stage::Align::left, Ground::usual,
+            kDifficultyLines[0]);
   const std::array<stage::Clip**, 2> locks{&hard, &mayhem};
   for (std::size_t i = 0; i < locks.size(); ++i) {
     const std::size_t row = i + 1;
@@ -174,6 +187,8 @@ difficultyImages::difficultyImages(stage::Stage& stage) : Clip(stage) {
       image->stop();
       image->art(kChoosableFrame, kChoosableFrame,
                  Art{Picture::mapPanel, emblem, {kRowSideX, kRowY[row]}});
+      fixedText(*image, kChoosableFrame, kChoosableFrame, rowLine(row), TextKind::body,
+                stage::Align::left, Ground::usual, kDifficultyLines[row]);
       // Locked: the button greyed out under a padlock, and what opens it.
       parts::placeStill(*image, kLockedFrame, kLockedFrame, [&stage, row] {
         auto grey = makeButtonWithGreyFrame(stage, rowButton(static_cast<int>(row)),
@@ -187,9 +202,8 @@ difficultyImages::difficultyImages(stage::Stage& stage) : Clip(stage) {
       parts::placeStill(*image, kLockedFrame, kLockedFrame, [&stage, button, row] {
         return stillAt(stage, kPadlockCell, {button.x + 28, kRowY[row]}, 1);
       });
-      fixedText(*image, kLockedFrame, kLockedFrame,
-                Rect{button.right() + 6, kRowY[row] - 11, kBoard.right() - button.right() - 14, 22},
-                TextKind::body, stage::Align::center, Ground::usual, hint);
+      fixedText(*image, kLockedFrame, kLockedFrame, rowLine(row), TextKind::body,
+                stage::Align::left, Ground::usual, hint);
       return image;
     });
   }
