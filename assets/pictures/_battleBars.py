@@ -10,8 +10,8 @@ frames and one per cent steps stay crisp on the sharpest phones.
   battleGauge        the production gauge below the health bar: 48 x 4, gold
   battleBuildBar     a tower's build bar: 48 x 6 in a wooden frame with a
                      hammer at its left end, the fill of fresh timber
-  battleUnitBarBlue  a unit's health, blue: 26 x 5, a thin frame, striped
-  battleUnitBarRed   the same, red, plain
+  battleUnitBarBlue  a unit's health, blue: 18 x 4, a thin iron frame, striped
+  battleUnitBarRed   the same, red, plain, in a dark wooden frame
 """
 
 from _battleArt import BLUE, RED, cloth_tones, device, line, ol, poly, sheet
@@ -114,8 +114,8 @@ BARS = {
     "gauge": Bar(48, 4, ("@goldLit", "@gold", "@goldShade"), frame_w=1.2, outline=0.9),
     "build": Bar(48, 6, ("@fieldGold", "@woodLit", "@woodMid"), frame="@woodShade", frame_w=1.5,
                  badge=hammer_badge, stripes=True),
-    "unitBlue": Bar(26, 5, cloth_tones(BLUE), frame_w=0.9, outline=0.8, stripes=True),
-    "unitRed": Bar(26, 5, cloth_tones(RED), frame_w=0.9, outline=0.8),
+    "unitBlue": Bar(18, 4, cloth_tones(BLUE), frame_w=0.9, outline=0.8, stripes=True),
+    "unitRed": Bar(18, 4, cloth_tones(RED), frame="@woodShade", frame_w=0.9, outline=0.8),
 }
 
 

@@ -4,8 +4,8 @@
          left as its cracks and lichen turn)
   8-13   its hit: a burst of dust and stones that rises and settles, anchored
          where the stone lands on the ground
-  14-17  an arrow heading north, east, south and west, 19 units long,
-         anchored at its middle
+  14-17  an arrow heading north, east, south and west, about 28 units long
+         with a pale streak behind it, anchored at its middle
 """
 
 import math
@@ -111,6 +111,9 @@ def hit(i: int) -> str:
     return "".join(parts)
 
 
+ARROW_SCALE = 1.45  # the arrow is drawn 19 units long, and shown larger
+
+
 def arrow(heading: str) -> str:
     """An arrow drawn pointing east, turned to its heading. Arrows flying
     north or south look a little shorter: they rise into the picture."""
@@ -123,10 +126,14 @@ def arrow(heading: str) -> str:
         f'<polygon points="{pts([(-9, 0), (-5.8, s * 0.5), (-3.8, s * 0.5), (-5, s * 3.2), (-8.8, s * 3.2)])}" '
         f'fill="{fill}" {ol(0.8)}/>'
         for s, fill in ((-1, "@flowerWhite"), (1, "@cloudShade")))
-    return f'<g transform="rotate({angle}) scale({num(k)} 1)">{fletch + shaft + head}</g>'
+    # A pale streak behind it, so that a shot in flight catches the eye.
+    trail = (f'{line(-24, 0, -9, 0, "@flowerWhite", 3.2, opacity=0.22)}'
+             f'{line(-19, 0, -9, 0, "@flowerWhite", 1.6, opacity=0.45)}')
+    return (f'<g transform="rotate({angle}) scale({num(k * ARROW_SCALE)} {num(ARROW_SCALE)})">'
+            f'{trail + fletch + shaft + head}</g>')
 
 
 cells = [tumble(i) for i in range(BALL_CELLS)] + [hit(i) for i in range(HIT_CELLS)]
 cells += [arrow(h) for h in ("north", "east", "south", "west")]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
-print(sheet((-30, -34, 60, 44), body, scale=2))
+print(sheet((-40, -40, 80, 80), body, scale=2))

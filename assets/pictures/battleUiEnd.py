@@ -59,6 +59,7 @@ DEFS = "".join([
                   y2=1),
     soft_gradient("plaqueWood", [(0, "@woodMid"), (1, "@woodShade")]),
     soft_gradient("foot", [(0, "@night", 0), (0.62, "@night", 0), (0.8, "@night", 0.55), (1, "@night", 0.8)]),
+    soft_gradient("victorySky", [(0, "@night"), (0.55, "@bannerBlueShade"), (1, "@night")]),
     soft_gradient("greySky", [(0, "#2a2f3d", 0.78), (0.6, "#3d4150", 0.7), (1, "#4a4a52", 0.66)]),
     blur_filter("soft", 3),
     blur_filter("wordShadow", 3.5),
@@ -373,12 +374,19 @@ def grey_patch():
     return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#greySky)"/>'
 
 
+def victory_sky():
+    """The deep, even dusk behind the victory: the battle is over and out of sight."""
+    w, h = GREY_PATCH
+    return (f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="@night"/>'
+            f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#victorySky)" opacity="0.55"/>')
+
+
 def foot_shade():
     w, h = GREY_PATCH
     return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#foot)"/>'
 
 
 cells = [rays(), banner(), laurel(), medal("bronze"), medal("silver"), medal("gold"), victory_word(), plaque(),
-         grey_patch(), ash() + smoke() + fallen_banner(), defeat_word(), foot_shade()]
+         grey_patch(), ash() + smoke() + fallen_banner(), defeat_word(), foot_shade(), victory_sky()]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-300, -300, 600, 600), body, scale=2, defs=DEFS))

@@ -8,7 +8,7 @@
 3  the same horn, silenced: a red bar across it
 4  the mark of the setting in force: a gold rim round a medium board (210 x 56),
    anchored on the board's middle
-5  a small green seal with a tick, pinned on that rim
+5  a green seal with a tick, pinned on that rim
 6  the strength bar's plate: a low board of dark wood the bar lies on,
    anchored on the bar's middle
 
@@ -17,7 +17,7 @@ Light from the upper left, a warm dark outline.
 
 from svgart import blur_filter, num, outline_attrs, pts, svg
 
-PLANK_W, PLANK_H = 118.0, 40.0  # the counter's plank (src/library/battle_ui.cpp lays it out)
+PLANK_W, PLANK_H = 100.0, 40.0  # the counter's plank (src/library/battle_ui.cpp lays it out)
 BOARD_W, BOARD_H = 210.0, 56.0  # the kit's medium board
 
 
@@ -65,7 +65,7 @@ def plank():
         f'<path d="{rounded(x, y, w, h, r)}" fill="none" {ol()}/>',
     ]
     # An iron pin at the right end.
-    px = x + w - 9
+    px = x + w - 7.5
     out.append(f'<circle cx="{num(px)}" cy="{num(y + r)}" r="2.4" fill="@outlineFar" {ol(1)}/>'
                f'<circle cx="{num(px - 0.7)}" cy="{num(y + r - 0.7)}" r="1" fill="@cloudShade"/>')
     return "".join(out)
@@ -92,23 +92,28 @@ def horn(silenced: bool):
 
 
 def rim():
-    # A gold frame just outside the board's face; the board's shadow side is
-    # the box's lower right (as uiButtons.py draws it).
+    # A gold frame just outside the board's face, with a warm light over the
+    # face itself: the setting in force is lit, the other
+    # one is a plain board. The board's shadow side is the box's lower right
+    # (as uiButtons.py draws it).
     left, top = -BOARD_W / 2 + 1.5, -BOARD_H / 2 + 1.5
     bw, bh = BOARD_W - 6, BOARD_H - 7
     outer = rounded(left - 3, top - 3 + 2, bw + 6, bh + 6, 13)
-    return (f'<path d="{outer}" fill="none" stroke="@outline" stroke-width="6"/>'
-            f'<path d="{outer}" fill="none" stroke="@gold" stroke-width="3.4"/>'
-            f'<path d="{rounded(left - 3, top - 3 + 2, bw + 6, bh + 6, 13)}" fill="none" stroke="@goldLit" '
-            f'stroke-width="1.2" stroke-dasharray="40 200" stroke-dashoffset="-6"/>')
+    face = rounded(left + 4, top + 6, bw - 8, bh - 8, 9)
+    return (f'<path d="{face}" fill="@sunWarm" opacity="0.22"/>'
+            f'<path d="{outer}" fill="none" stroke="@outline" stroke-width="6"/>'
+            f'<path d="{outer}" fill="none" stroke="@gold" stroke-width="4.4"/>'
+            f'<path d="{outer}" fill="none" stroke="@goldLit" '
+            f'stroke-width="1.4" stroke-dasharray="60 200" stroke-dashoffset="-6"/>')
 
 
 def seal():
-    return (f'<circle cx="0" cy="0" r="11" fill="@leafShade" {ol()}/>'
-            f'<circle cx="-0.8" cy="-0.8" r="8.6" fill="@leafMid"/>'
-            f'<path d="M-5,0.5 L-1.5,4.5 L5.5,-4" fill="none" stroke="@outline" stroke-width="4.6" '
+    return (f'<circle cx="0.8" cy="1.4" r="12.4" fill="@shadow" opacity="0.4"/>'
+            f'<circle cx="0" cy="0" r="12.4" fill="@leafShade" {ol(2.2)}/>'
+            f'<circle cx="-0.9" cy="-0.9" r="9.8" fill="@leafMid"/>'
+            f'<path d="M-6,0.6 L-1.8,5.4 L6.6,-4.8" fill="none" stroke="@outline" stroke-width="5.6" '
             f'stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="M-5,0.5 L-1.5,4.5 L5.5,-4" fill="none" stroke="@flowerWhite" stroke-width="2.4" '
+            f'<path d="M-6,0.6 L-1.8,5.4 L6.6,-4.8" fill="none" stroke="@flowerWhite" stroke-width="3" '
             f'stroke-linecap="round" stroke-linejoin="round"/>')
 
 

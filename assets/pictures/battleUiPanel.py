@@ -8,8 +8,8 @@
    an iron-ringed medallion for the icon at its left end, so that it reads as
    a button; anchored on the item's top-left corner
 3  the same plaque gilded, for an upgrade bought out
-4  an empty pip, a socket in the parchment; anchored on its middle
-5  a lit pip, a gold stud; anchored on its middle
+4  an empty pip, a dark hollow sunk in the plaque; anchored on its middle
+5  a lit pip, a bright gold stud with a star's glint; anchored on its middle
 6  the blue ribbon that stands where the price was, once the item is bought
    out; anchored on the item's top-left corner
 
@@ -26,7 +26,7 @@ SIGN = (200.0, 48.0)  # the name's sign: width and height, its middle on the top
 ITEM = (356.0, 64.0)
 MEDAL = (33.0, 32.0, 25.0)  # centre and radius of the item's medallion
 RIBBON = (250.0, 36.0, 98.0, 24.0)  # left, top, width, height in the item
-PIP_R = 6.6
+PIP_R = 7.2
 
 DEFS = "".join([
     blur_filter("soft", 3),
@@ -181,18 +181,24 @@ def plaque(gilded, seed):
 
 
 def pip(full):
+    """A lit pip is a bright gold stud standing up from the plaque, a little
+    larger than its socket; an empty one is a dark hollow sunk into it, so the
+    two read apart at a glance."""
     r = PIP_R
     if full:
-        return (f'<circle cx="0.8" cy="1.2" r="{num(r)}" fill="@shadow" opacity="0.35"/>'
-                f'<circle cx="0" cy="0" r="{num(r)}" fill="@gold" {ol(1.3)}/>'
-                f'<path d="M{num(r * 0.75)},{num(-r * 0.1)} A{num(r * 0.75)},{num(r * 0.75)} 0 0 1 '
-                f'{num(-r * 0.1)},{num(r * 0.75)}" fill="none" stroke="@goldShade" stroke-width="2"/>'
-                f'<circle cx="{num(-r * 0.3)}" cy="{num(-r * 0.32)}" r="{num(r * 0.34)}" fill="@goldLit"/>')
-    return (f'<circle cx="0" cy="0" r="{num(r)}" fill="@stoneShade" {outline_attrs(1.2, "@outlineSoft")}/>'
-            f'<path d="M{num(-r * 0.8)},{num(r * 0.1)} A{num(r * 0.8)},{num(r * 0.8)} 0 0 1 '
-            f'{num(r * 0.1)},{num(-r * 0.8)}" fill="none" stroke="@stoneDeep" stroke-width="2"/>'
-            f'<path d="M{num(r * 0.75)},{num(r * 0.2)} A{num(r * 0.75)},{num(r * 0.75)} 0 0 1 '
-            f'{num(-r * 0.2)},{num(r * 0.75)}" fill="none" stroke="@stoneLit" stroke-width="1.2"/>')
+        g = r + 1.2
+        return (f'<circle cx="0.9" cy="1.4" r="{num(g)}" fill="@shadow" opacity="0.4"/>'
+                f'<circle cx="0" cy="0" r="{num(g)}" fill="@goldShade" {ol(1.5)}/>'
+                f'<circle cx="-0.5" cy="-0.6" r="{num(g * 0.78)}" fill="@gold"/>'
+                f'<path d="M0,{num(-g * 0.55)} L{num(g * 0.16)},{num(-g * 0.16)} L{num(g * 0.55)},0 '
+                f'L{num(g * 0.16)},{num(g * 0.16)} L0,{num(g * 0.55)} L{num(-g * 0.16)},{num(g * 0.16)} '
+                f'L{num(-g * 0.55)},0 L{num(-g * 0.16)},{num(-g * 0.16)}Z" fill="@goldLit"/>'
+                f'<circle cx="{num(-g * 0.38)}" cy="{num(-g * 0.4)}" r="{num(g * 0.16)}" fill="@flowerWhite" '
+                f'opacity="0.9"/>')
+    return (f'<circle cx="0" cy="0" r="{num(r)}" fill="@woodShade" {outline_attrs(1.3)}/>'
+            f'<circle cx="0.6" cy="0.8" r="{num(r * 0.62)}" fill="@outlineSoft" opacity="0.75"/>'
+            f'<path d="M{num(r * 0.8)},{num(r * 0.2)} A{num(r * 0.8)},{num(r * 0.8)} 0 0 1 '
+            f'{num(-r * 0.2)},{num(r * 0.8)}" fill="none" stroke="@woodLit" stroke-width="1.2" opacity="0.7"/>')
 
 
 def ribbon():

@@ -53,7 +53,7 @@ enum class Bar {
   healthRed,
   production,  // the production gauge below the health bar: 48 x 4
   build,       // a tower's build progress: 48 x 6, a hammer on the left
-  unitBlue,    // a unit's health: 26 x 5
+  unitBlue,    // a unit's health: 18 x 4
   unitRed,
 };
 inline constexpr int kBarEmptyCell = 100;

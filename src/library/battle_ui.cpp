@@ -49,6 +49,7 @@ enum EndCell {
   tornBanner,
   defeatWord,
   footShade,
+  victorySky,
 };
 
 // Where a kit board's middle lies from its box's middle (uiButtons.py), and
@@ -142,12 +143,14 @@ void shadeTheFoot(Clip& screen) {
 
 // --- The pause button and the lumber counter ----------------------------------------------
 
-// The counter's layout from its origin: the plank (battleUiHud.py, 118 x 40
-// from (0, 2)), the log in its round end, the number beside it.
+// The counter's layout from its origin: the plank (battleUiHud.py, 100 x 40
+// from (0, 2)), the log in its round end, the number beside it, large, with
+// room for three figures and little more.
 constexpr Point kCounterLog{21, 22};
 constexpr double kCounterLogScale = 0.78;
 constexpr double kCounterMiddleY = 22;
-constexpr Rect kCounterNumber{42, 0, 64, 24};
+constexpr Rect kCounterNumber{42, 0, 48, 24};
+constexpr double kCounterNumberSize = 27;
 
 // --- The upgrade window ------------------------------------------------------------------
 
@@ -172,10 +175,10 @@ constexpr double kFirstPipX = 262;
 constexpr double kPipStep = 19;
 constexpr double kPipY = 19;
 constexpr int kPips = 5;
-constexpr Point kPriceLog{266, 43};
-constexpr double kPriceLogScale = 0.62;
-constexpr double kPriceSize = 20;
-constexpr Rect kPriceRow{280, 0, 66, 0};
+constexpr Point kPriceLog{268, 43};
+constexpr double kPriceLogScale = 0.8;
+constexpr double kPriceSize = 25;
+constexpr Rect kPriceRow{285, 0, 64, 0};
 constexpr double kPriceMiddleY = 43;
 constexpr double kMaxedSize = 18;
 constexpr Rect kMaxedRow{256, 0, 90, 0};
@@ -215,7 +218,7 @@ constexpr double kToggleIconScale = 0.9;
 constexpr double kToggleCaptionLeft = -42;
 constexpr double kToggleCaptionRight = 80;
 constexpr double kToggleCaptionSize = 22;
-constexpr Point kSealAt{90, -19};
+constexpr Point kSealAt{88, -17};
 
 // --- The end screens ----------------------------------------------------------------------
 
@@ -227,15 +230,16 @@ constexpr Point kWordAt{320, 82};
 constexpr Point kMedalAt{320, 202};
 constexpr double kLaurelScale = 0.86;
 constexpr Point kLaurelAt{320, 198};
-constexpr Point kPlaqueAt{320, 320};  // 230 x 84 (battleUiEnd.py)
+// The plaque hangs below the banner's point, clear of it.
+constexpr Point kPlaqueAt{320, 334};  // 230 x 84 (battleUiEnd.py)
 constexpr double kRewardSize = 30;
 // The coin and the gold stand together a little left of the middle, so that
 // the usual sums look centred and the longest still fit.
 constexpr Rect kRewardRow{302, 0, 126, 0};
-constexpr double kRewardMiddleY = 307;
-constexpr Point kRewardCoin{284, 308};
+constexpr double kRewardMiddleY = 321;
+constexpr Point kRewardCoin{284, 322};
 constexpr Rect kTimerRow{215, 0, 210, 0};
-constexpr double kTimerMiddleY = 340;
+constexpr double kTimerMiddleY = 354;
 constexpr Point kLeaveAt{196, 408};
 constexpr Point kAgainAt{444, 408};
 constexpr Point kTornBannerAt{318, 228};
@@ -265,10 +269,10 @@ void dressLumberCounter(Clip& counter, LumberCounterParts& parts) {
   counter.takesPresses = false;
   counter.art(1, 1, Art{Picture::battleUiHud, lumberPlank, {0, 0}});
   counter.art(1, 1, iconArt(Icon::lumber, kCounterLog, kCounterLogScale));
-  const TextStyle front = textStyle(TextKind::number, Align::center);
-  const TextStyle back = shadowStyle(TextKind::number, Align::center);
-  const Rect area =
-      lineArea(kCounterNumber.x, kCounterNumber.w, kCounterMiddleY, front.size, kTextCapMiddle);
+  const TextStyle front = sized(textStyle(TextKind::number, Align::center), kCounterNumberSize);
+  const TextStyle back = sized(shadowStyle(TextKind::number, Align::center), kCounterNumberSize);
+  const Rect area = lineArea(kCounterNumber.x, kCounterNumber.w, kCounterMiddleY,
+                             kCounterNumberSize, kTextCapMiddle);
   placePair(counter, parts.lumberText, parts.shadowText, 1, 1, area, front, back);
 }
 
@@ -446,8 +450,15 @@ void dressPausePopup(Clip& popup, PausePopupParts& parts) {
 
 void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
   stage::Stage& stage = screen.stage();
-  dimTheScreen(screen, 2);
-  shadeTheFoot(screen);
+  // The battle is over: an even dusk hides the field wholly, so that nothing
+  // of it shows through the reward.
+  dimTheScreen(screen);
+  screen.art(1, 1,
+             Art{Picture::battleUiEnd,
+                 victorySky,
+                 {kDimArea.x, kDimArea.y},
+                 1,
+                 kDimArea.w / kDimPatchWidth});
   // The glow breathes, slowly.
   placeStill(screen, 1, 1, [&stage] {
     auto light = stage.make<Clip>();

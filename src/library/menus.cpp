@@ -98,11 +98,23 @@ ClipPtr menuFace(stage::Stage& stage, const char* caption) {
 constexpr Point kWindowMiddle{320, 236};
 // The parchment's writing area, in stage units (promptWindow.py).
 constexpr Rect kQuestionArea{125, 140, 390, 104};
-constexpr Rect kQuestionAreaWithPrice{125, 140, 390, 56};
-constexpr Point kPriceIcon{292, 234};
-constexpr Rect kPriceArea{314, 213, 90, 28};
 constexpr Point kConfirmAt{214, 312};
 constexpr Point kCancelAt{426, 312};
+// The battle's questions (frames 1 to 3) are smaller and lighter: the same
+// parchment, two thirds as large, high over the field, with the field dimmed
+// only a little, so that the pile, tower or trebuchet asked about stays in
+// sight. Its buttons are the kit's small boards with a tick and a cross.
+constexpr int kBattleQuestions = 3;
+constexpr double kBattleScale = 0.66;
+constexpr Point kBattleMiddle{320, 104};
+constexpr Rect kBattleQuestionArea{170, 40, 300, 62};
+constexpr Rect kBattleQuestionAreaWithPrice{170, 32, 300, 52};
+constexpr double kBattleQuestionSize = 20;
+constexpr Point kBattlePriceIcon{300, 98};
+constexpr Rect kBattlePriceArea{316, 84, 80, 28};
+constexpr Point kBattleConfirmAt{282, 146};
+constexpr Point kBattleCancelAt{358, 146};
+constexpr double kBattleDim = 0.45;
 // invisBg reaches past the backdrop's edges, since some windows stand a little
 // off the stage's origin.
 constexpr Rect kDimArea{-254, -40, 1148, 560};
@@ -231,48 +243,85 @@ void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
   placeButton(screen, parts.achievements, 1, 1,
               ButtonLook{ButtonKind::medium, "Achievements", ButtonIcon::trophy}, {490, 358});
   placeButton(screen, parts.mobileLink, 1, 1,
-              ButtonLook{ButtonKind::link, "Our Website", ButtonIcon::web}, {112, 446});
+              ButtonLook{ButtonKind::medium, "Our Website", ButtonIcon::web}, {120, 446});
   placeButton(screen, parts.sponsor_btn, 1, 1,
-              ButtonLook{ButtonKind::link, "Sponsor", ButtonIcon::none}, {316, 446});
+              ButtonLook{ButtonKind::medium, "Sponsor", ButtonIcon::none}, {340, 446});
 }
 
 void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
   stage::Stage& stage = window.stage();
   const int last = static_cast<int>(kQuestions.size());
   window.setFrameCount(last);
+  // The dim around the window takes every press; a battle's is lighter.
+  const auto placeDim = [&](int from, int to, Rect dimArea, double alpha) {
+    window.place<Clip>(parts.invisBg, from, to, [&stage, dimArea, alpha] {
+      auto dim = stage.make<Clip>();
+      dim->art(
+          1, 1,
+          Art{Picture::promptWindow, 1, {dimArea.x, dimArea.y}, alpha, dimArea.w / kDimPatchWidth});
+      dim->box = dimArea;
+      dim->blocksPresses = true;
+      dim->focusable = false;
+      return dim;
+    });
+  };
+  const auto placeQuestion = [&](int frame, Rect area, TextStyle ink, TextStyle lift) {
+    const std::string question = kQuestions.at(static_cast<std::size_t>(frame - 1));
+    placeStill(window, frame, frame, [&stage, area, lift, question] {
+      return fixedText(stage, {area.x + kShadowOffset.x, area.y + kShadowOffset.y, area.w, area.h},
+                       lift, question);
+    });
+    placeStill(window, frame, frame,
+               [&stage, area, ink, question] { return fixedText(stage, area, ink, question); });
+  };
+
+  // The battle's questions.
+  placeDim(1, kBattleQuestions, kDimArea, kBattleDim);
+  placeStill(window, 1, kBattleQuestions,
+             [&stage] { return still(stage, Picture::promptWindow, 0, kBattleScale); },
+             {key(1, kBattleMiddle)});
+  TextStyle battleInk = textStyle(TextKind::heading, Align::center, true, Ground::light);
+  TextStyle battleLift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
+  battleInk.size = battleLift.size = kBattleQuestionSize;
+  for (int frame = 1; frame <= kBattleQuestions; ++frame) {
+    const bool priced = frame == 2 || frame == 3;
+    placeQuestion(frame, priced ? kBattleQuestionAreaWithPrice : kBattleQuestionArea, battleInk,
+                  battleLift);
+  }
+  window.place<Clip>(parts.confirm_btn, 1, kBattleQuestions, [&stage] {
+    return makeButtonWithGreyFrame(stage, ButtonLook{ButtonKind::small, "", ButtonIcon::confirm},
+                                   kBattleConfirmAt);
+  });
+  window.place<Clip>(parts.cancel_btn, 1, kBattleQuestions, [&stage] {
+    return makeButton(stage, ButtonLook{ButtonKind::small, "", ButtonIcon::cancel},
+                      kBattleCancelAt);
+  });
+  placeStill(window, 2, 3, [&stage] {
+    auto icon = stage.make<Clip>();
+    icon->art(1, 1, iconArt(Icon::lumber, kBattlePriceIcon, 0.8));
+    icon->takesPresses = false;
+    return icon;
+  });
+  window.place<TextField>(parts.lumberText, 2, 3, [&stage] {
+    auto field = stage.make<TextField>(
+        kBattlePriceArea, textStyle(TextKind::number, Align::left, false, Ground::light));
+    field->takesPresses = false;
+    return field;
+  });
+
+  // The front end's questions (the tutorial offer and the deletion warning).
   // The deletion warning (the last frame) is put (25, 16) further up and left
   // on the stage than the others by its creator; its frame stands that much
   // further right and down, so that every question shows in the same place.
   const auto span = [&](int from, int to, Point shift) {
     const auto at = [shift](Point p) { return Point{p.x + shift.x, p.y + shift.y}; };
     const auto in = [shift](Rect r) { return Rect{r.x + shift.x, r.y + shift.y, r.w, r.h}; };
-    const Rect dimArea = in(kDimArea);
-    window.place<Clip>(parts.invisBg, from, to, [&stage, dimArea] {
-      auto dim = stage.make<Clip>();
-      dim->art(
-          1, 1,
-          Art{Picture::promptWindow, 1, {dimArea.x, dimArea.y}, 1, dimArea.w / kDimPatchWidth});
-      dim->box = dimArea;
-      dim->blocksPresses = true;
-      dim->focusable = false;
-      return dim;
-    });
+    placeDim(from, to, in(kDimArea), 1);
     placeStill(window, from, to, [&stage] { return still(stage, Picture::promptWindow, 0); },
                {key(from, at(kWindowMiddle))});
-    for (int frame = from; frame <= to; ++frame) {
-      const bool priced = frame == 2 || frame == 3;
-      const Rect area = in(priced ? kQuestionAreaWithPrice : kQuestionArea);
-      const std::string question = kQuestions.at(static_cast<std::size_t>(frame - 1));
-      const TextStyle ink = textStyle(TextKind::heading, Align::center, true, Ground::light);
-      const TextStyle lift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
-      placeStill(window, frame, frame, [&stage, area, lift, question] {
-        return fixedText(stage,
-                         {area.x + kShadowOffset.x, area.y + kShadowOffset.y, area.w, area.h}, lift,
-                         question);
-      });
-      placeStill(window, frame, frame,
-                 [&stage, area, ink, question] { return fixedText(stage, area, ink, question); });
-    }
+    const TextStyle ink = textStyle(TextKind::heading, Align::center, true, Ground::light);
+    const TextStyle lift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
+    for (int frame = from; frame <= to; ++frame) placeQuestion(frame, in(kQuestionArea), ink, lift);
     const Point confirmAt = at(kConfirmAt);
     const Point cancelAt = at(kCancelAt);
     window.place<Clip>(parts.confirm_btn, from, to, [&stage, confirmAt] {
@@ -283,20 +332,8 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
       return makeButton(stage, ButtonLook{ButtonKind::medium, "No", ButtonIcon::cancel}, cancelAt);
     });
   };
-  span(1, last - 1, {0, 0});
+  span(kBattleQuestions + 1, last - 1, {0, 0});
   span(last, last, {25, 16});
-  placeStill(window, 2, 3, [&stage] {
-    auto icon = stage.make<Clip>();
-    icon->art(1, 1, iconArt(Icon::lumber, kPriceIcon, 0.9));
-    icon->takesPresses = false;
-    return icon;
-  });
-  window.place<TextField>(parts.lumberText, 2, 3, [&stage] {
-    auto field = stage.make<TextField>(
-        kPriceArea, textStyle(TextKind::number, Align::left, false, Ground::light));
-    field->takesPresses = false;
-    return field;
-  });
 }
 
 void dressAwardPopup(Clip& popup, AwardPopupParts& parts) {

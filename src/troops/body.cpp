@@ -201,7 +201,8 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
 
   place<PercentBar>(creepBar, 1, last, [this] {
     auto bar = this->stage().make<PercentBar>(
-        blue() ? PercentBar::Look::unitBlue : PercentBar::Look::unitRed, kCreepBarAt);
+        blue() ? PercentBar::Look::unitBlue : PercentBar::Look::unitRed,
+        blue() ? kCreepBarAt : kRedCreepBarAt);
     bar->name = "creepBar";
     return bar;
   });

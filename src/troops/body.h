@@ -90,8 +90,11 @@ class Body : public stage::Clip {
   static constexpr int kKnightDeathFrame = 9;
   static constexpr int kWorkingPose = 9;  // the worker's repair
   static constexpr int kWorkerDeathFrame = 10;
-  // Where the creepBar's middle stands, above the head.
-  static constexpr Point kCreepBarAt{35, 4};
+  // Where the creepBar's middle stands, just above the head: blue's a little
+  // up and left, red's a little down and right, so that a fighting pair's two
+  // bars stand apart, or at worst one row under the other.
+  static constexpr Point kCreepBarAt{30, 2};
+  static constexpr Point kRedCreepBarAt{40, 8};
   static constexpr Point kBuildBarAt{35, 58};
 
   Body(stage::Stage& stage, Battlefield& units, BodyKind kind);

@@ -253,7 +253,10 @@ TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
   root_->addChild(window);
   ASSERT_EQ(window->totalFrames(), 5);
   std::vector<std::string> questions;
-  std::optional<Rect> confirmOnStage;
+  // The battle's questions (1 to 3) stand in one place, small and high over
+  // the field; the front end's (4 and 5) in another.
+  std::optional<Rect> battleConfirm;
+  std::optional<Rect> frontConfirm;
   for (int frame = 1; frame <= 5; ++frame) {
     window->gotoAndStop(frame);
     // Where the window's creators put it on the stage: the main menu's
@@ -274,6 +277,7 @@ TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
     expectButtonsIn(*window);
     // Every question stands in the same place on the stage, and the dim
     // covers the whole backdrop and takes every press.
+    std::optional<Rect>& confirmOnStage = frame <= 3 ? battleConfirm : frontConfirm;
     if (!confirmOnStage) confirmOnStage = parts.confirm_btn->bounds();
     EXPECT_EQ(parts.confirm_btn->bounds(), *confirmOnStage);
     EXPECT_TRUE(parts.invisBg->blocksPresses);
