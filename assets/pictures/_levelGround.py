@@ -41,7 +41,8 @@ THEMES = {
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
             flowers=("flowerYellow",), density=0.6, fields=True),
     4: dict(name="forest", ground=("forestLit", "forestMid", "forestShade"), trees="pine",
-            flowers=("flowerWhite",), density=2.2, mushrooms=True),
+            flowers=("flowerWhite",), density=2.0, mushrooms=True,
+            groves=24, thickness=(0.45, 0.08)),
     5: dict(name="shore", ground=("shoreLit", "shoreMid", "shoreShade"), trees="leafy",
             flowers=("flowerWhite", "flowerYellow"), density=0.9, lake=True),
     6: dict(name="autumn", ground=("autumnLit", "autumnMid", "autumnShade"), trees="autumn",
@@ -49,11 +50,11 @@ THEMES = {
     7: dict(name="marsh", ground=("marshLit", "marshMid", "marshShade"), trees="dead",
             flowers=("flowerWhite",), density=0.7, pools=True),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
-            flowers=("flowerRed",), density=0.5, rocks=True,
+            flowers=("flowerRed",), density=0.5, rocks=True, strata=True, tree_share=0.3,
             road=("dustLit", "dustMid", "dustShade")),
     9: dict(name="snow", ground=("snowLit", "snowMid", "snowShade"), trees="snowpine",
-            flowers=(), density=1.3, rocks=True,
-            road=("roadSnowLit", "roadSnowMid", "roadSnowEdge")),
+            flowers=(), density=1.3, rocks=True, ice=True,
+            road=("roadFrostLit", "roadFrostMid", "roadFrostEdge")),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
              flowers=("emberGlow",), density=0.6, rocks=True, embers=True,
              road=("roadAshLit", "roadAshMid", "roadAshEdge")),
@@ -149,25 +150,155 @@ def seg_dist(p, a, b):
     return math.hypot(p[0] - ax - t * dx, p[1] - ay - t * dy)
 
 
-class Field:
-    """The level's keep-out: how far a point is from every road and box."""
+class Grid:
+    """A value for every 3 x 3 cell of the picture and a little beyond it."""
 
-    def __init__(self, roads, boxes):
-        self.segments = [(a, b, w / 2) for line, w in roads for a, b in zip(line, line[1:])]
-        self.boxes = boxes
+    CELL = 3.0
+    X0, Y0 = LEFT - 30, -30
+    NX, NY = int((WIDTH + 60) / 3), int((HEIGHT + 60) / 3)
+
+    def __init__(self):
+        self.cells = [False] * (self.NX * self.NY)
+
+    def index(self, p):
+        i = int((p[0] - self.X0) / self.CELL)
+        j = int((p[1] - self.Y0) / self.CELL)
+        if 0 <= i < self.NX and 0 <= j < self.NY:
+            return j * self.NX + i
+        return -1
+
+    def centre(self, i, j):
+        return self.X0 + (i + 0.5) * self.CELL, self.Y0 + (j + 0.5) * self.CELL
+
+    def span(self, x0, y0, x1, y1):
+        i0 = max(0, int((x0 - self.X0) / self.CELL))
+        i1 = min(self.NX - 1, int((x1 - self.X0) / self.CELL))
+        j0 = max(0, int((y0 - self.Y0) / self.CELL))
+        j1 = min(self.NY - 1, int((y1 - self.Y0) / self.CELL))
+        return range(i0, i1 + 1), range(j0, j1 + 1)
+
+    def mark_segment(self, a, b, half):
+        columns, rows = self.span(min(a[0], b[0]) - half, min(a[1], b[1]) - half,
+                                  max(a[0], b[0]) + half, max(a[1], b[1]) + half)
+        for j in rows:
+            for i in columns:
+                if seg_dist(self.centre(i, j), a, b) <= half:
+                    self.cells[j * self.NX + i] = True
+
+    def mark_box(self, x0, y0, x1, y1):
+        columns, rows = self.span(x0, y0, x1, y1)
+        for j in rows:
+            for i in columns:
+                self.cells[j * self.NX + i] = True
+
+    def mark_polygon(self, poly):
+        """Fill a polygon row by row (even-odd)."""
+        for j in range(self.NY):
+            y = self.Y0 + (j + 0.5) * self.CELL
+            xs = []
+            for k in range(len(poly)):
+                (x0, y0), (x1, y1) = poly[k], poly[(k + 1) % len(poly)]
+                if (y0 > y) != (y1 > y):
+                    xs.append(x0 + (y - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[::2], xs[1::2]):
+                columns, _ = self.span(a, y, b, y)
+                for i in columns:
+                    cx = self.X0 + (i + 0.5) * self.CELL
+                    if a <= cx <= b:
+                        self.cells[j * self.NX + i] = True
+
+    def distances(self):
+        """For every cell, how far (in units) the nearest marked cell lies:
+        an exact distance transform, one pass down the columns and one along
+        the rows."""
+        inf = 1e20
+        nx, ny = self.NX, self.NY
+        d = [0.0 if c else inf for c in self.cells]
+        for i in range(nx):
+            column = _edt1d(d[i::nx])
+            d[i::nx] = column
+        for j in range(ny):
+            d[j * nx:(j + 1) * nx] = _edt1d(d[j * nx:(j + 1) * nx])
+        return [math.sqrt(v) * self.CELL if v < 1e19 else 1e9 for v in d]
+
+
+def _edt1d(f):
+    """Squared distances along one line to its nearest zero (lower envelope of parabolas)."""
+    n = len(f)
+    v = [0] * n
+    z = [0.0] * (n + 1)
+    k = 0
+    z[0], z[1] = -1e30, 1e30
+    for q in range(1, n):
+        fq = f[q] + q * q
+        p = v[k]
+        s = (fq - (f[p] + p * p)) / (2 * (q - p))
+        while s <= z[k]:
+            k -= 1
+            p = v[k]
+            s = (fq - (f[p] + p * p)) / (2 * (q - p))
+        k += 1
+        v[k] = q
+        z[k], z[k + 1] = s, 1e30
+    out = [0.0] * n
+    k = 0
+    for q in range(n):
+        while z[k + 1] < q:
+            k += 1
+        p = v[k]
+        out[q] = (q - p) * (q - p) + f[p]
+    return out
+
+
+class Field:
+    """The level's keep-out: how far a point is from every road and box,
+    looked up in a grid baked once, and where the water lies."""
+
+    def __init__(self, roads, boxes, water=()):
+        grid = Grid()
+        for line, w in roads:
+            for a, b in zip(line, line[1:]):
+                grid.mark_segment(a, b, w / 2)
+        for b in boxes:
+            grid.mark_box(*b)
+        self.grid = grid
+        self.clear = grid.distances()
+        self.add_water(water)
+
+    def add_water(self, water):
+        wet = Grid()
+        for poly in water:
+            wet.mark_polygon(poly)
+        self.wet_cells = wet.cells
+        self.wet = wet.distances() if water else None
 
     def clearance(self, p, cap=200.0):
-        best = cap
-        for a, b, half in self.segments:
-            best = min(best, seg_dist(p, a, b) - half)
-        for x0, y0, x1, y1 in self.boxes:
-            dx = max(x0 - p[0], 0, p[0] - x1)
-            dy = max(y0 - p[1], 0, p[1] - y1)
-            best = min(best, math.hypot(dx, dy) if dx or dy else -1)
-        return best
+        k = self.grid.index(p)
+        if k < 0:
+            return cap
+        # The nearest marked cell's centre may lie up to a cell's diagonal
+        # nearer than the road's edge it stands for.
+        return min(cap, self.clear[k] - 3.5) if not self.grid.cells[k] else -1
 
     def free(self, p, r):
         return self.clearance(p, r + 1) > r
+
+    def inside(self, p):
+        k = self.grid.index(p)
+        return k >= 0 and self.wet_cells[k]
+
+    def shore(self, p):
+        """How far a point lies from the water."""
+        if self.wet is None:
+            return 1e9
+        k = self.grid.index(p)
+        return self.wet[k] if k >= 0 else 1e9
+
+    def block(self, b):
+        """Mark a box taken after the grid was baked (near enough: only the
+        box itself, not the distance around it)."""
+        self.grid.mark_box(*b)
 
 
 def water_mask(shapes):
@@ -391,11 +522,13 @@ def dead_tree(x, y, size, rng):
     return "".join(parts)
 
 
-def rock(x, y, size, rng, tones=("@stoneLit", "@stoneMid", "@stoneShade")):
+def rock(x, y, size, rng, tones=("@stoneLit", "@stoneMid", "@stoneShade"), snowy=False):
     lit, mid, shade = tones
     body = ring(x, y - size * 0.35, size * 0.55, size * 0.4, rng, n=8, wobble=0.2)
     d = smooth(body)
     top = ring(x - size * 0.12, y - size * 0.48, size * 0.32, size * 0.2, rng, n=7, wobble=0.15)
+    if snowy:
+        mid, lit, shade = "@peakNearShade", "@snowLit", "@outlineFar"
     return (f'<path d="{d}" fill="{mid}" {outline_attrs(1.1)}/>'
             f'<path d="{smooth(top)}" fill="{lit}"/>'
             f'<path d="M{num(x + size * 0.1)},{num(y - size * 0.08)} q{num(size * 0.3)},{num(-size * 0.05)} '
@@ -443,6 +576,335 @@ def crop_field(cx, cy, r, rng):
             f'fill="@{tone}" stroke="@outlineSoft" stroke-width="1.4"/>{rows}</g>')
 
 
+# Landmarks: the things that make each place its own. Each is drawn standing
+# at its foot (x, y) and `s` units across, and takes a disc of the ground.
+
+def cottage(x, y, s, rng, roof=("@roofRedLit", "@roofRedMid", "@roofRedShade"), snow=False,
+            wall=("@dustLit", "@dustMid")):
+    w, h = s, s * 0.42
+    side = s * 0.3
+    x0 = x - w / 2
+    top = y - h
+    ridge = top - s * 0.36
+    parts = [
+        # The gable end, in shade, and the long front wall, lit.
+        f'<polygon points="{pts([(x0 + w, y), (x0 + w + side, y - side * 0.45), (x0 + w + side, top - side * 0.45), (x0 + w + side / 2, ridge - side * 0.2), (x0 + w, top)])}" '
+        f'fill="{wall[1]}" {outline_attrs(1.3)}/>',
+        f'<rect x="{num(x0)}" y="{num(top)}" width="{num(w)}" height="{num(h)}" fill="{wall[0]}" {outline_attrs(1.3)}/>',
+        f'<rect x="{num(x0 + w * 0.42)}" y="{num(y - h * 0.72)}" width="{num(w * 0.16)}" height="{num(h * 0.72)}" '
+        f'rx="1.5" fill="@woodShade" {outline_attrs(1)}/>',
+    ]
+    for wx in (x0 + w * 0.14, x0 + w * 0.72):
+        parts.append(f'<rect x="{num(wx)}" y="{num(top + h * 0.25)}" width="{num(w * 0.14)}" '
+                     f'height="{num(h * 0.32)}" fill="@windowGlow" {outline_attrs(0.9)}/>')
+    lit, mid, dark = roof
+    if snow:
+        lit, mid, dark = "@snowLit", "@snowMid", "@snowShade"
+    parts.append(f'<polygon points="{pts([(x0 - 3, top + 2), (x0 + side / 2, ridge - side * 0.2), (x0 + w + side / 2, ridge - side * 0.2), (x0 + w + 3, top + 2)])}" '
+                 f'fill="{mid}" {outline_attrs(1.4)}/>')
+    parts.append(f'<polygon points="{pts([(x0 + 1, top - 1), (x0 + side / 2 + 1, ridge - side * 0.2 + 2), (x0 + w * 0.55, ridge - side * 0.2 + 2), (x0 + w * 0.4, top - 1)])}" fill="{lit}"/>')
+    for k in range(1, 4):
+        t = k / 4
+        parts.append(f'<line x1="{num(x0 - 3 + t * (side / 2 + 3))}" y1="{num(top + 2 - t * (top + 2 - ridge + side * 0.2))}" '
+                     f'x2="{num(x0 + w + 3 - t * (w + 3 - w - side / 2))}" y2="{num(top + 2 - t * (top + 2 - ridge + side * 0.2))}" '
+                     f'stroke="{dark}" stroke-width="0.8"/>')
+    parts.append(f'<rect x="{num(x0 + w * 0.7)}" y="{num(ridge - s * 0.12)}" width="{num(s * 0.1)}" '
+                 f'height="{num(s * 0.2)}" fill="@stoneMid" {outline_attrs(1)}/>')
+    return "".join(parts)
+
+
+def windmill(x, y, s, rng):
+    w = s * 0.42
+    h = s * 0.95
+    top = y - h
+    parts = [f'<polygon points="{pts([(x - w / 2, y), (x + w / 2, y), (x + w * 0.33, top), (x - w * 0.33, top)])}" '
+             f'fill="@dustLit" {outline_attrs(1.4)}/>',
+             f'<polygon points="{pts([(x + w * 0.1, y), (x + w / 2, y), (x + w * 0.33, top), (x + w * 0.05, top)])}" fill="@dustMid"/>',
+             f'<rect x="{num(x - w * 0.12)}" y="{num(y - h * 0.3)}" width="{num(w * 0.24)}" height="{num(h * 0.3)}" '
+             f'rx="2" fill="@woodShade" {outline_attrs(1)}/>',
+             f'<path d="M{num(x - w * 0.42)},{num(top + 2)} Q{num(x)},{num(top - s * 0.3)} {num(x + w * 0.42)},{num(top + 2)}Z" '
+             f'fill="@roofRedMid" {outline_attrs(1.4)}/>']
+    hub = (x - w * 0.05, top - s * 0.02)
+    turn = rng.uniform(0, 90)
+    for k in range(4):
+        a = math.radians(turn + 90 * k)
+        ux, uy = math.cos(a), math.sin(a)
+        nx, ny = -uy, ux
+        l0, l1, half = s * 0.08, s * 0.62, s * 0.07
+        quad = [(hub[0] + ux * l0, hub[1] + uy * l0), (hub[0] + ux * l1, hub[1] + uy * l1),
+                (hub[0] + ux * l1 + nx * half * 2, hub[1] + uy * l1 + ny * half * 2),
+                (hub[0] + ux * l0 + nx * half * 2, hub[1] + uy * l0 + ny * half * 2)]
+        parts.append(f'<line x1="{num(hub[0])}" y1="{num(hub[1])}" x2="{num(hub[0] + ux * l1)}" y2="{num(hub[1] + uy * l1)}" '
+                     f'stroke="@outline" stroke-width="2.6" stroke-linecap="round"/>')
+        parts.append(f'<polygon points="{pts(quad)}" fill="@cloudMid" {outline_attrs(1.1)}/>')
+        for t in (0.4, 0.7):
+            parts.append(f'<line x1="{num(hub[0] + ux * l1 * t)}" y1="{num(hub[1] + uy * l1 * t)}" '
+                         f'x2="{num(hub[0] + ux * l1 * t + nx * half * 2)}" y2="{num(hub[1] + uy * l1 * t + ny * half * 2)}" '
+                         f'stroke="@woodShade" stroke-width="0.8"/>')
+    parts.append(f'<circle cx="{num(hub[0])}" cy="{num(hub[1])}" r="{num(s * 0.05)}" fill="@woodMid" {outline_attrs(1)}/>')
+    return "".join(parts)
+
+
+def haystack(x, y, s, rng):
+    return (f'<path d="M{num(x - s / 2)},{num(y)} Q{num(x - s * 0.5)},{num(y - s * 0.9)} {num(x)},{num(y - s * 0.85)} '
+            f'Q{num(x + s * 0.5)},{num(y - s * 0.9)} {num(x + s / 2)},{num(y)}Z" fill="@fieldGold" {outline_attrs(1.2)}/>'
+            f'<path d="M{num(x + s * 0.05)},{num(y)} Q{num(x + s * 0.4)},{num(y - s * 0.5)} {num(x + s * 0.1)},{num(y - s * 0.8)} '
+            f'Q{num(x + s * 0.5)},{num(y - s * 0.8)} {num(x + s / 2)},{num(y)}Z" fill="@fieldGoldShade"/>'
+            f'<path d="M{num(x - s * 0.3)},{num(y - s * 0.35)} q{num(s * 0.3)},{num(-s * 0.08)} {num(s * 0.55)},0" '
+            f'fill="none" stroke="@fieldGoldShade" stroke-width="1"/>')
+
+
+def fence(points):
+    parts = []
+    for a, b in zip(points, points[1:]):
+        for lift in (3.5, 7):
+            parts.append(f'<line x1="{num(a[0])}" y1="{num(a[1] - lift)}" x2="{num(b[0])}" y2="{num(b[1] - lift)}" '
+                         f'stroke="@outline" stroke-width="2.4" stroke-linecap="round"/>'
+                         f'<line x1="{num(a[0])}" y1="{num(a[1] - lift)}" x2="{num(b[0])}" y2="{num(b[1] - lift)}" '
+                         f'stroke="@woodLit" stroke-width="1.1" stroke-linecap="round"/>')
+    for p in points:
+        parts.append(f'<rect x="{num(p[0] - 1.2)}" y="{num(p[1] - 9)}" width="2.4" height="9.5" fill="@woodMid" {outline_attrs(0.8)}/>')
+    return "".join(parts)
+
+
+def standing_stones(x, y, s, rng):
+    parts = []
+    stones = []
+    for k in range(7):
+        a = 2 * math.pi * k / 7 + 0.3
+        stones.append((x + math.cos(a) * s * 0.5, y + math.sin(a) * s * 0.3))
+    stones.sort(key=lambda p: p[1])
+    for sx, sy in stones:
+        h = rng.uniform(9, 14)
+        wdt = rng.uniform(4.5, 6)
+        parts.append(f'<path d="M{num(sx - wdt / 2)},{num(sy)} L{num(sx - wdt / 2 + 0.6)},{num(sy - h)} '
+                     f'Q{num(sx)},{num(sy - h - 2.5)} {num(sx + wdt / 2)},{num(sy - h + 0.5)} L{num(sx + wdt / 2)},{num(sy)}Z" '
+                     f'fill="@stoneMid" {outline_attrs(1.1)}/>'
+                     f'<path d="M{num(sx + 0.4)},{num(sy - 0.5)} L{num(sx + 0.6)},{num(sy - h + 0.5)} '
+                     f'L{num(sx + wdt / 2 - 0.3)},{num(sy - h + 1)} L{num(sx + wdt / 2 - 0.3)},{num(sy - 0.5)}Z" fill="@stoneShade"/>')
+    return "".join(parts)
+
+
+def jetty(x, y, s, rng, angle):
+    """Planks out over the water from (x, y) on the shore, and a boat beside them."""
+    ux, uy = math.cos(angle), math.sin(angle)
+    nx, ny = -uy, ux
+    half = 4.5
+    end = (x + ux * s, y + uy * s)
+    quad = [(x + nx * half, y + ny * half), (end[0] + nx * half, end[1] + ny * half),
+            (end[0] - nx * half, end[1] - ny * half), (x - nx * half, y - ny * half)]
+    parts = [f'<polygon points="{pts([(px + 1.5, py + 3) for px, py in quad])}" fill="@shadow" opacity="0.3"/>',
+             f'<polygon points="{pts(quad)}" fill="@plankMid" {outline_attrs(1.1)}/>']
+    for k in range(1, int(s / 4)):
+        cx, cy = x + ux * k * 4, y + uy * k * 4
+        parts.append(f'<line x1="{num(cx + nx * half)}" y1="{num(cy + ny * half)}" x2="{num(cx - nx * half)}" '
+                     f'y2="{num(cy - ny * half)}" stroke="@plankShade" stroke-width="0.8"/>')
+    bx, by = end[0] + nx * 12 - ux * 8, end[1] + ny * 12 - uy * 8
+    a = math.degrees(angle)
+    parts.append(f'<g transform="translate({num(bx)} {num(by)}) rotate({num(a)})">'
+                 f'<path d="M-11,0 Q-8,5 0,5 Q8,5 12,0 Q8,-5 0,-5 Q-8,-5 -11,0Z" fill="@woodMid" {outline_attrs(1.2)}/>'
+                 f'<path d="M-8,0 Q-6,3 0,3 Q6,3 9,0 Q6,-3 0,-3 Q-6,-3 -8,0Z" fill="@woodShade"/>'
+                 f'<line x1="-2" y1="-3.5" x2="-2" y2="3.5" stroke="@woodLit" stroke-width="1.4"/></g>')
+    return "".join(parts)
+
+
+def mesa(x, y, w, h, rng):
+    """A flat-topped butte of banded red rock seen from above: its plateau,
+    and below it the cliff face, its foot along y."""
+    depth = w * 0.42
+    face_top = y - h
+    plateau = ring(x, face_top - depth * 0.45, w / 2, depth / 2, rng, n=12, wobble=0.08)
+    # The cliff face: the plateau's lower rim dropped to the ground.
+    rim = sorted((p for p in plateau if p[1] >= face_top - depth * 0.5), key=lambda p: p[0])
+    face = rim + [(p[0] + (p[0] - x) * 0.06, p[1] + h) for p in reversed(rim)]
+    parts = [f'<polygon points="{pts(face)}" fill="@canyonShade" {outline_attrs(1.6)}/>']
+    lit_face = [p for p in face if p[0] <= x - w * 0.05]
+    if len(lit_face) >= 3:
+        parts.append(f'<polygon points="{pts(lit_face)}" fill="@canyonMid"/>')
+    for k in range(1, 4):
+        band = [(p[0], p[1] + h * k / 4 + rng.uniform(-0.8, 0.8)) for p in rim]
+        parts.append(f'<polyline points="{pts(band)}" fill="none" stroke="@canyonDeep" stroke-width="1.3" '
+                     f'opacity="0.75"/>')
+    for _ in range(int(w / 10)):
+        p = rng.choice(rim)
+        parts.append(f'<line x1="{num(p[0])}" y1="{num(p[1] + 2)}" x2="{num(p[0] + rng.uniform(-2, 2))}" '
+                     f'y2="{num(p[1] + h * rng.uniform(0.3, 0.9))}" stroke="@canyonDeep" stroke-width="0.9" '
+                     f'opacity="0.7"/>')
+    parts.append(f'<path d="{smooth(plateau)}" fill="@canyonLit" {outline_attrs(1.4)}/>')
+    inner = [(x + (p[0] - x) * 0.7 - w * 0.04, p[1] + (face_top - depth * 0.45 - p[1]) * 0.3 - 1) for p in plateau]
+    parts.append(f'<path d="{smooth(inner)}" fill="@dustLit" opacity="0.45"/>')
+    for _ in range(3):
+        px = x + rng.uniform(-w * 0.3, w * 0.3)
+        py = face_top - depth * 0.45 + rng.uniform(-depth * 0.2, depth * 0.2)
+        parts.append(f'<path d="M{num(px - 3)},{num(py)} l1,-4 l1.2,3.4 l1.2,-4.4 l1,5" fill="none" '
+                     f'stroke="@canyonDeep" stroke-width="0.9" stroke-linecap="round"/>')
+    return "".join(parts)
+
+
+def spire(x, y, s, rng):
+    lean = rng.uniform(-3, 3)
+    return (f'<path d="M{num(x - s * 0.22)},{num(y)} L{num(x + lean)},{num(y - s)} L{num(x + s * 0.22)},{num(y)}Z" '
+            f'fill="@roadAshEdge" {outline_attrs(1.2)}/>'
+            f'<path d="M{num(x - s * 0.18)},{num(y - 0.5)} L{num(x + lean - 0.5)},{num(y - s + 2)} L{num(x - s * 0.02)},{num(y - 0.5)}Z" '
+            f'fill="@roadAshMid"/>'
+            f'<path d="M{num(x + s * 0.04)},{num(y - s * 0.2)} l{num(s * 0.05)},{num(-s * 0.18)}" stroke="@emberGlow" '
+            f'stroke-width="1.1" stroke-linecap="round"/>')
+
+
+def ruin(x, y, s, rng):
+    w, h = s * 0.5, s * 0.8
+    x0 = x - w / 2
+    jag = [(x0, y - h * 0.7), (x0 + w * 0.2, y - h * 0.85), (x0 + w * 0.35, y - h * 0.75), (x0 + w * 0.5, y - h),
+           (x0 + w * 0.7, y - h * 0.9), (x0 + w * 0.85, y - h * 0.55), (x0 + w, y - h * 0.6)]
+    body = [(x0, y)] + jag + [(x0 + w, y)]
+    parts = [f'<polygon points="{pts(body)}" fill="@stoneMid" {outline_attrs(1.4)}/>',
+             f'<polygon points="{pts([(x0 + w * 0.62, y)] + [p for p in jag if p[0] >= x0 + w * 0.62] + [(x0 + w, y)])}" fill="@stoneShade"/>']
+    for k in range(1, 5):
+        ly = y - h * k / 5.5
+        parts.append(f'<line x1="{num(x0 + 1)}" y1="{num(ly)}" x2="{num(x0 + w - 1)}" y2="{num(ly)}" stroke="@stoneDeep" stroke-width="0.7"/>')
+    parts.append(f'<path d="M{num(x - 3)},{num(y - h * 0.35)} v-6 a3,3 0 0 1 6,0 v6Z" fill="@night" {outline_attrs(0.8)}/>')
+    for _ in range(4):
+        parts.append(rock(x + rng.uniform(-s * 0.5, s * 0.5), y + rng.uniform(1, 5), rng.uniform(5, 8), rng))
+    return "".join(parts)
+
+
+def log_pile(x, y, s, rng):
+    """A fallen trunk, mossy."""
+    l = s
+    return (f'<rect x="{num(x - l / 2)}" y="{num(y - 7)}" width="{num(l)}" height="7" rx="3.5" fill="@trunk" {outline_attrs(1.2)}/>'
+            f'<rect x="{num(x - l / 2 + 3)}" y="{num(y - 2.6)}" width="{num(l - 6)}" height="1.6" fill="@trunkShade"/>'
+            f'<path d="M{num(x - l * 0.2)},{num(y - 7)} q{num(l * 0.15)},{num(-3)} {num(l * 0.35)},0" fill="@leafMid" {outline_attrs(0.8)}/>'
+            f'<ellipse cx="{num(x + l / 2 - 1)}" cy="{num(y - 3.5)}" rx="2.6" ry="3.5" fill="@dustLit" {outline_attrs(1)}/>'
+            f'<ellipse cx="{num(x + l / 2 - 1)}" cy="{num(y - 3.5)}" rx="1.2" ry="1.8" fill="none" stroke="@trunk" stroke-width="0.6"/>')
+
+
+def stilt_hut(x, y, s, rng):
+    legs = "".join(f'<line x1="{num(x + dx)}" y1="{num(y)}" x2="{num(x + dx)}" y2="{num(y - s * 0.3)}" '
+                   f'stroke="@outline" stroke-width="2.4"/><line x1="{num(x + dx)}" y1="{num(y)}" x2="{num(x + dx)}" '
+                   f'y2="{num(y - s * 0.3)}" stroke="@woodMid" stroke-width="1.2"/>'
+                   for dx in (-s * 0.4, -s * 0.1, s * 0.2, s * 0.45))
+    return legs + cottage(x, y - s * 0.3, s, rng, roof=("@reed", "@fieldGoldShade", "@reedShade"),
+                          wall=("@plankLit", "@plankMid"))
+
+
+LANDMARKS = {
+    # place name: [(what, radius it needs, size), ...]
+    "meadow": [("cottage", 34, 52), ("stones", 32, 52), ("blossom", 22, 40), ("blossom", 22, 36),
+               ("blossom", 22, 38), ("haystack", 14, 18)],
+    "ford": [("cottage", 34, 52), ("stones", 30, 48), ("haystack", 14, 18), ("log", 16, 26)],
+    "farm": [("windmill", 40, 72), ("cottage", 34, 52), ("haystack", 14, 20), ("haystack", 14, 18),
+             ("haystack", 14, 16)],
+    "forest": [("cottage", 34, 48), ("log", 16, 30), ("log", 16, 26), ("bigtree", 30, 66),
+               ("bigtree", 30, 60)],
+    "shore": [("cottage", 34, 52), ("stones", 30, 46), ("log", 16, 24)],
+    "autumn": [("stones", 32, 52), ("cottage", 34, 52), ("haystack", 14, 20), ("haystack", 14, 18),
+               ("ruin", 24, 40)],
+    "marsh": [("stilt", 34, 48), ("log", 16, 26), ("log", 16, 24), ("ruin", 24, 38)],
+    "canyon": [("mesa", 62, 110), ("mesa", 56, 96), ("mesa", 46, 80), ("mesa", 40, 64),
+               ("mesa", 30, 46), ("mesa", 26, 40)],
+    "snow": [("cabin", 34, 50), ("stones", 30, 48), ("cabin", 30, 42), ("log", 16, 26)],
+    "ash": [("ruin", 26, 46), ("spire", 16, 40), ("spire", 14, 34), ("spire", 14, 30), ("spire", 12, 26),
+            ("ruin", 24, 36), ("spire", 16, 44)],
+}
+
+
+def landmark(what, x, y, s, rng, theme):
+    if what == "cottage":
+        return cottage(x, y, s, rng)
+    if what == "cabin":
+        return cottage(x, y, s, rng, snow=True, wall=("@plankLit", "@plankMid"))
+    if what == "windmill":
+        return windmill(x, y, s, rng)
+    if what == "haystack":
+        return haystack(x, y, s, rng)
+    if what == "stones":
+        return standing_stones(x, y, s, rng)
+    if what == "blossom":
+        return leafy_tree(x, y, s, rng, tones=("@blossomLit", "@blossomMid", "@blossomShade"))
+    if what == "bigtree":
+        return pine_tree(x, y, s, rng)
+    if what == "log":
+        return log_pile(x, y, s, rng)
+    if what == "mesa":
+        return mesa(x, y, s, s * rng.uniform(0.3, 0.4), rng)
+    if what == "spire":
+        return spire(x, y, s, rng)
+    if what == "ruin":
+        return ruin(x, y, s, rng)
+    if what == "stilt":
+        return stilt_hut(x, y, s, rng)
+    return ""
+
+
+def find_spot(field, r, rng, taken, wings_first):
+    """A place where a landmark of radius r stands clear of every road, box,
+    water and landmark; in the wings beyond the stage first, if asked."""
+    choices = []
+    for gx in range(LEFT + 50, RIGHT - 49, 8):
+        for gy in range(int(r * 0.8) + 10, HEIGHT - 12, 8):
+            p = (gx + rng.uniform(-3, 3), gy + rng.uniform(-3, 3))
+            # The thing stands above its foot: clear around the middle of it.
+            middle = (p[0], p[1] - r * 0.5)
+            if field.clearance(middle, r + 2) < r or field.clearance(p, r) < r * 0.6:
+                continue
+            if field.shore(middle) < r * 0.8:
+                continue
+            if any(math.dist(p, q) < r + qr + 8 for q, qr in taken):
+                continue
+            # The near wings, which every phone shows, before the far ones.
+            wing = -150 < p[0] < -20 or 660 < p[0] < 790
+            choices.append((0 if wing or not wings_first else 1, rng.random(), p))
+    if not choices:
+        return None
+    choices.sort()
+    return choices[0][2]
+
+
+class Spaced:
+    """Where standing things are, in buckets, so that a new one is quick to
+    test against its neighbours."""
+
+    def __init__(self):
+        self.buckets = {}
+
+    def near(self, x, y, size):
+        bx, by = int(x // 24), int(y // 24)
+        for i in (bx - 1, bx, bx + 1):
+            for j in (by - 1, by, by + 1):
+                for px, py, ps in self.buckets.get((i, j), ()):
+                    if abs(x - px) < (size + ps) * 0.3 and abs(y - py) < (size + ps) * 0.2:
+                        return True
+        return False
+
+    def add(self, x, y, size):
+        self.buckets.setdefault((int(x // 24), int(y // 24)), []).append((x, y, size))
+
+
+def groves_of(rng, count, stage_share):
+    """Where woods stand thick: a few clumps of trees in the wings and some
+    on the field, with open glades between them."""
+    out = []
+    for k in range(count):
+        if rng.random() < stage_share:
+            x = rng.uniform(0, 640)
+        else:
+            x = rng.uniform(LEFT, -10) if k % 2 else rng.uniform(650, RIGHT)
+        out.append((x, rng.uniform(-20, HEIGHT + 20), rng.uniform(35, 85)))
+    return out
+
+
+def thickness(x, y, groves, wing_base, stage_base):
+    """How likely a tree is to stand here (0 to 1), and how big the woods are."""
+    out = max(-x, x - 640, 0)
+    base = stage_base + (wing_base - stage_base) * min(1, out / 90)
+    bump = 0.0
+    for gx, gy, gr in groves:
+        d2 = ((x - gx) ** 2 + (y - gy) ** 2) / (gr * gr)
+        if d2 < 4:
+            bump = max(bump, math.exp(-d2))
+    return min(1.0, base + 0.95 * bump), bump
+
+
 def paint(level: int) -> None:
     data = load(level)
     theme = THEMES[level]
@@ -461,14 +923,23 @@ def paint(level: int) -> None:
         tone = rng.choice((lit, lit, shade))
         patches.append(f'<path d="{smooth(ring(x, y, rng.uniform(30, 90), rng.uniform(20, 60), rng))}" '
                        f'fill="@{tone}" opacity="{num(rng.uniform(0.35, 0.7))}"/>')
+    if theme.get("strata"):
+        # Bands of bare rock across the gorge's floor.
+        for k in range(9):
+            y0 = rng.uniform(0, HEIGHT)
+            d = f"M{LEFT - 20},{num(y0)}"
+            for x in range(LEFT, RIGHT + 60, 60):
+                d += f" Q{num(x - 30)},{num(y0 + rng.uniform(-14, 14))} {num(x)},{num(y0 + rng.uniform(-8, 8))}"
+            patches.append(f'<path d="{d}" fill="none" stroke="@{rng.choice((shade, lit))}" '
+                           f'stroke-width="{num(rng.uniform(10, 22))}" opacity="0.55"/>')
     ground.append(f'<g filter="url(#groundSoft)">{"".join(patches)}</g>')
     # The wings beyond the stage sink into shade, so the field reads as the place that matters.
     defs.append(f'<linearGradient id="wingFade" x1="{LEFT}" y1="0" x2="{RIGHT}" y2="0" '
                 f'gradientUnits="userSpaceOnUse">'
-                f'<stop offset="0" stop-color="@{shade}" stop-opacity="0.55"/>'
-                f'<stop offset="{num((0 - LEFT) / WIDTH)}" stop-color="@{shade}" stop-opacity="0"/>'
-                f'<stop offset="{num((640 - LEFT) / WIDTH)}" stop-color="@{shade}" stop-opacity="0"/>'
-                f'<stop offset="1" stop-color="@{shade}" stop-opacity="0.55"/></linearGradient>')
+                f'<stop offset="0" stop-color="@{shade}" stop-opacity="0.6"/>'
+                f'<stop offset="{num((-20 - LEFT) / WIDTH)}" stop-color="@{shade}" stop-opacity="0"/>'
+                f'<stop offset="{num((660 - LEFT) / WIDTH)}" stop-color="@{shade}" stop-opacity="0"/>'
+                f'<stop offset="1" stop-color="@{shade}" stop-opacity="0.6"/></linearGradient>')
     ground.append(f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="url(#wingFade)"/>')
 
     water = []
@@ -481,24 +952,56 @@ def paint(level: int) -> None:
     if theme.get("pools"):
         for (p, c) in open_places(field, 6, 18, 45, rng, area=(0, 0, 640, 410)):
             water.append(ring(p[0], p[1], c * 0.95, c * 0.62, rng, n=12, wobble=0.18))
-    inside = water_mask(water)
+        for (p, c) in open_places(field, 3, 30, 70, rng, area=(LEFT, 0, -10, 470)):
+            water.append(ring(p[0], p[1], c * 0.9, c * 0.6, rng, n=12, wobble=0.18))
+        for (p, c) in open_places(field, 3, 30, 70, rng, area=(650, 0, RIGHT, 470)):
+            water.append(ring(p[0], p[1], c * 0.9, c * 0.6, rng, n=12, wobble=0.18))
+    ice = []
+    if theme.get("ice"):
+        for (p, c) in open_places(field, 1, 30, 70, rng, area=(LEFT + 60, 40, -20, 440)):
+            ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
+        for (p, c) in open_places(field, 1, 30, 70, rng, area=(660, 40, RIGHT - 60, 440)):
+            ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
+    field.add_water(water + ice)
+    inside = field.inside
     flats = []
+    fences = []
     if theme.get("fields"):
-        for (p, c) in open_places(field, 7, 22, 48, rng, area=(-200, 0, 840, 410)):
+        for (p, c) in open_places(field, 9, 22, 48, rng, area=(-200, 0, 840, 410)):
             flats.append(crop_field(p[0], p[1], c * 0.9, rng))
+            if rng.random() < 0.6:
+                # A fence along the field's foot.
+                w = c * 0.9 * 1.5
+                y = p[1] + c * 0.9 * 0.5 + 6
+                posts = [(p[0] - w / 2 + w * k / 5, y + rng.uniform(-1, 1)) for k in range(6)]
+                if all(field.free(q, 2) for q in posts):
+                    fences.append((y, fence(posts)))
     if theme.get("embers"):
-        for _ in range(60):
+        for _ in range(70):
             p = (rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT))
             if field.free(p, 6) and not inside(p):
                 x, y = p
                 d = f"M{num(x)},{num(y)}"
-                for _ in range(rng.randint(3, 5)):
-                    x += rng.uniform(-9, 9)
+                for _ in range(rng.randint(3, 6)):
+                    x += rng.uniform(-10, 10)
                     y += rng.uniform(-4, 4)
                     d += f" L{num(x)},{num(y)}"
-                flats.append(f'<path d="{d}" fill="none" stroke="@emberDeep" stroke-width="2.2" '
+                flats.append(f'<path d="{d}" fill="none" stroke="@emberDeep" stroke-width="2.4" '
                              f'stroke-linecap="round"/><path d="{d}" fill="none" stroke="@emberGlow" '
                              f'stroke-width="0.9" stroke-linecap="round"/>')
+    if theme.get("strata"):
+        # Cracks in the dry floor.
+        for _ in range(50):
+            p = (rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT))
+            if field.free(p, 8):
+                x, y = p
+                d = f"M{num(x)},{num(y)}"
+                for _ in range(rng.randint(2, 4)):
+                    x += rng.uniform(-9, 9)
+                    y += rng.uniform(-5, 5)
+                    d += f" L{num(x)},{num(y)}"
+                flats.append(f'<path d="{d}" fill="none" stroke="@canyonDeep" stroke-width="1" '
+                             f'stroke-linecap="round" opacity="0.7"/>')
 
     tones = theme.get("road", ("roadLit", "roadMid", "roadEdge"))
     road_layer = road_svg(roads, tones, rng, mid)
@@ -526,49 +1029,69 @@ def paint(level: int) -> None:
                          f'stroke="@outlineSoft" stroke-width="0.5"/>')
 
     # What stands: trees, bushes, rocks, reeds, mushrooms; never on a road,
-    # a building or a pickup, and thick in the wings.
-    standing = []
+    # a building or a pickup; gathered in woods and clumps with glades between.
+    standing = list(fences)
     shadows = Shadows("standShadow", 2.2, 0.3)
     kind = theme["trees"]
-    placed = []
+    spaced = Spaced()
 
-    def stand(x, y, size, what):
-        shadows.ellipse(x + size * 0.18, y, size * 0.42, size * 0.13)
+    def stand(x, y, size, what, spread=0.42):
+        shadows.ellipse(x + size * 0.18, y, size * spread, size * 0.13)
         standing.append((y, what))
 
     # The trees the worker chops at: each stands where his axe falls, ahead
     # of him as he arrives from the other spot (or from his route start).
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     start = (data["routeStart"][0] + FEET[0], data["routeStart"][1] + FEET[1])
+    chop_kind = {"pine": "pine", "snowpine": "snowpine", "autumn": "autumn", "dead": "dead",
+                 "dry": "dry"}.get(kind, "leafy")
     for i, s in enumerate(spots):
         other = spots[1 - i] if len(spots) == 2 else start
         dx, dy = s[0] - other[0], s[1] - other[1]
         length = math.hypot(dx, dy) or 1
         tx, ty = s[0] + dx / length * 15, s[1] + dy / length * 9 - 3
-        chop_kind = kind if kind in ("leafy", "autumn", "pine", "snowpine") else "leafy"
-        if kind == "dead":
-            chop_kind = "dead"
-        if kind == "dry":
-            chop_kind = "dry"
         stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, rng))
-        boxes.append((tx - 14, ty - 40, tx + 14, ty + 4))
+        spaced.add(tx, ty, 40)
+        field.block((tx - 14, ty - 40, tx + 14, ty + 4))
 
-    tries = int(1400 * theme["density"])
+    # The landmarks of the place, each in its own clearing.
+    taken = []
+    for what, r, size in LANDMARKS[theme["name"]]:
+        p = find_spot(field, r, rng, taken, wings_first=what not in ("haystack", "blossom"))
+        if p is None:
+            continue
+        taken.append((p, r))
+        x, y = p
+        spread = 0.55 if what in ("mesa", "cottage", "cabin", "stilt") else 0.42
+        stand(x, y, size, landmark(what, x, y, size, rng, theme), spread)
+        field.block((x - r * 0.8, y - r * 1.2, x + r * 0.8, y + 4))
+        spaced.add(x, y, size * 1.6)
+
+    groves = groves_of(rng, theme.get("groves", 16), 0.3)
+    wing_base, stage_base = theme.get("thickness", (0.12, 0.05))
+    tries = int(4200 * theme["density"])
+    rock_tones = (("@canyonLit", "@canyonShade", "@canyonDeep") if theme.get("strata")
+                  else ("@stoneLit", "@stoneMid", "@stoneShade"))
+    tree_share = theme.get("tree_share", 0.6)
     for _ in range(tries):
         x, y = rng.uniform(LEFT - 10, RIGHT + 10), rng.uniform(-10, HEIGHT + 30)
-        wing = x < -10 or x > 650 or y > 455
-        if not wing and rng.random() > 0.35:
+        chance, bump = thickness(x, y, groves, wing_base, stage_base)
+        if rng.random() > chance:
             continue
-        roll = rng.random()
-        if roll < 0.55:
-            size = rng.uniform(30, 46) if wing else rng.uniform(26, 38)
+        roll = rng.random() if bump < 0.3 else rng.random() * 0.7
+        if roll < tree_share:
+            # Trees grow bigger in the heart of a wood.
+            size = 30 * (0.75 + 0.55 * bump) * rng.uniform(0.82, 1.18)
+            if x < -10 or x > 650:
+                size *= 1.1
             need = size * 0.45
             what = lambda x=x, y=y, size=size: tree(kind, x, y, size, rng)
-        elif roll < 0.8:
+        elif roll < tree_share + 0.25:
             size = rng.uniform(12, 20)
             need = size * 0.6
             if theme.get("rocks"):
-                what = lambda x=x, y=y, size=size: rock(x, y, size, rng)
+                what = lambda x=x, y=y, size=size: rock(x, y, size, rng, tones=rock_tones,
+                                                        snowy=theme.get("ice", False))
             elif kind in ("dead",):
                 what = lambda x=x, y=y: reeds(x, y, rng)
             else:
@@ -577,31 +1100,56 @@ def paint(level: int) -> None:
             size = rng.uniform(10, 16)
             need = size * 0.6
             if theme.get("rocks") or theme.get("embers"):
-                what = lambda x=x, y=y, size=size: rock(x, y, size, rng)
+                what = lambda x=x, y=y, size=size: rock(x, y, size, rng, tones=rock_tones,
+                                                        snowy=theme.get("ice", False))
             elif theme.get("mushrooms"):
                 what = lambda x=x, y=y: mushroom(x, y, rng)
             else:
                 what = lambda x=x, y=y, size=size: bush(x, y, size * 0.8, rng)
         # The crown of a tree rises above its foot: keep the whole of it clear.
-        if not (field.free((x, y), need) and field.free((x, y - size * 0.6), need)) or inside((x, y)):
+        if not (field.free((x, y), need) and field.free((x, y - size * 0.6), need)):
             continue
-        if any(abs(x - px) < (size + ps) * 0.3 and abs(y - py) < (size + ps) * 0.2
-               for px, py, ps in placed):
+        if field.shore((x, y)) < 4 or spaced.near(x, y, size):
             continue
-        placed.append((x, y, size))
+        spaced.add(x, y, size)
         stand(x, y, size, what())
 
-    if theme.get("pools") or theme.get("lake") or theme.get("river"):
+    if water:
         for poly in water:
             for p in poly[::2]:
                 if 0 <= p[0] <= 640 and field.free(p, 6) and rng.random() < 0.7:
                     standing.append((p[1], reeds(p[0], p[1], rng)))
+                elif (p[0] < 0 or p[0] > 640) and rng.random() < 0.8:
+                    standing.append((p[1], reeds(p[0], p[1], rng)))
+
+    if theme.get("lake") and water:
+        # A jetty out into the big lake beyond the field.
+        lake = water[-1]
+        shore = min(lake, key=lambda q: q[0])
+        centre = (sum(q[0] for q in lake) / len(lake), sum(q[1] for q in lake) / len(lake))
+        angle = math.atan2(centre[1] - shore[1], centre[0] - shore[0])
+        standing.append((shore[1] - 40, jetty(shore[0] - 6, shore[1], 46, rng, angle)))
 
     standing.sort(key=lambda s: s[0])
     defs.append(shadows.defs())
-    body = ("".join(ground) + water_svg(water, rng) + "".join(flats) + road_layer + bridge_layer
-            + "".join(small) + shadows.group() + "".join(s[1] for s in standing))
+    body = ("".join(ground) + water_svg(water, rng) + ice_svg(ice, rng) + "".join(flats) + road_layer
+            + bridge_layer + "".join(small) + shadows.group() + "".join(s[1] for s in standing))
     print(svg((LEFT, 0, WIDTH, HEIGHT), body, scale=2, anchor=(0, 0), defs="".join(defs)))
+
+
+def ice_svg(shapes, rng):
+    out = []
+    for poly in shapes:
+        d = smooth(poly)
+        out.append(f'<path d="{d}" fill="@iceMid" stroke="@iceShade" stroke-width="2.4"/>')
+        xs = [p[0] for p in poly]
+        ys = [p[1] for p in poly]
+        cx, cy = sum(xs) / len(xs), sum(ys) / len(ys)
+        w = (max(xs) - min(xs)) * 0.3
+        out.append(f'<path d="M{num(cx - w)},{num(cy - 4)} l{num(w * 0.5)},{num(-6)} M{num(cx + w * 0.1)},'
+                   f'{num(cy + 6)} l{num(w * 0.7)},{num(-9)}" fill="none" stroke="@iceLit" stroke-width="2.2" '
+                   f'stroke-linecap="round"/>')
+    return "".join(out)
 
 
 def mushroom(x, y, rng):

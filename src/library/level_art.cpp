@@ -25,8 +25,11 @@ constexpr std::array<const char*, 10> kPlaces{
 
 int held(int level) { return level < 0 ? 0 : level > 9 ? 9 : level; }
 
-// The plate in the middle of the stage, 300 x 74.
-constexpr Point kPlate{320, 240};
+// The middle of each level's plate, 300 x 76, where its roads, castles and
+// towers leave room for it (the overlay's picture draws the plate there).
+constexpr std::array<Point, 10> kPlates{
+    Point{301, 131}, Point{186, 316}, Point{306, 51}, Point{321, 81}, Point{181, 241},
+    Point{266, 46},  Point{421, 276}, Point{356, 86}, Point{196, 66}, Point{291, 46}};
 
 }  // namespace
 
@@ -38,18 +41,18 @@ void dressLevelGround(stage::Clip& ground, int level) {
 
 void dressLevelRoute(stage::Clip& overlay, LevelRouteParts& parts, int level) {
   const Picture picture = kOverlays[static_cast<std::size_t>(held(level))];
+  const Point plate = kPlates[static_cast<std::size_t>(held(level))];
   overlay.art(1, 1, {picture, 0, {0, 0}});
-  overlay.art(1, 1, {picture, 1, kPlate});
+  overlay.art(1, 1, {picture, 1, plate});
   stage::Stage& stage = overlay.stage();
-  const std::string title =
-      "Level " + std::to_string(held(level) + 1) + ": " + levelPlaceName(level);
+  const std::string number = "Level " + std::to_string(held(level) + 1);
   auto name = stage.make<stage::TextField>(
-      Rect{kPlate.x - 140, kPlate.y - 31, 280, 28},
+      Rect{plate.x - 140, plate.y - 32, 280, 30},
       textStyle(TextKind::heading, stage::Align::center, false, Ground::light));
-  name->setText(title);
-  auto tap = stage.make<stage::TextField>(Rect{kPlate.x - 140, kPlate.y + 3, 280, 24},
+  name->setText(levelPlaceName(level));
+  auto tap = stage.make<stage::TextField>(Rect{plate.x - 140, plate.y + 4, 280, 24},
                                           textStyle(TextKind::body, stage::Align::center));
-  tap->setText("Tap to begin");
+  tap->setText(number + " - Tap to begin");
   overlay.addChild(name);
   overlay.addChild(tap);
   name->takesPresses = false;

@@ -15,7 +15,7 @@ const char* levelPlaceName(int level);
 // it; the clip stands at the hub's origin.
 void dressLevelGround(stage::Clip& ground, int level);
 
-// The overlay's texts: the place's name, and "Tap to begin".
+// The overlay's texts: the place's name, and the level's number with "Tap to begin".
 struct LevelRouteParts {
   stage::TextField* title = nullptr;
   stage::TextField* prompt = nullptr;
