@@ -42,7 +42,7 @@ THEMES = {
             flowers=("flowerYellow",), density=0.6, fields=True),
     4: dict(name="forest", ground=("forestLit", "forestMid", "forestShade"), trees="pine",
             flowers=("flowerWhite",), density=2.0, mushrooms=True,
-            groves=24, thickness=(0.45, 0.08)),
+            groves=22, thickness=(0.3, 0.07)),
     5: dict(name="shore", ground=("shoreLit", "shoreMid", "shoreShade"), trees="leafy",
             flowers=("flowerWhite", "flowerYellow"), density=0.9, lake=True),
     6: dict(name="autumn", ground=("autumnLit", "autumnMid", "autumnShade"), trees="autumn",
