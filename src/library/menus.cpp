@@ -36,20 +36,44 @@ ClipPtr fixedText(stage::Stage& stage, Rect area, TextStyle style, std::string t
 // --- The screen host ------------------------------------------------------------------
 
 // The counters stand top right, on small wooden plaques (uiPlaque.py) that
-// belong to the shadow copies, so that a hidden counter hides its plaque.
+// belong to the shadow copies, so that a hidden or empty counter hides its
+// plaque.
 constexpr Point kGoldPlaque{553, 30};
 constexpr Point kCountPlaque{553, 76};
 constexpr double kPlaqueIconX = -60;            // the icon's middle, from the plaque's middle
 constexpr Rect kPlaqueText{-42, -22, 114, 24};  // the number's area, from the plaque's middle
 
+// A counter's shadow copy, which carries the counter's plaque and icon. The
+// plaque shows only while the counter has something to say: a count that the
+// game leaves unwritten never stands as an empty box.
+class CounterShadow : public TextField {
+ public:
+  CounterShadow(stage::Stage& stage, Rect area, const TextStyle& style, std::vector<Art> plaque)
+      : TextField(stage, area, style), plaque_(std::move(plaque)) {}
+
+ protected:
+  void drawContent(stage::DrawList& list, const stage::Transform& at) const override {
+    if (text().empty()) return;
+    for (const Art& art : plaque_) {
+      list.image(art.picture, art.cell, at.apply(art.at), at.scaleX * art.scale,
+                 at.alpha * art.alpha);
+    }
+    TextField::drawContent(list, at);
+  }
+
+ private:
+  std::vector<Art> plaque_;
+};
+
 std::shared_ptr<TextField> counterShadow(stage::Stage& stage, Point plaque, int plaqueCell,
                                          Icon icon, double iconScale) {
   const Rect area{plaque.x + kPlaqueText.x + kShadowOffset.x,
                   plaque.y + kPlaqueText.y + kShadowOffset.y, kPlaqueText.w, kPlaqueText.h};
-  auto field = stage.make<TextField>(area, shadowStyle(TextKind::number));
+  auto field = stage.make<CounterShadow>(
+      area, shadowStyle(TextKind::number),
+      std::vector<Art>{Art{Picture::uiPlaque, plaqueCell, plaque},
+                       iconArt(icon, {plaque.x + kPlaqueIconX, plaque.y - 1}, iconScale)});
   field->takesPresses = false;
-  field->art(1, 1, Art{Picture::uiPlaque, plaqueCell, plaque});
-  field->art(1, 1, iconArt(icon, {plaque.x + kPlaqueIconX, plaque.y - 1}, iconScale));
   return field;
 }
 
@@ -79,8 +103,8 @@ constexpr Point kTitleAt{320, 92};
 constexpr double kTitleScale = 0.92;
 
 // The two buttons' resting places, in stage units, and where they come from.
-constexpr Point kNewGameRest{184, 404};
-constexpr Point kContinueRest{456, 404};
+constexpr Point kNewGameRest{170, 384};
+constexpr Point kContinueRest{470, 384};
 constexpr double kOffLeft = -340;  // wholly off even the widest screen
 constexpr double kOffRight = 980;
 constexpr double kBelow = 560;
@@ -132,10 +156,10 @@ constexpr std::array<const char*, 5> kQuestions{
 // --- The award pop-up -------------------------------------------------------------------
 
 constexpr Rect kRibbon{0, 0, 290, 48};  // as drawn in awardRibbon.py, from the pop-up's origin
-constexpr Point kRibbonMedal{25, 23};
+constexpr Point kRibbonMedal{32, 23};
 // Two lines of the text font, whose letters hang low in their line, between
 // the hems and clear of the swallow tail.
-constexpr Rect kAwardText{50, -0.5, 205, 32};
+constexpr Rect kAwardText{57, -0.5, 200, 32};
 constexpr double kAwardTextSize = 16;
 
 }  // namespace
@@ -175,7 +199,7 @@ void dressMainMenu(Clip& menu) {
              {key(1, inMenu(kRightTowerTip))});
   // Clouds where the intro leaves them.
   const std::array<std::pair<int, Point>, 4> clouds{
-      {{0, {8, 118}}, {1, {630, 96}}, {2, {-118, 60}}, {1, {790, 52}}}};
+      {{0, {8, 124}}, {1, {630, 104}}, {2, {-118, 84}}, {1, {790, 76}}}};
   for (const auto& [cell, at] : clouds) {
     const int c = cell;
     placeStill(menu, 1, 1, [&stage, c] { return still(stage, Picture::introClouds, c); },

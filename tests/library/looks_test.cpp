@@ -163,12 +163,26 @@ TEST_F(Looks, ScreenHostShowsGoldAndCountOnEveryScreen) {
     }
     expectFits(*parts.moneyText, "9999999");
     expectFits(*parts.achievementCountText, "112/112");
-    // The plaques and icons belong to the shadow copies, so that hiding a
-    // counter hides all of it.
-    EXPECT_FALSE(parts.moneyShadow->artOf(1).empty());
-    EXPECT_FALSE(parts.achievementCountShadowText->artOf(1).empty());
-    EXPECT_TRUE(parts.moneyText->artOf(1).empty());
   }
+  // The plaques and icons belong to the shadow copies and show only while
+  // their counter has a number: a hidden or unwritten count leaves no empty box.
+  const auto plaques = [this] {
+    int count = 0;
+    const stage::DrawList drawn = stage_.drawList(stage::Viewport::fit(640, 480), nullptr);
+    for (const auto& command : drawn.commands()) {
+      count += command.kind == stage::DrawList::Command::Kind::image &&
+               command.picture == Picture::uiPlaque;
+    }
+    return count;
+  };
+  host->gotoAndStop(3);
+  EXPECT_EQ(plaques(), 0);
+  parts.moneyShadow->setText("120");
+  EXPECT_EQ(plaques(), 1);
+  parts.achievementCountShadowText->setText("7/112");
+  EXPECT_EQ(plaques(), 2);
+  parts.achievementCountShadowText->visible = false;
+  EXPECT_EQ(plaques(), 1);
 }
 
 TEST_F(Looks, MainMenuButtonsComeInRestAndLeave) {
