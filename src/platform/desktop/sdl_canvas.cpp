@@ -39,6 +39,41 @@ int rounded(double v) {
       std::clamp(std::lround(v), static_cast<long>(INT_MIN / 2), static_cast<long>(INT_MAX / 2)));
 }
 
+// Where the printable characters of a font put ink on a rendered line: the
+// rows from the top of the tallest to the foot of the deepest.
+struct InkSpan {
+  int top = 0;
+  int bottom = 0;
+  int height() const { return bottom - top; }
+};
+
+InkSpan inkSpan(TTF_Font* font) {
+  std::string all;
+  for (char c = 33; c < 127; ++c) all += c;
+  InkSpan span;
+  SDL_Surface* line = TTF_RenderUTF8_Blended(font, all.c_str(), SDL_Color{255, 255, 255, 255});
+  if (line == nullptr) return span;
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(line);
+  if (pixels == nullptr) return span;
+  int top = pixels->h, bottom = 0;
+  SDL_LockSurface(pixels);
+  for (int y = 0; y < pixels->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+    for (int x = 0; x < pixels->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      top = std::min(top, y);
+      bottom = y + 1;
+      break;
+    }
+  }
+  SDL_UnlockSurface(pixels);
+  SDL_FreeSurface(pixels);
+  if (bottom > top) span = {top, bottom};
+  return span;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string assetFolder)
@@ -47,7 +82,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string assetFolder)
 SdlCanvas::~SdlCanvas() {
   dropTextures();
   for (Sheet& s : sheets_) SDL_FreeSurface(s.surface);
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
 }
 
 double SdlCanvas::pixelWidth() const {
@@ -290,22 +325,38 @@ void SdlCanvas::dropTextures() {
   textIndex_.clear();
 }
 
-TTF_Font* SdlCanvas::font(Font which, double size) {
+const SdlCanvas::OpenFont* SdlCanvas::font(Font which, double size) {
   const std::pair<int, int> key{static_cast<int>(which), pixelSize(size)};
   const auto found = fonts_.find(key);
-  if (found != fonts_.end()) return found->second;
+  if (found != fonts_.end()) return &found->second;
   if (fonts_.size() >= kMaxFonts) {
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f.font);
     fonts_.clear();
   }
   const std::string path = assetFolder_ + "/fonts/" + std::string(assetName(which)) + ".ttf";
-  TTF_Font* opened = TTF_OpenFont(path.c_str(), key.second);
-  if (opened == nullptr) {
-    warnOnce("cannot load " + path + ": " + TTF_GetError());
-    return nullptr;
+  const int height = key.second;
+  // The point size is the font's em, and a line box of most fonts is taller
+  // than that: the largest point size whose ink fits the line height is
+  // found from the em, and a step or two down where hinting rounds up.
+  int points = height;
+  TTF_Font* opened = nullptr;
+  InkSpan span;
+  while (true) {
+    opened = TTF_OpenFont(path.c_str(), points);
+    if (opened == nullptr) {
+      warnOnce("cannot load " + path + ": " + TTF_GetError());
+      return nullptr;
+    }
+    span = inkSpan(opened);
+    if (span.height() <= height || points == 1) break;
+    TTF_CloseFont(opened);
+    const int estimate =
+        static_cast<int>(static_cast<long>(points) * height / std::max(1, span.height()));
+    points = std::clamp(estimate, 1, points - 1);
   }
-  fonts_.emplace(key, opened);
-  return opened;
+  // The ink is set in the middle of the line.
+  const int lift = span.top - (height - span.height()) / 2;
+  return &fonts_.emplace(key, OpenFont{opened, lift}).first->second;
 }
 
 const SdlCanvas::RenderedText* SdlCanvas::renderedText(Font which, double size, Color color,
@@ -319,12 +370,13 @@ const SdlCanvas::RenderedText* SdlCanvas::renderedText(Font which, double size, 
     texts_.splice(texts_.begin(), texts_, found->second);
     return &texts_.front().second;
   }
-  TTF_Font* f = font(which, size);
+  const OpenFont* f = font(which, size);
   if (f == nullptr) return nullptr;
-  SDL_Surface* pixels = TTF_RenderUTF8_Blended(f, std::string(text).c_str(),
+  SDL_Surface* pixels = TTF_RenderUTF8_Blended(f->font, std::string(text).c_str(),
                                                SDL_Color{color.r, color.g, color.b, 255});
   if (pixels == nullptr) return nullptr;
-  RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, pixels), pixels->w, pixels->h};
+  RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, pixels), pixels->w, pixels->h,
+                        f->lift};
   SDL_FreeSurface(pixels);
   if (rendered.texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
@@ -344,17 +396,17 @@ void SdlCanvas::drawText(Font which, double size, Color color, std::string_view 
   if (clipEmpty_ || text.empty() || color.a == 0) return;
   const RenderedText* rendered = renderedText(which, size, color, text);
   if (rendered == nullptr) return;
-  const SDL_Rect to{rounded(x), rounded(y), rendered->width, rendered->height};
+  const SDL_Rect to{rounded(x), rounded(y) - rendered->lift, rendered->width, rendered->height};
   SDL_SetTextureAlphaMod(rendered->texture, color.a);
   SDL_RenderCopy(renderer_, rendered->texture, nullptr, &to);
 }
 
 TextSize SdlCanvas::measureText(Font which, double size, std::string_view text) {
-  TTF_Font* f = font(which, size);
+  const OpenFont* f = font(which, size);
   if (f == nullptr) return {};
   int width = 0, height = 0;
-  if (!text.empty()) TTF_SizeUTF8(f, std::string(text).c_str(), &width, &height);
-  return {static_cast<double>(width), static_cast<double>(TTF_FontHeight(f))};
+  if (!text.empty()) TTF_SizeUTF8(f->font, std::string(text).c_str(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(pixelSize(size))};
 }
 
 void SdlCanvas::warnOnce(const std::string& what) {

@@ -4,7 +4,11 @@
 // which keeps drawing cheap on the software renderer. A cell whose scale
 // changes from picture to picture (a zoom, a pulse) is scaled by the renderer
 // instead, until its scale holds for two pictures in a row. Texts are rendered
-// once per font, size, colour and string and kept in a bounded cache.
+// once per font, size, colour and string and kept in a bounded cache. A text's
+// size is its line height: the font is opened at the largest point size whose
+// printable characters, from the top of the tallest to the foot of the
+// deepest, fit that height, and each line is drawn so that their ink lies
+// within it.
 #pragma once
 
 #include <SDL.h>
@@ -78,6 +82,7 @@ class SdlCanvas final : public Canvas {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    int lift = 0;
   };
 
   Sheet* sheet(Picture picture);
@@ -86,7 +91,11 @@ class SdlCanvas final : public Canvas {
   // The cell resized to `key`, made now if need be; no texture when it is not kept.
   Scaled scaledCell(Sheet& sheet, Cell& cell, int key);
   void trimScaled();
-  TTF_Font* font(Font font, double size);
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int lift = 0;  // how far the rendered line is drawn above the line's top
+  };
+  const OpenFont* font(Font font, double size);
   const RenderedText* renderedText(Font font, double size, Color color, std::string_view text);
   void warnOnce(const std::string& what);
 
@@ -99,7 +108,7 @@ class SdlCanvas final : public Canvas {
   bool clipEmpty_ = false;
   bool drewStandIns_ = false;
 
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (font, pixel size)
+  std::map<std::pair<int, int>, OpenFont> fonts_;  // (font, line height in pixels)
   using TextList = std::list<std::pair<std::string, RenderedText>>;
   TextList texts_;  // most recently used first
   std::unordered_map<std::string, TextList::iterator> textIndex_;
