@@ -44,6 +44,7 @@
 #include "platform/desktop/sdl_canvas.h"
 #include "platform/desktop/sdl_device.h"
 #include "platform/random.h"
+#include "player/player.h"
 #include "screens/achievements.h"
 #include "screens/award_popup.h"
 #include "screens/map.h"
@@ -153,7 +154,7 @@ class Surface {
   std::unique_ptr<desktop::SdlCanvas> canvas_;
 };
 
-// One launch of the game on the gallery's parts.
+// One launch of the game on the gallery's parts, and the player who taps it.
 class Launch {
  public:
   explicit Launch(Storage& storage)
@@ -164,12 +165,14 @@ class Launch {
     game_.activated();
   }
   Game& game() { return game_; }
+  player::Player& player() { return player_; }
 
  private:
   SilentAudio audio_;
   desktop::SdlDevice device_;
   SeededRandom random_;
   Game game_;
+  player::Player player_{game_, kWidth, kHeight};
 };
 
 class Gallery {
@@ -198,37 +201,16 @@ class Gallery {
   menu_2& host() { return *hub().menuClip; }
   Battlefield& units() { return *hub().units; }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) game().frame();
-  }
+  player::Player& player() { return launch_->player(); }
+  void frames(int n) { player().frames(n); }
   // Waits until `done` holds, at most `cap` frames; false if it never did.
-  bool until(const std::function<bool()>& done, int cap) {
-    for (int i = 0; i < cap; ++i) {
-      if (done()) return true;
-      frames(1);
-    }
-    return done();
-  }
+  bool until(const std::function<bool()>& done, int cap) { return player().until(done, cap); }
 
-  static Point middle(const Clip& clip) {
-    const Rect area = clip.bounds();
-    return {area.x + area.w / 2, area.y + area.h / 2};
-  }
-  bool reachable(const Clip& clip) { return game().stage().pressTarget(middle(clip)) == &clip; }
   // A tap in the middle of what the player sees of the clip, if nothing
   // else would take it.
   bool tap(Clip& clip) {
-    if (!reachable(clip)) {
-      ++missedTaps_;
-      return failed("the tap would not reach " + clip.name);
-    }
-    tapAt(middle(clip));
+    if (!player().tap(clip)) return failed("the tap would not reach " + clip.name);
     return true;
-  }
-  void tapAt(Point at) {
-    const Point device = stage::Viewport::fit(kWidth, kHeight).toDevice(at);
-    game().pointerDown(device);
-    game().pointerUp(device);
   }
 
   // --- Pictures -----------------------------------------------------------------------
@@ -309,12 +291,12 @@ class Gallery {
     for (int battle = 0; battle < 3 * levels::kLevelCount && won.size() < levels::kLevelCount;
          ++battle) {
       const int level = static_cast<int>(hub().currentLevel);
-      if (playLevel(Player::builder)) won.insert(level);
+      if (playLevel(player::Style::builder)) won.insert(level);
       if (!playerScreen()) break;
     }
     if (won.size() < levels::kLevelCount) failed("the builder did not win every level");
     // The last level once more, by a player who only sends the worker after lumber.
-    if (playerScreen() && playLevel(Player::errandRunner)) {
+    if (playerScreen() && playLevel(player::Style::errandRunner)) {
       failed("a player who builds nothing won the last level");
     }
 
@@ -416,11 +398,9 @@ class Gallery {
   }
 
   // --- A battle -------------------------------------------------------------------------
-  enum class Player { builder, errandRunner };
-
   // Plays the next battle from the player screen to its end and back; true
   // for a victory.
-  bool playLevel(Player player) {
+  bool playLevel(player::Style style) {
     if (!playerScreen()) return failed("no player screen before a battle");
     const int level = static_cast<int>(hub().currentLevel);
     const std::string number = twoDigits(level + 1);
@@ -433,7 +413,7 @@ class Gallery {
       shot("overlay-" + number);
     }
     tap(*hub().level4RouteArray.at(0)->invBg);
-    bool battleShot = !firstVisit || player != Player::builder;
+    bool battleShot = !firstVisit || style != player::Style::builder;
     int battleShows = -1;
     std::vector<std::string> battleLacks;
     bool paused = false;
@@ -457,7 +437,7 @@ class Gallery {
           pausePictures();
         }
       }
-      if (frame % 12 == 0) act(player);
+      act(style);
     }
     if (hub().victoryArray4.empty()) return failed("level " + number + " did not end in time");
     if (!battleShot && battleShows < 0) {
@@ -546,10 +526,10 @@ class Gallery {
     }
   }
 
-  // What the player does, a tap at a time. Both answer the prompts and send
-  // the worker to every pickup; the builder also rebuilds ruins and buys the
-  // cheapest upgrade that the lumber pays for.
-  void act(Player player) {
+  // What the player does, a tap at a time (the player keeps to two a
+  // second); an upgrade page or a question is kept in a picture the first
+  // time it shows.
+  void act(player::Style style) {
     if (!hub().popupArray4.empty() || !hub().victoryArray4.empty()) return;
     gameslider& window = *hub().sliderArray.at(0).name;
     if (window.currentFrame() != gameslider::kClosed) {
@@ -560,9 +540,6 @@ class Gallery {
         shotOnce_.insert(page);
         shot(page);
       }
-      buyCheapest(window);
-      if (window.currentFrame() != gameslider::kClosed) tapAt({12, 12});
-      return;
     }
     for (const promptRecord& row : hub().promptArray) {
       if (row.status != "active") continue;
@@ -574,78 +551,9 @@ class Gallery {
         shotOnce_.insert(kPrompts[kind - 1]);
         shot(kPrompts[kind - 1]);
       }
-      if (prompt->confirm_btn->currentFrame() == 1) {
-        tapIfReachable(*prompt->confirm_btn);
-      } else {
-        tapIfReachable(*prompt->cancel_btn);
-      }
-      return;
+      break;
     }
-    const bool workerAlive = units().blueUnits.at(0).status != "dead";
-    if (workerAlive && units().worker->busy == 0) {
-      for (const pickupRecord& pickup : units().lumberArray) {
-        if (pickup.status != "up" || !pickup.name->listener) continue;
-        if (tapIfReachable(*pickup.name->listener)) return;
-      }
-    }
-    if (player != Player::builder) return;
-    // The ruin nearest the worker is rebuilt as soon as the lumber pays for
-    // it, and the lumber is saved for it until then.
-    const Point worker = workerAlive ? units().worker->movement->toRoot({35, 52}) : Point{};
-    const structureRecord* nearest = nullptr;
-    double nearestDistance = 1e9;
-    for (std::size_t i = 2; i < units().structureStatus.size() && workerAlive; ++i) {
-      const structureRecord& site = units().structureStatus[i];
-      auto* tower = static_cast<Tower*>(site.name.get());
-      if (site.status != "contested" || !tower->idleRuin()) continue;
-      const Point at = tower->toRoot({78, 96});
-      const double distance = std::hypot(at.x - worker.x, at.y - worker.y);
-      if (distance < nearestDistance) {
-        nearest = &site;
-        nearestDistance = distance;
-      }
-    }
-    if (nearest) {
-      if (units().lumberTextCounter >= static_cast<Tower*>(nearest->name.get())->towerCost) {
-        tapIfReachable(*nearest->bars->listener);
-      }
-      return;
-    }
-    if (units().lumberTextCounter < 3) return;
-    // The castle's page and, once a tower of ours stands, its page in turn.
-    Clip* page = units().structureStatus.at(1).bars->listener;
-    if (++turn_ % 2 == 0) {
-      for (std::size_t i = 2; i < units().structureStatus.size(); ++i) {
-        if (units().structureStatus[i].status == "blue")
-          page = units().structureStatus[i].bars->listener;
-      }
-    }
-    tapIfReachable(*page);
-  }
-
-  void buyCheapest(gameslider& window) {
-    Clip* best = nullptr;
-    double bestCost = 1e9;
-    const bool castle = window.currentFrame() == gameslider::kCastlePage;
-    for (Clip* item : castle ? std::vector<Clip*>{window.gathering, window.unitProduction,
-                                                  window.towerHealth, window.unitHealth}
-                             : std::vector<Clip*>{window.knightSpeed, window.archerSpeed,
-                                                  window.knightDamage, window.archerDamage}) {
-      auto* display = static_cast<CostDisplay*>(item);
-      if (item->currentFrame() < 6 && display->cost <= units().lumberTextCounter &&
-          display->cost < bestCost) {
-        best = item;
-        bestCost = display->cost;
-      }
-    }
-    if (best) tapIfReachable(*best);
-  }
-
-  // A player taps only what he can reach; something in the way is no fault.
-  bool tapIfReachable(Clip& clip) {
-    if (!reachable(clip)) return false;
-    tapAt(middle(clip));
-    return true;
+    player().act(style);
   }
 
   // --- The figures ---------------------------------------------------------------------
@@ -735,9 +643,6 @@ class Gallery {
   std::vector<Pending> pending_;
   std::set<std::string> shotOnce_;
   int problems_ = 0;
-
-  int missedTaps_ = 0;
-  int turn_ = 0;
 };
 
 int fail(const std::string& what) {
