@@ -37,6 +37,9 @@ THROW = [
 ]
 RELEASE_POSE = 4
 TROUGH = (-15.0, 0.0, 3.6)
+# On the release pose the stone has already sprung this far above the open
+# pouch, so that the empty pouch shows under it as it flies off.
+LIFT = 8.5
 
 
 def arm_ends(angle: float):
@@ -68,9 +71,31 @@ def cell(index: int, facing: float, build) -> tuple[str, str]:
 
 def release_point(facing: float):
     """Where the stone leaves the sling, in stage units from the anchor."""
-    angle, sling, _ = THROW[RELEASE_POSE]
-    x, y = m.screen_point(pouch_at(angle, sling), facing)
+    x, y = m.screen_point(stone_leaving(), facing)
     return x * SCALE, y * SCALE
+
+
+def stone_leaving():
+    """The model point where the stone is on the release pose."""
+    angle, sling, _ = THROW[RELEASE_POSE]
+    return m.add(pouch_at(angle, sling), (0.0, 0.0, LIFT))
+
+
+def whoosh(start, end) -> m.Drawn:
+    """Pale strokes from the open pouch up to where the stone has sprung: it
+    has just been let go."""
+
+    def draw(turn):
+        (x0, y0), (x1, y1) = m.project(turn(start)), m.project(turn(end))
+        out = []
+        for dx, width, opacity in ((-1.5, 2.6, 0.5), (1.6, 1.6, 0.7), (0.0, 1.1, 0.95)):
+            out.append(f'<path d="M{num(x0 + dx * 0.6)},{num(y0 - 1.0)} Q{num(x0 + dx * 1.4)},'
+                       f'{num((y0 + y1) / 2)} {num(x1 + dx * 0.5)},{num(y1)}" fill="none" '
+                       f'stroke="@flowerWhite" stroke-width="{num(width)}" stroke-linecap="round" '
+                       f'opacity="{num(opacity)}"/>')
+        return "".join(out)
+
+    return m.Drawn(m.mul(m.add(start, end), 0.5), draw)
 
 
 def stone_svg(x: float, y: float, r: float) -> str:
@@ -177,6 +202,8 @@ def ready(model: m.Model, pose: int) -> tuple:
     else:
         model.add(m.rope([tip, pouch], 0.8))
     model.add(m.ball(pouch, 2.6, pouch_svg(not loaded)))
+    if pose == RELEASE_POSE:
+        model.add(whoosh(pouch, stone_leaving()))
     if loaded:
         model.add(m.ball(m.add(pouch, (0, 0, 1.6)), 3.3, stone_svg))
     return pouch

@@ -21,14 +21,14 @@ constexpr double kGroundSlant = 0.5;
 // Where the stone leaves the sling, as the throw's model puts it (the source
 // battleThrow.py prints these), in the order of Facing.
 constexpr std::array<Point, kFacingCount> kReleasePoints{{
-    {0, -83.15},
-    {9.24, -81.23},
-    {13.07, -76.61},
-    {9.24, -71.99},
-    {0, -70.07},
-    {-9.24, -71.99},
-    {-13.07, -76.61},
-    {-9.24, -81.23},
+    {0, -93.09},
+    {9.24, -91.17},
+    {13.07, -86.55},
+    {9.24, -81.93},
+    {0, -80.01},
+    {-9.24, -81.93},
+    {-13.07, -86.55},
+    {-9.24, -91.17},
 }};
 
 // The eighths of a turn counted counter-clockwise from east, and the facing

@@ -108,13 +108,14 @@ TrebuchetFace::~TrebuchetFace() {
 
 int TrebuchetFace::poseAt(int frame) {
   // Cocked and still, then the arm swings up and over: the stone leaves on
-  // the release frame and the arm winds back down.
+  // the release frame, and the arm swings on past it at once, so that the
+  // stone is seen to fly off an arm that keeps moving, then winds back down.
   struct Span {
     int last;
     int pose;
   };
   static constexpr Span kPoses[] = {{70, 0}, {72, 1}, {74, 2}, {76, 3},
-                                    {79, 4}, {82, 5}, {86, 6}, {kFrames, 7}};
+                                    {77, 4}, {80, 5}, {85, 6}, {kFrames, 7}};
   for (const Span& span : kPoses) {
     if (frame <= span.last) return span.pose;
   }
