@@ -210,25 +210,36 @@ def ready(model: m.Model, pose: int) -> tuple:
 
 
 def broken(model: m.Model) -> None:
-    """A wreck: both frames down (one post of the far one still stands,
-    snapped), the arm broken in two on the ground, the weight tipped over and
-    its stones spilled, a wheel off."""
+    """Wrecked but still plainly a trebuchet: the far frame stands, the near
+    one leans against it with the axle askew, the arm has snapped at the axle
+    and its long end rests on the ground behind, the sling slack beside it,
+    the weight box fallen off and its stones spilled, a wheel off. Fresh
+    planks and a hammer wait beside it for the worker."""
     base(model, broken=True)
-    far = HALF_W
-    model.add(m.beam((-13, far, 3), (-7, far, 16), 2.6, m.WOOD))
-    model.add(m.beam((-7.2, far, 15.5), (-5.5, far, 18.5), 1.6, m.DARK_WOOD))  # the splintered end
-    model.add(m.beam((2, far + 2, 1.3), (16, far + 6, 1.3), 2.6, m.WOOD))
-    # The near frame lies where it fell, its brace across it.
-    model.add(m.beam((-12, -far - 4, 1.3), (8, -far - 12, 1.3), 2.6, m.WOOD))
-    model.add(m.beam((10, -far - 3, 1.3), (-2, -far - 13, 1.3), 2.6, m.WOOD))
-    model.add(m.beam((-6, -far - 10, 1.0), (6, -far - 5, 1.0), 2.0, m.DARK_WOOD, 1.6))
-    # The arm, snapped, one half propped on the base.
-    model.add(m.beam((-22, 2, 1.4), (-5, -2, 5.2), 2.4, m.WOOD, 2.4))
-    model.add(m.beam((-3, -4, 1.3), (15, -9, 1.3), 2.4, m.WOOD, 2.4))
-    model.add(m.beam((0, -far - 2.5, 1.0), (3, far + 2.5, 1.0), 1.6, m.DARK_IRON))
-    counter(model, (14, 4, 5.2), tilt=28)
-    for p in ((21, 0, 1.2), (22, 5, 1.0), (19, -3, 1.0), (24, 2, 0.9)):
+    frames(model, sides=(1,), axle=False)
+    y = -HALF_W
+    top = (-2.5, y + 2.5, PIVOT[2] - 3.5)  # the near frame's top, leaning in
+    model.add(m.beam((-13, y, 3), top, 2.6, m.WOOD))
+    model.add(m.beam((13, y, 3), top, 2.6, m.WOOD))
+    model.add(m.beam((-8.5, y + 0.6, 12), (7.0, y + 1.4, 15.5), 2.0, m.DARK_WOOD, 1.6))
+    model.add(m.beam(m.add(top, (0, -1.5, 0.4)), (0, HALF_W + 2.5, PIVOT[2]), 1.6, m.DARK_IRON))
+    # The arm: its long end down on the ground behind, its short end a stub
+    # splintered off at the axle.
+    rest = (-31.0, -1.0, 1.2)
+    model.add(m.beam((1.5, 0.5, PIVOT[2] - 1.2), rest, 2.4, m.WOOD, 2.4, up=(0.0, 1.0, 0.0)))
+    model.add(m.beam((1.5, 0.5, PIVOT[2] - 1.2), (5.0, 0.5, PIVOT[2] + 1.8), 1.7, m.DARK_WOOD))
+    model.add(m.rope([rest, (-29, -6, 0.4), (-23, -9, 0.4)], 0.8))
+    model.add(m.ball((-22.5, -9.5, 0.4), 2.6, pouch_svg(True)))
+    counter(model, (15, 3, 4.6), tilt=32)
+    for p in ((21, -2, 1.2), (23, 4, 1.0), (19, -6, 1.0), (25, 0, 0.9)):
         model.add(m.ball(p, 1.7, stone_svg))
+    # New planks stacked in front, a hammer laid on them.
+    for k in range(2):
+        model.add(m.beam((-8, -HALF_W - 13 + k * 0.3, 0.8 + k * 1.2), (10, -HALF_W - 14 + k * 0.4, 0.8 + k * 1.2),
+                         3.0, m.WOOD, 1.1))
+    model.add(m.beam((-1, -HALF_W - 14, 3.4), (5, -HALF_W - 12, 3.4), 0.8, m.DARK_WOOD))
+    model.add(m.box((5.4, -HALF_W - 11.9, 3.6), ((0.8, 0.6, 0), (-0.6, 0.8, 0), (0, 0, 1)), (0.8, 2.0, 0.9),
+                    m.IRON, 0.6))
 
 
 def repairing(model: m.Model) -> None:
@@ -261,11 +272,17 @@ def repairing(model: m.Model) -> None:
 
 
 def half_built(model: m.Model) -> None:
-    """Half built: the base and both frames with their axle; the arm not yet
-    hung, the weight box standing on the ground, planks stacked beside."""
+    """Half built: the base and both frames, the arm hung on its axle with its
+    long end resting on the base, the weight box still on the ground under its
+    short end with its strap hanging loose, the ladder still up."""
     base(model)
     frames(model)
-    counter(model, (24, -10, 4.2))
-    for k in range(3):
-        model.add(m.beam((-24, -HALF_W - 12 + k * 0.4, 0.8 + k * 1.2), (-4, -HALF_W - 13 + k * 0.6, 0.8 + k * 1.2),
-                         3.0, m.WOOD, 1.1))
+    tip, short = arm(model, 206)
+    model.add(m.rope([short, m.add(short, (0.6, 0, -5.5))], 0.9, "@steelShade"))
+    counter(model, (short[0] + 2.0, -HALF_W - 9, 2.6))
+    for dx in (0, 3.4):
+        model.add(m.beam((-20 + dx, HALF_W + 5, 0.8), (-6 + dx, HALF_W + 1.5, 24), 1.0, m.WOOD))
+    for k in range(1, 6):
+        t = k / 6
+        a = (-20 + 14 * t, HALF_W + 5 - 3.5 * t, 0.8 + 23.2 * t)
+        model.add(m.beam(a, m.add(a, (3.4, 0, 0)), 0.7, m.DARK_WOOD))
