@@ -3,10 +3,11 @@ the stage's origin):
 
 0. the scroll rolled up and tied with the blue kingdom's ribbon and seal, as it
    lies while the player is asked whether to read it;
-1. the scroll unrolled between its two wooden rollers: the kingdom's crest in
-   the upper left, the gilt frame that holds each page's painting on the
-   right, and room for the page's text below;
-2. the pointing hand beside the hint at the foot of the page.
+1. the scroll unrolled across the whole stage between its two wooden rollers:
+   the kingdom's crest in the upper left above the page number and the hint
+   to tap, the gilt frame that holds each page's painting on the right, and
+   room for the page's text across the foot;
+2. the pointing hand beside the hint, under the crest.
 """
 
 import math
@@ -19,9 +20,10 @@ from svgart import Shadows, blur_filter, num, pts, radial, smooth, soft_gradient
 rng = random.Random(50)
 
 # The open scroll's sheet and its painting's frame, in stage units.
-SHEET = (44, 30, 596, 456)  # left, top, right, bottom of the parchment
-PAINT = (290, 54, 580, 280)  # the painting's opening
-CREST = (160, 108)  # the middle of the crest
+SHEET = (12, 24, 628, 456)  # left, top, right, bottom of the parchment
+PAINT = (216, 46, 216 + 382.8, 46 + 298.32)  # the painting's opening: 290 x 226 at 1.32
+CREST = (115, 112)  # the middle of the crest
+COLUMN = (26, 204)  # left and right of the column under the crest
 
 defs = "".join([
     soft_gradient("sheet", [(0, "#fbf1d8"), (0.5, "#f4e4bf"), (1, "#ead49f")]),
@@ -33,7 +35,7 @@ defs = "".join([
 ])
 
 
-def roller(y: float, x0: float = 22, x1: float = 618) -> str:
+def roller(y: float, x0: float = -4, x1: float = 644) -> str:
     """A wooden roller across the sheet, with iron-capped knobs at its ends."""
     r = 11
     parts = [f'<rect x="{num(x0 + 14)}" y="{num(y - r)}" width="{num(x1 - x0 - 28)}" height="{2 * r}" rx="{r}" '
@@ -80,12 +82,14 @@ def crest(cx: float, cy: float, s: float = 1) -> str:
     return art.g("".join(parts), cx, cy, s)
 
 
-def corner(x: float, y: float, dx: int, dy: int) -> str:
+def corner(x: float, y: float, dx: int, dy: int, size: float = 40) -> str:
     """A flourish of brown ink in a corner of the sheet."""
-    d = (f"M{num(x)},{num(y + dy * 40)} Q{num(x)},{num(y)} {num(x + dx * 40)},{num(y)} "
-         f"M{num(x + dx * 8)},{num(y + dy * 26)} Q{num(x + dx * 8)},{num(y + dy * 8)} {num(x + dx * 26)},{num(y + dy * 8)}")
+    k = size / 40
+    d = (f"M{num(x)},{num(y + dy * 40 * k)} Q{num(x)},{num(y)} {num(x + dx * 40 * k)},{num(y)} "
+         f"M{num(x + dx * 8 * k)},{num(y + dy * 26 * k)} Q{num(x + dx * 8 * k)},{num(y + dy * 8 * k)} "
+         f"{num(x + dx * 26 * k)},{num(y + dy * 8 * k)}")
     return (f'<path d="{d}" fill="none" stroke="@outlineSoft" stroke-width="2" stroke-linecap="round" opacity="0.7"/>'
-            f'<circle cx="{num(x + dx * 14)}" cy="{num(y + dy * 14)}" r="3" fill="@bannerBlue" opacity="0.8"/>')
+            f'<circle cx="{num(x + dx * 14 * k)}" cy="{num(y + dy * 14 * k)}" r="3" fill="@bannerBlue" opacity="0.8"/>')
 
 
 def open_scroll() -> str:
@@ -93,8 +97,8 @@ def open_scroll() -> str:
     parts = []
     sh = Shadows("bookShadow", 7, 0.45)
     sh.path(f"M{x0 + 6},{y0 + 10} H{x1 + 10} V{y1 + 14} H{x0 + 6}Z")
-    sh.path(f"M30,{y0 - 4} H626 V{y0 + 22} H30Z")
-    sh.path(f"M30,{y1 - 4} H626 V{y1 + 24} H30Z")
+    sh.path(f"M0,{y0 - 4} H656 V{y0 + 22} H0Z")
+    sh.path(f"M0,{y1 - 4} H656 V{y1 + 24} H0Z")
     parts.append(sh.group())
     # The sheet, its edges a little uneven and darkened with age.
     edge_l = [(x0 + rng.uniform(-1.5, 1.5), y) for y in range(int(y0), int(y1) + 1, 30)]
@@ -103,19 +107,22 @@ def open_scroll() -> str:
     parts.append(f'<polygon points="{pts(outline)}" fill="url(#sheet)" {ol(1.8)}/>')
     parts.append(f'<rect x="{x0 + 4}" y="{y0}" width="{x1 - x0 - 8}" height="{y1 - y0}" fill="none" '
                  f'stroke="#e2c68a" stroke-width="6" opacity="0.6"/>')
-    for cx, cy, r in ((120, 380, 60), (520, 330, 80), (250, 260, 50), (470, 420, 40)):
+    for cx, cy, r in ((90, 400, 60), (560, 400, 80), (130, 300, 50), (350, 430, 40)):
         parts.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#stain)"/>')
     # A ruled border in ink, with flourishes in its corners.
     parts.append(f'<rect x="{x0 + 12}" y="{y0 + 12}" width="{x1 - x0 - 24}" height="{y1 - y0 - 24}" rx="3" fill="none" '
                  f'stroke="@outlineSoft" stroke-width="1.4" opacity="0.55"/>')
     for cx, cy, dx, dy in ((x0 + 18, y0 + 18, 1, 1), (x1 - 18, y0 + 18, -1, 1), (x0 + 18, y1 - 18, 1, -1),
                            (x1 - 18, y1 - 18, -1, -1)):
-        parts.append(corner(cx, cy, dx, dy))
+        # The foot's flourishes stay small, clear of the page's text.
+        parts.append(corner(cx, cy, dx, dy, 40 if dy > 0 else 24))
     # The crest, and a rule under the page number beneath it.
     parts.append(crest(*CREST, 1.0))
-    parts.append('<path d="M74,250 Q165,244 256,250" fill="none" stroke="@outlineSoft" stroke-width="1.6" '
-                 'stroke-linecap="round" opacity="0.7"/>'
-                 '<path d="M160,244 l4,6 l-4,6 l-4,-6z" fill="@bannerBlue" opacity="0.85"/>')
+    c0, c1 = COLUMN
+    cm = (c0 + c1) / 2
+    parts.append(f'<path d="M{c0 + 12},248 Q{cm},242 {c1 - 12},248" fill="none" stroke="@outlineSoft" '
+                 'stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>'
+                 f'<path d="M{cm},242 l4,6 l-4,6 l-4,-6z" fill="@bannerBlue" opacity="0.85"/>')
     # The gilt frame of the painting, with iron corner pieces.
     px0, py0, px1, py1 = PAINT
     f = 10
@@ -130,9 +137,8 @@ def open_scroll() -> str:
     for cx, cy in ((px0 - f, py0 - f), (px1 + f, py0 - f), (px0 - f, py1 + f), (px1 + f, py1 + f)):
         parts.append(f'<rect x="{cx - 8}" y="{cy - 8}" width="16" height="16" rx="2" fill="{STEEL[2]}" {ol(1.3)}/>'
                      f'<circle cx="{cx}" cy="{cy}" r="3" fill="{STEEL[0]}" {ol(0.9)}/>')
-    # A thin rule above the text, and one below it.
-    for ry in (296, 419):
-        parts.append(f'<path d="M110,{ry} H530" stroke="@outlineSoft" stroke-width="1.2" opacity="0.4"/>')
+    # A thin rule above the text.
+    parts.append(f'<path d="M60,366 H580" stroke="@outlineSoft" stroke-width="1.2" opacity="0.4"/>')
     parts.append(roller(y0 - 2))
     parts.append(roller(y1 + 2))
     return "".join(parts)
@@ -180,8 +186,8 @@ def closed_scroll() -> str:
 
 
 def hand() -> str:
-    # The fingertip points right, at (180, 433), just before the hint.
-    return art.finger(180, 433, 0.78, 84)
+    # The fingertip points right, at (66, 292), just before the hint.
+    return art.finger(66, 292, 0.78, 84)
 
 
 cells = [closed_scroll(), open_scroll(), hand()]

@@ -1,6 +1,7 @@
 """The tutorial's twenty paintings, one cell per page, in page order: each shows
-what its page tells. Every cell is a 290 x 226 painting whose top-left corner
-is its anchor; the page sets it into the frame on the scroll.
+what its page tells. Every painting is drawn on a 290 x 226 board and set out
+SCALE times larger, so that its words read on a phone; its top-left corner is
+its anchor, and the page sets it into the frame on the scroll.
 """
 
 import math
@@ -11,6 +12,8 @@ from _tutorialArt import RED, g, num, ol, pts
 from svgart import Shadows, blur_filter, cloud, leafy_tree, pine_tree, radial, smooth, soft_gradient, svg
 
 W, H = 290, 226
+# How much larger than its board a painting stands on the page.
+SCALE = 1.32
 
 DEFS = "".join([
     soft_gradient("sky", [(0, "@skyHigh"), (0.7, "@skyMid"), (1, "@skyLow")]),
@@ -106,10 +109,10 @@ def bubble(x0, y0, w, h, body, tail=None) -> str:
 
 
 def frame_cell(index: int, body: str) -> str:
-    return (f'<g data-cell="{index}" data-anchor="0 0">'
+    return (f'<g data-cell="{index}" data-anchor="0 0"><g transform="scale({SCALE})">'
             f'<clipPath id="paint{index}"><rect x="0" y="0" width="{W}" height="{H}"/></clipPath>'
             f'<g clip-path="url(#paint{index})">{body}'
-            f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#vignette)"/></g></g>')
+            f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#vignette)"/></g></g></g>')
 
 
 # --- The pages ---------------------------------------------------------------------
@@ -211,7 +214,7 @@ def page_upgrade_window():
 
 def page_upgrades():
     """The upgrade window close up; the strength bar's clip stands on its top
-    strip (at the page's (450, 108), this painting's (160, 60))."""
+    strip, at this board's (160, 60)."""
     rng = random.Random(107)
     p = [meadow(rng, 40, hills=False, flowers=6)]
     p.append(f'<rect x="0" y="0" width="{W}" height="{H}" fill="@shadow" opacity="0.18"/>')
@@ -527,4 +530,4 @@ PAGES = [page_welcome, page_kingdoms, page_worker, page_lumber_count, page_press
          page_achievements, page_next_level, page_farewell]
 assert len(PAGES) == 20
 
-print(svg((0, 0, W, H), "\n".join(frame_cell(i, page()) for i, page in enumerate(PAGES)), scale=2, defs=DEFS))
+print(svg((0, 0, W * SCALE, H * SCALE), "\n".join(frame_cell(i, page()) for i, page in enumerate(PAGES)), scale=2, defs=DEFS))

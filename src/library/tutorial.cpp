@@ -33,10 +33,11 @@ TextStyle onParchment(stage::Align align, bool multiline, double size, bool shad
 enum BookCell { closedScroll = 0, openScroll = 1, tapHand = 2 };
 
 // The painting of each page stands in its frame on the scroll.
-constexpr Point kPaintingAt{290, 54};
-// The page number, beneath the crest, and the hint to tap, at the foot.
-constexpr Rect kPageNumberArea{54, 218, 222, 22};
-constexpr Rect kHintArea{190, 423, 300, 20};
+constexpr Point kPaintingAt{216, 46};
+// The page number beneath the crest, and under it the hint to tap, in two
+// lines beside the pointing hand.
+constexpr Rect kPageNumberArea{26, 216, 178, 22};
+constexpr Rect kHintArea{76, 276, 124, 56};
 constexpr Point kHandAt{0, 0};  // the hand is laid out where it points, on the stage
 constexpr int kHandFrames = 24;
 
@@ -110,7 +111,7 @@ void dressTutorialPages(Clip& pages, TutorialPagesParts& parts) {
 
   // Each page's number, and the hint at the foot of every page.
   const TextStyle note = onParchment(stage::Align::center, false, kNoteSize);
-  const TextStyle hintStyle = onParchment(stage::Align::left, false, kNoteSize);
+  const TextStyle hintStyle = onParchment(stage::Align::left, true, kNoteSize);
   for (int page = 1; page <= kTutorialPages; ++page) {
     const std::string number =
         "Page " + std::to_string(page) + " of " + std::to_string(kTutorialPages);
@@ -141,6 +142,9 @@ void dressTutorialSlider(Clip& picture, TutorialSliderParts& parts) {
   picture.place<Clip>(parts.slider, 1, 1, [&stage] {
     auto bar = stage.make<Clip>();
     dressStrengthBar(*bar);
+    // As large as the painting it stands on.
+    bar->scaleX = kTutorialPaintingScale;
+    bar->scaleY = kTutorialPaintingScale;
     return bar;
   });
 }

@@ -23,20 +23,23 @@ inline constexpr Point kTutorialPagesAt{61, 0};
 // --- The pages ----------------------------------------------------------------------
 // Twenty frames, one page each: the sheet, the page's painting, its number and
 // the hint to tap. `tutText` and its shadow `tutTextShadow` (one unit right and
-// down, lighter) stand below the painting on every page; `invisBg` covers the
+// down, lighter) stand across the foot, below the painting, on every page; `invisBg` covers the
 // whole screen (1068 x 480 from x -214) on every page, one object throughout.
 inline constexpr int kTutorialPages = 20;
-inline constexpr Rect kTutorialTextArea{108, 302, 424, 114};
+inline constexpr Rect kTutorialTextArea{60, 372, 520, 80};
 struct TutorialPagesParts {
   stage::TextField* tutText = nullptr;
   stage::TextField* tutTextShadow = nullptr;
   stage::Clip* invisBg = nullptr;
 };
 void dressTutorialPages(stage::Clip& pages, TutorialPagesParts& parts);
-// The page whose painting is an upgrade window, and where the strength bar's
-// picture clip stands on it.
+// The paintings stand 1.32 times larger than they are drawn. The page whose
+// painting is an upgrade window, and where the strength bar's picture clip
+// stands on it: the painting's (160, 60), set out at that scale.
+inline constexpr double kTutorialPaintingScale = 1.32;
 inline constexpr int kTutorialSliderPage = 7;
-inline constexpr Point kTutorialSliderAt{450, 114};
+inline constexpr Point kTutorialSliderAt{216 + 160 * kTutorialPaintingScale,
+                                         46 + 60 * kTutorialPaintingScale};
 
 // --- The strength bar ---------------------------------------------------------------
 // The picture clip: its child `slider` is the strength bar, centred on the
