@@ -17,12 +17,14 @@ import math
 from _levelGround import HEIGHT, LEFT, WIDTH, ground_line, load, thin
 from svgart import num, outline_attrs, svg
 
-PLATE_W, PLATE_H = 300, 76
-# Where each level's plate stands (its middle): clear of the castles, the
-# towers and the roads, so that nothing the arrows show hides under it. The
-# game writes the plate's texts at the same places (src/library/level_art.cpp).
-PLATES = {1: (301, 131), 2: (186, 316), 3: (306, 51), 4: (321, 81), 5: (181, 241), 6: (266, 46),
-          7: (421, 276), 8: (356, 86), 9: (196, 66), 10: (291, 46)}
+PLATE_H = 76
+# Where each level's plate stands (its middle) and how wide it is: clear of the
+# castles with their flags, the bars, the sites and the roads, so that nothing
+# the arrows show hides under it. Where the castles stand close it is narrower.
+# The game writes the plate's texts at the same places (src/library/level_art.cpp).
+PLATES = {1: (301, 131, 300), 2: (186, 316, 300), 3: (306, 51, 300), 4: (321, 81, 300),
+          5: (181, 241, 300), 6: (294, 48, 228), 7: (421, 276, 300), 8: (356, 86, 300),
+          9: (196, 66, 300), 10: (298, 48, 232)}
 
 # The castles' footprints: an arrow starts where its road leaves the gate.
 CASTLE_FOOT = (-6, -10, 66, 34)
@@ -132,8 +134,8 @@ def paint(level: int) -> None:
     routes = "".join(arrow(*l) for l in lines)
     dim = f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@night" opacity="0.45"/>'
     cell0 = f'<g data-cell="0" data-anchor="0 0">{dim}{routes}</g>'
-    w, h = PLATE_W, PLATE_H
-    cx, cy = PLATES[level]
+    cx, cy, w = PLATES[level]
+    h = PLATE_H
     plate = (
         f'<g data-cell="1" data-anchor="{cx} {cy}">'
         f'<rect x="{num(cx - w / 2 + 3)}" y="{num(cy - h / 2 + 4)}" width="{w}" height="{h}" rx="12" '

@@ -25,13 +25,19 @@ constexpr std::array<const char*, 10> kPlaces{
 
 int held(int level) { return level < 0 ? 0 : level > 9 ? 9 : level; }
 
-// The middle of each level's plate, 300 x 76, where its roads, castles and
-// towers leave room for it (the overlay's picture draws the plate there).
-constexpr std::array<Point, 10> kPlates{
-    Point{301, 131}, Point{186, 316}, Point{306, 51}, Point{321, 81}, Point{181, 241},
-    Point{266, 46},  Point{421, 276}, Point{356, 86}, Point{196, 66}, Point{291, 46}};
+// Each level's plate, where its roads, castles, bars and sites leave room for
+// it: its middle and width (76 high), and the size of the place's name on it.
+// Where the castles stand close, the plate is narrower and the name smaller.
+constexpr std::array<LevelPlate, 10> kPlates{
+    LevelPlate{{301, 131}, 300, 26}, LevelPlate{{186, 316}, 300, 26},
+    LevelPlate{{306, 51}, 300, 26},  LevelPlate{{321, 81}, 300, 26},
+    LevelPlate{{181, 241}, 300, 26}, LevelPlate{{294, 48}, 228, 22},
+    LevelPlate{{421, 276}, 300, 26}, LevelPlate{{356, 86}, 300, 26},
+    LevelPlate{{196, 66}, 300, 26},  LevelPlate{{298, 48}, 232, 22}};
 
 }  // namespace
+
+LevelPlate levelPlate(int level) { return kPlates[static_cast<std::size_t>(held(level))]; }
 
 const char* levelPlaceName(int level) { return kPlaces[static_cast<std::size_t>(held(level))]; }
 
@@ -41,16 +47,19 @@ void dressLevelGround(stage::Clip& ground, int level) {
 
 void dressLevelRoute(stage::Clip& overlay, LevelRouteParts& parts, int level) {
   const Picture picture = kOverlays[static_cast<std::size_t>(held(level))];
-  const Point plate = kPlates[static_cast<std::size_t>(held(level))];
+  const LevelPlate plate = levelPlate(level);
+  const Point at = plate.middle;
   overlay.art(1, 1, {picture, 0, {0, 0}});
-  overlay.art(1, 1, {picture, 1, plate});
+  overlay.art(1, 1, {picture, 1, at});
   stage::Stage& stage = overlay.stage();
   const std::string number = "Level " + std::to_string(held(level) + 1);
-  auto name = stage.make<stage::TextField>(
-      Rect{plate.x - 140, plate.y - 32, 280, 30},
-      textStyle(TextKind::heading, stage::Align::center, false, Ground::light));
+  const double inner = plate.width - 20;
+  stage::TextStyle heading =
+      textStyle(TextKind::heading, stage::Align::center, false, Ground::light);
+  heading.size = plate.titleSize;
+  auto name = stage.make<stage::TextField>(Rect{at.x - inner / 2, at.y - 32, inner, 30}, heading);
   name->setText(levelPlaceName(level));
-  auto tap = stage.make<stage::TextField>(Rect{plate.x - 140, plate.y + 4, 280, 24},
+  auto tap = stage.make<stage::TextField>(Rect{at.x - inner / 2, at.y + 4, inner, 24},
                                           textStyle(TextKind::body, stage::Align::center));
   tap->setText(number + " - Tap to begin");
   overlay.addChild(name);

@@ -15,6 +15,16 @@ const char* levelPlaceName(int level);
 // it; the clip stands at the hub's origin.
 void dressLevelGround(stage::Clip& ground, int level);
 
+// Where a level's plate stands on the overlay: its middle, its width (it is 76
+// high) and the size of the place's name written on it.
+struct LevelPlate {
+  Point middle;
+  double width = 300;
+  double titleSize = 26;
+};
+inline constexpr double kLevelPlateHeight = 76;
+LevelPlate levelPlate(int level);
+
 // The overlay's texts: the place's name, and the level's number with "Tap to begin".
 struct LevelRouteParts {
   stage::TextField* title = nullptr;
