@@ -5,6 +5,7 @@
 
 #include "hub/battle_clips.h"
 #include "hub/hub.h"
+#include "library/battle_pictures.h"
 #include "library/level_art.h"
 #include "platform/random.h"
 #include "stage/stage.h"
@@ -166,6 +167,7 @@ void Battlefield::newRedCastleFunc() {
   structureStatus.push_back({castle, "red", "castle", bars, nullptr, nullptr, 1});
   castle->x = data_->redCastle.x;
   castle->y = data_->redCastle.y;
+  bars->coverPicture(library::castlePicture({castle->x, castle->y}));
   addInitialised(*this, castle, "loadFunc", &Castle::loadFunc);
 }
 
@@ -178,6 +180,7 @@ void Battlefield::newBlueCastleFunc() {
   structureStatus.push_back({castle, "blue", "castle", bars, nullptr, nullptr, 0});
   castle->x = data_->blueCastle.x;
   castle->y = data_->blueCastle.y;
+  bars->coverPicture(library::castlePicture({castle->x, castle->y}));
   addInitialised(*this, castle, "loadFunc", &Castle::loadFunc);
 }
 

@@ -30,6 +30,8 @@ struct PictureCell {
 inline constexpr Point kCastleAnchor{30, 22};
 inline constexpr Rect kCastleBox{-12, -30, 84, 62};
 PictureCell castleCell(Side side);
+// The area a castle's picture covers, for a castle clip standing at `at`.
+constexpr Rect castlePicture(Point at) { return {at.x - 23, at.y - 80, 106, 112}; }
 
 // --- Towers --------------------------------------------------------------------
 // In a tower's clip the picture's anchor stands at kTowerAnchor, the hit box is
@@ -38,6 +40,8 @@ inline constexpr Point kTowerAnchor{78, 96};
 inline constexpr Rect kTowerBox{52, 50, 52, 62};
 inline constexpr int kTowerBuildStages = 4;
 PictureCell towerCell(Side side);
+// The area a tower's picture covers, for a tower clip standing at `at`.
+constexpr Rect towerPicture(Point at) { return {at.x + 52, at.y + 22, 52, 90}; }
 PictureCell ruinCell();
 // A tower of `side` being built, stage 1 (first courses) to 4 (the roof being
 // covered); stages outside that range show the nearest one.

@@ -265,13 +265,19 @@ void dressPauseButton(Clip& button) {
   button.y = kPauseButtonPlace.y;
 }
 
+// The hub places the counter at kLumberCounterPlace; the plank, narrower than
+// the place was laid out for, stands this far in, so its middle stays put.
+constexpr double kCounterInset = 9;
+
 void dressLumberCounter(Clip& counter, LumberCounterParts& parts) {
   counter.takesPresses = false;
-  counter.art(1, 1, Art{Picture::battleUiHud, lumberPlank, {0, 0}});
-  counter.art(1, 1, iconArt(Icon::lumber, kCounterLog, kCounterLogScale));
+  counter.art(1, 1, Art{Picture::battleUiHud, lumberPlank, {kCounterInset, 0}});
+  counter.art(
+      1, 1,
+      iconArt(Icon::lumber, {kCounterLog.x + kCounterInset, kCounterLog.y}, kCounterLogScale));
   const TextStyle front = sized(textStyle(TextKind::number, Align::center), kCounterNumberSize);
   const TextStyle back = sized(shadowStyle(TextKind::number, Align::center), kCounterNumberSize);
-  const Rect area = lineArea(kCounterNumber.x, kCounterNumber.w, kCounterMiddleY,
+  const Rect area = lineArea(kCounterNumber.x + kCounterInset, kCounterNumber.w, kCounterMiddleY,
                              kCounterNumberSize, kTextCapMiddle);
   placePair(counter, parts.lumberText, parts.shadowText, 1, 1, area, front, back);
 }

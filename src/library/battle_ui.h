@@ -18,7 +18,7 @@ namespace varnholt::library {
 // lumber counter is placed by the hub at kLumberCounterPlace. Together with the
 // strength bar they sit along the bottom edge, clear of every road, site and
 // pickup of the ten levels.
-inline constexpr Point kLumberCounterPlace{185.2, 423.6};
+inline constexpr Point kLumberCounterPlace{176.2, 423.6};
 // The pause button is the kit's small board with a pause sign; dressing it
 // puts it at kPauseButtonPlace (its middle), bottom left.
 inline constexpr Point kPauseButtonPlace{34, 447};

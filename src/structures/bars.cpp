@@ -140,6 +140,11 @@ class TowerBars : public StructureBars {
 
 }  // namespace
 
+void StructureBars::coverPicture(const Rect& picture) {
+  if (!listener || !listener->box) return;
+  listener->box = listener->box->united({picture.x - x, picture.y - y, picture.w, picture.h});
+}
+
 std::shared_ptr<StructureBars> makeCastleBars(Battlefield& units, levels::Side side) {
   return units.stage().make<CastleBars>(side);
 }

@@ -25,6 +25,10 @@ class StructureBars : public stage::Clip {
   stage::Clip* listener = nullptr;
   stage::Clip* healthBar = nullptr;
   stage::Clip* buildBar = nullptr;
+
+  // The structure's tap target covers its picture as well as its bar: grows
+  // the listener's box over `picture`, given in the bars' parent's space.
+  void coverPicture(const Rect& picture);
 };
 
 class Structure : public stage::Clip {

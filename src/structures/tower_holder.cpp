@@ -5,6 +5,7 @@
 #include "battlefield/battlefield.h"
 #include "hub/battle_clips.h"
 #include "hub/hub.h"
+#include "library/battle_pictures.h"
 #include "stage/stage.h"
 #include "structures/tower.h"
 
@@ -40,6 +41,7 @@ void TowerHolder::placeSite(std::string_view placer) {
     tower->hook(Event::added, "loadFunc", [made] { made->loadFunc(); });
     tower->x = site.at.x;
     tower->y = site.at.y;
+    bars->coverPicture(library::towerPicture({tower->x, tower->y}));
     addChild(tower);
     tower->unhook(Event::added, "loadFunc");
     if (!hub_.level4RouteArray.empty()) hub_.addChild(hub_.level4RouteArray[0]);
