@@ -51,7 +51,7 @@ THEMES = {
             flowers=("flowerWhite",), density=0.7, pools=True),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
             flowers=("flowerRed",), density=0.5, rocks=True, strata=True, tree_share=0.3,
-            road=("dustLit", "dustMid", "dustShade")),
+            road=("roadCanyonLit", "roadCanyonMid", "roadCanyonEdge")),
     9: dict(name="snow", ground=("snowLit", "snowMid", "snowShade"), trees="snowpine",
             flowers=(), density=1.3, rocks=True, ice=True,
             road=("roadFrostLit", "roadFrostMid", "roadFrostEdge")),
@@ -709,35 +709,68 @@ def jetty(x, y, s, rng, angle):
 
 
 def mesa(x, y, w, h, rng):
-    """A flat-topped butte of banded red rock seen from above: its plateau,
-    and below it the cliff face, its foot along y."""
+    """A butte of banded red rock seen from above: a ragged, angular plateau
+    with a lit rim, and below it a fluted cliff face of broken columns and a
+    spill of fallen stones along its foot, y."""
     depth = w * 0.42
     face_top = y - h
-    plateau = ring(x, face_top - depth * 0.45, w / 2, depth / 2, rng, n=12, wobble=0.08)
-    # The cliff face: the plateau's lower rim dropped to the ground.
-    rim = sorted((p for p in plateau if p[1] >= face_top - depth * 0.5), key=lambda p: p[0])
-    face = rim + [(p[0] + (p[0] - x) * 0.06, p[1] + h) for p in reversed(rim)]
-    parts = [f'<polygon points="{pts(face)}" fill="@canyonShade" {outline_attrs(1.6)}/>']
-    lit_face = [p for p in face if p[0] <= x - w * 0.05]
-    if len(lit_face) >= 3:
-        parts.append(f'<polygon points="{pts(lit_face)}" fill="@canyonMid"/>')
-    for k in range(1, 4):
-        band = [(p[0], p[1] + h * k / 4 + rng.uniform(-0.8, 0.8)) for p in rim]
-        parts.append(f'<polyline points="{pts(band)}" fill="none" stroke="@canyonDeep" stroke-width="1.3" '
-                     f'opacity="0.75"/>')
-    for _ in range(int(w / 10)):
-        p = rng.choice(rim)
-        parts.append(f'<line x1="{num(p[0])}" y1="{num(p[1] + 2)}" x2="{num(p[0] + rng.uniform(-2, 2))}" '
-                     f'y2="{num(p[1] + h * rng.uniform(0.3, 0.9))}" stroke="@canyonDeep" stroke-width="0.9" '
-                     f'opacity="0.7"/>')
-    parts.append(f'<path d="{smooth(plateau)}" fill="@canyonLit" {outline_attrs(1.4)}/>')
-    inner = [(x + (p[0] - x) * 0.7 - w * 0.04, p[1] + (face_top - depth * 0.45 - p[1]) * 0.3 - 1) for p in plateau]
-    parts.append(f'<path d="{smooth(inner)}" fill="@dustLit" opacity="0.45"/>')
-    for _ in range(3):
-        px = x + rng.uniform(-w * 0.3, w * 0.3)
-        py = face_top - depth * 0.45 + rng.uniform(-depth * 0.2, depth * 0.2)
-        parts.append(f'<path d="M{num(px - 3)},{num(py)} l1,-4 l1.2,3.4 l1.2,-4.4 l1,5" fill="none" '
-                     f'stroke="@canyonDeep" stroke-width="0.9" stroke-linecap="round"/>')
+    top_y = face_top - depth * 0.45
+    # The plateau: an angular outline with notches, never a smooth oval.
+    plateau = []
+    n = 11
+    for i in range(n):
+        t = 2 * math.pi * i / n + rng.uniform(-0.12, 0.12)
+        k = rng.uniform(0.78, 1.0) if i % 3 else rng.uniform(0.62, 0.8)
+        plateau.append((x + math.cos(t) * w / 2 * k, top_y + math.sin(t) * depth / 2 * k))
+    rim = sorted((p for p in plateau if p[1] >= top_y - depth * 0.05), key=lambda p: p[0])
+    rim = [min(plateau, key=lambda p: p[0])] + [p for p in rim if p not in (min(plateau, key=lambda p: p[0]),
+                                                                           max(plateau, key=lambda p: p[0]))] \
+        + [max(plateau, key=lambda p: p[0])]
+    # The face drops from the rim, its foot ragged and a little wider.
+    foot = [(p[0] + (p[0] - x) * 0.08, p[1] + h + rng.uniform(-1.5, 1.5)) for p in reversed(rim)]
+    face = rim + foot
+    parts = [f'<ellipse cx="{num(x + w * 0.12)}" cy="{num(y + 2)}" rx="{num(w * 0.6)}" ry="{num(depth * 0.3)}" '
+             f'fill="@canyonDeep" opacity="0.35"/>',
+             f'<polygon points="{pts(face)}" fill="@canyonShade" {outline_attrs(1.6)}/>']
+    # The lit western face, and fluting: columns of light and shade down the cliff.
+    cols = max(4, int(w / 7))
+    for i in range(cols):
+        u = (i + rng.uniform(0.2, 0.8)) / cols
+        px = rim[0][0] + (rim[-1][0] - rim[0][0]) * u
+        top = min(rim, key=lambda p: abs(p[0] - px))[1] + 1
+        lit = u < 0.45
+        colour = "@canyonMid" if lit else "@canyonDeep"
+        cw = rng.uniform(2.5, 5.0) if lit else rng.uniform(0.8, 1.6)
+        length = h * rng.uniform(0.55, 0.95)
+        parts.append(f'<path d="M{num(px - cw / 2)},{num(top)} L{num(px + cw / 2)},{num(top)} '
+                     f'L{num(px + cw * 0.3)},{num(top + length)} L{num(px - cw * 0.3)},{num(top + length)}Z" '
+                     f'fill="{colour}" opacity="{0.9 if lit else 0.7}"/>')
+    band = [(p[0], p[1] + h * 0.55 + rng.uniform(-1, 1)) for p in rim]
+    parts.append(f'<polyline points="{pts(band)}" fill="none" stroke="@canyonDeep" stroke-width="1.4" opacity="0.8"/>')
+    parts.append(f'<polygon points="{pts(plateau)}" fill="@canyonLit" stroke="@outline" stroke-width="1.4" '
+                 f'stroke-linejoin="round"/>')
+    # Sun on the plateau's north-west rim, and cracks across its top.
+    west = [p for p in plateau if p[1] <= top_y + depth * 0.1 or p[0] <= x - w * 0.25]
+    if len(west) >= 3:
+        west.sort(key=lambda p: math.atan2(p[1] - top_y, p[0] - x))
+        parts.append(f'<polyline points="{pts(west)}" fill="none" stroke="@dustLit" stroke-width="2.2" '
+                     f'stroke-linecap="round" stroke-linejoin="round" opacity="0.8"/>')
+    for _ in range(2):
+        px = x + rng.uniform(-w * 0.25, w * 0.2)
+        py = top_y + rng.uniform(-depth * 0.15, depth * 0.15)
+        parts.append(f'<path d="M{num(px)},{num(py)} l{num(rng.uniform(5, 9))},{num(rng.uniform(-2, 2))} '
+                     f'l{num(rng.uniform(3, 6))},{num(rng.uniform(1, 3))}" fill="none" stroke="@canyonShade" '
+                     f'stroke-width="1.1" stroke-linecap="round"/>')
+    # A tuft of dry scrub on top, and fallen stones along the foot.
+    for _ in range(rng.randint(1, 2)):
+        px = x + rng.uniform(-w * 0.2, w * 0.25)
+        py = top_y + rng.uniform(-depth * 0.1, depth * 0.2)
+        parts.append(bush(px, py, rng.uniform(4, 6), rng, tones=("@leafGoldMid", "@leafAutumnMid", "@canyonDeep")))
+    for _ in range(int(w / 9)):
+        px = x + rng.uniform(-w * 0.55, w * 0.6)
+        r = rng.uniform(1.8, 3.6)
+        parts.append(f'<ellipse cx="{num(px)}" cy="{num(y + rng.uniform(0, 4))}" rx="{num(r * 1.3)}" ry="{num(r)}" '
+                     f'fill="@canyonMid" {outline_attrs(0.9)}/>')
     return "".join(parts)
 
 
@@ -826,7 +859,7 @@ def landmark(what, x, y, s, rng, theme):
     if what == "log":
         return log_pile(x, y, s, rng)
     if what == "mesa":
-        return mesa(x, y, s, s * rng.uniform(0.3, 0.4), rng)
+        return mesa(x, y, s, s * rng.uniform(0.38, 0.48), rng)
     if what == "spire":
         return spire(x, y, s, rng)
     if what == "ruin":
