@@ -36,7 +36,7 @@ shadows = Shadows("shadowBlur", 3.0, 0.34)
 
 BOARD = (282, 56, 352, 420)  # the price board: left, top, width, height
 SIGN = (294, 4, 172, 48)  # the title's sign
-NOTE = (30, 210, 220, 78)  # the note on the wall
+NOTE = (22, 204, 236, 88)  # the board with the note, under the lower shelf
 WAINSCOT = 300  # where the planks start
 COUNTER_TOP = 338  # the counter's top face
 FLOOR = 452
@@ -329,18 +329,30 @@ add(f'<path d="M{lx - 11},{ly - 8} H{lx + 11} L{lx + 9},{ly - 34} H{lx - 9}Z" fi
     f'<path d="M{lx - 14},{ly - 34} L{lx},{ly - 46} L{lx + 14},{ly - 34}Z" fill="@outlineFar" {outline_attrs(1.3)}/>'
     + rect(lx - 13, ly - 9, 26, 5, "@outlineFar", outline_attrs(1.2)))
 
-# --- The note, pinned to the wall above the counter -----------------------------------------
+# --- The note, on a board hung from the lower shelf above the counter ---------------------
 nx, ny, nw, nh = NOTE
-shadows.path(f"M{nx + 4},{ny + 6} h{nw} v{nh} h{-nw}Z")
-note_edge = [(nx, ny + 2), (nx + nw * 0.5, ny - 1), (nx + nw, ny + 1), (nx + nw + 2, ny + nh * 0.5),
-             (nx + nw - 1, ny + nh), (nx + nw * 0.45, ny + nh + 2), (nx + 1, ny + nh - 1), (nx - 2, ny + nh * 0.45)]
-defs.append(soft_gradient("noteFill", [(0, "@stoneLit"), (1, "@roadLit")], x1=0, y1=0, x2=0.3, y2=1))
-add(f'<path d="{smooth(note_edge, tension=0.4)}" fill="url(#noteFill)" {outline_attrs(1.4)}/>')
-add(f'<path d="M{nx + nw - 26},{ny + nh - 1} Q{nx + nw - 6},{ny + nh - 10} {nx + nw - 1},{ny + nh - 24} '
-    f'L{nx + nw - 2},{ny + nh}Z" fill="@stoneMid" {outline_attrs(1)}/>')
-for px_, py_ in ((nx + 12, ny + 10), (nx + nw - 12, ny + 10)):
-    add(f'<circle cx="{px_}" cy="{py_}" r="4" fill="@flowerRed" {outline_attrs(1.1)}/>'
-        f'<circle cx="{px_ - 1.3}" cy="{py_ - 1.3}" r="1.4" fill="@flowerWhite"/>')
+for cx in (nx + 34, nx + nw - 34):
+    for i in range(6):
+        cy = 158 + i * 8
+        add(f'<ellipse cx="{cx}" cy="{num(cy)}" rx="2.4" ry="4.2" fill="none" stroke="@outline" '
+            f'stroke-width="2.8"/><ellipse cx="{cx}" cy="{num(cy)}" rx="2.4" ry="4.2" fill="none" '
+            f'stroke="@peakFarShade" stroke-width="1"/>')
+    add(f'<circle cx="{cx}" cy="{ny + 5}" r="3.4" fill="@gold" {outline_attrs(1.1)}/>')
+shadows.path(f"M{nx + 5},{ny + 7} h{nw} v{nh} h{-nw}Z")
+note_board = (f"M{nx + 10},{ny} H{nx + nw - 10} Q{nx + nw},{ny} {nx + nw},{ny + 10} V{ny + nh - 10} "
+              f"Q{nx + nw},{ny + nh} {nx + nw - 10},{ny + nh} H{nx + 10} Q{nx},{ny + nh} {nx},{ny + nh - 10} "
+              f"V{ny + 10} Q{nx},{ny} {nx + 10},{ny}Z")
+defs.append(soft_gradient("noteWood", [(0, "@woodMid"), (1, "@woodShade")]))
+add(f'<path d="{note_board}" fill="url(#noteWood)" {outline_attrs(1.8)}/>')
+add(f'<path d="M{nx + 10},{ny + 3} H{nx + nw - 10}" stroke="@woodLit" stroke-width="2" stroke-linecap="round"/>')
+# The parchment on its face, a little uneven at the edges.
+px0, py0, px1, py1 = nx + 10, ny + 11, nx + nw - 10, ny + nh - 9
+note_edge = [(px0, py0 + 1), ((px0 + px1) / 2, py0 - 1), (px1, py0 + 1), (px1 + 1, (py0 + py1) / 2), (px1 - 1, py1),
+             ((px0 + px1) / 2, py1 + 1), (px0 + 1, py1 - 1), (px0 - 1, (py0 + py1) / 2)]
+defs.append(soft_gradient("noteFill", [(0, "#fbf1d8"), (1, "#ead49f")], x1=0, y1=0, x2=0.3, y2=1))
+add(f'<path d="{smooth(note_edge, tension=0.4)}" fill="url(#noteFill)" {outline_attrs(1.3)}/>')
+for cx in (nx + 5, nx + nw - 5):
+    add(f'<circle cx="{cx}" cy="{ny + nh / 2}" r="2.6" fill="@gold" {outline_attrs(0.9)}/>')
 
 # --- The price board and its sign ---------------------------------------------------------------
 bx0, by0, bw, bh = BOARD

@@ -39,7 +39,7 @@ constexpr double kPipY = 15;
 constexpr Point kCoinAt{237, 40};
 constexpr double kCoinScale = 0.6;
 constexpr double kDullCoinAlpha = 0.5;
-constexpr Rect kCostArea{250, 23, 75, 22};
+constexpr Rect kCostArea{250, 30, 75, 22};
 constexpr Rect kSoldOutArea{226, 29, 100, 21};
 // What the tag and the ribbon cover (shopParts.py), as their boxes.
 constexpr Rect kTagArea{224, 28, 102, 24};
@@ -54,10 +54,11 @@ constexpr int kLevels = 5;
 constexpr Point kFirstRow{292, 64};
 constexpr double kRowStep = 58;
 
-// The title on its sign above the board, the note on the left wall and the
-// button that leaves.
+// The title on its sign above the board, the note on its board under the
+// shelf on the left wall, and the button that leaves.
 constexpr Rect kTitleArea{298, 8, 164, 40};
-constexpr Rect kNoteArea{34, 238, 210, 66};
+constexpr Rect kNoteArea{36, 219, 208, 62};
+constexpr double kNoteSize = 20;
 constexpr Point kBackCentre{140, 432};
 
 constexpr std::array<const char*, kShopRows> kLines{
@@ -124,7 +125,7 @@ void dressShop(Clip& shop, ShopParts& parts) {
   placePair(shop, parts.title, parts.titleShadow, 1, 1, kTitleArea,
             pairStyle(TextKind::title, Align::center, false), "Shop");
   placePair(shop, parts.note, parts.noteShadow, 1, 1, kNoteArea,
-            pairStyle(TextKind::body, Align::center, true),
+            pairStyle(TextKind::body, Align::center, true, kNoteSize),
             "Each upgrade lasts for every battle to come");
   placeButton(shop, parts.back, 1, 1, ButtonLook{ButtonKind::medium, "Back", ButtonIcon::back},
               kBackCentre);
