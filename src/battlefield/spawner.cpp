@@ -88,6 +88,11 @@ void Battlefield::placePickup(int spot, bool trebuchet) {
   if (!hub_.sliderArray.empty() && hub_.sliderArray[0].name) {
     hub_.addChild(hub_.sliderArray[0].name);
   }
+  // A question still open, and the notice of the worker's death, stay above
+  // the new pickup: it must not cover the buttons that answer the question.
+  for (const promptRecord& row : hub_.promptArray) {
+    if (row.status != "dead" && row.name && row.name->parent() == &hub_) hub_.addChild(row.name);
+  }
 }
 
 pickupRecord* Battlefield::pickupByIdentity(int identity) {

@@ -11,6 +11,7 @@
 
 #include "battlefield/pickup.h"
 #include "hub/battle_clips.h"
+#include "hub/prompt_window.h"
 #include "levels/boxes.h"
 #include "library/battle_pictures.h"
 #include "stage/stage.h"
@@ -550,6 +551,28 @@ TEST_F(Field, RemoveTrebFindsItsSiteByIdentityAfterAnEarlierPileLeft) {
   });
   EXPECT_EQ(u.lumber2Up, 1);
   EXPECT_TRUE(onHub(hub(), *u.lumberArray.back().name));
+}
+
+}  // namespace
+}  // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+// A pickup that turns up while a question is open stays beneath it: the
+// question's buttons remain within reach.
+TEST_F(Field, APickupPlacedUnderAnOpenQuestionLeavesItsButtonsWithinReach) {
+  Battlefield& u = enter(9);
+  tap(*hub().level4RouteArray.at(0)->invBg);
+  placeNext(1, kPile);
+  tap(*u.lumberArray.back().name->listener);
+  ASSERT_FALSE(hub().promptArray.empty());
+  promptWindow& question = *hub().promptArray.back().window;
+  placeNext(2, kTrebuchet);
+  EXPECT_EQ(hub().children().back().get(), &question);
+  const Rect area = question.confirm_btn->bounds();
+  EXPECT_EQ(game.stage().pressTarget({area.x + area.w / 2, area.y + area.h / 2}),
+            question.confirm_btn);
 }
 
 }  // namespace
