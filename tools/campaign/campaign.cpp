@@ -220,7 +220,9 @@ int run(int argc, char** argv) {
       if (eachBattle) {
         std::printf("#   seed %llu: %s, medal %d, %.0f s, worker lost at %ld\n",
                     static_cast<unsigned long long>(jobs[i + static_cast<std::size_t>(s)].seed),
-                    !o.result.ended ? "unfinished" : o.result.won ? "victory" : "defeat",
+                    !o.result.ended ? "unfinished"
+                    : o.result.won  ? "victory"
+                                    : "defeat",
                     static_cast<int>(o.result.medal),
                     static_cast<double>(o.result.frames) / Game::kFramesPerSecond,
                     o.result.workerLost / Game::kFramesPerSecond);
