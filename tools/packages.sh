@@ -9,9 +9,12 @@ VARNHOLT_BUILD_PACKAGES=(
   fonts-klaudia-berenika fonts-sil-andikanewbasic
   abcmidi fluidsynth fluid-soundfont-gm sox vorbis-tools
 )
+# The web site: the compiler, Node.js for its build steps, ffmpeg for the sounds
+# as AAC.
+VARNHOLT_WEB_PACKAGES=(emscripten nodejs ffmpeg)
 VARNHOLT_TEST_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev clang-format emscripten nodejs
-  xvfb xdotool
+  xvfb xdotool chromium
 )
 
 install_missing() {
@@ -28,4 +31,9 @@ install_missing() {
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}" >/dev/null
+}
+
+# npm, for the browser test's one package; Debian's when the machine has none.
+install_npm() {
+  command -v npm >/dev/null || install_missing npm
 }

@@ -1,0 +1,460 @@
+// Drives the built site in headless Chromium as a touch phone (844 x 390 CSS
+// pixels at 3x): a new game, the level-1 battle played by touches to its
+// victory, a drag of the achievements list, a reload that continues with the
+// gold kept, the back key and the background, the frame rate on screens of
+// 60, 90 and 120 Hz, a file that fails to load, and blocked storage; the
+// console must stay free of errors throughout.
+//
+//   node tests/web/phone_test.cjs SITE_FOLDER SHOTS_FOLDER
+//
+// The page's clock is the test's: requestAnimationFrame is replaced before the
+// page runs, and each step hands the page's loop the next moment, so a
+// battle of minutes plays in seconds and the frame counts are exact.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {spawn, execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const {chromium} = require('playwright-core');
+
+const [site, shots] = process.argv.slice(2);
+if (!site || !shots) {
+  console.error('usage: phone_test.cjs SITE_FOLDER SHOTS_FOLDER');
+  process.exit(2);
+}
+fs.mkdirSync(shots, {recursive: true});
+
+const kPhone = {
+  viewport: {width: 844, height: 390},
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+const kScale = kPhone.deviceScaleFactor;
+const kFps = 24;
+// Playwright waits by requestAnimationFrame unless told otherwise, and that is the test's clock.
+const kPoll = {polling: 50, timeout: 60000};
+
+function findChromium() {
+  if (process.env.VARNHOLT_CHROMIUM) return process.env.VARNHOLT_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', 'command -v ' + name]).toString().trim();
+    } catch (error) {
+      // not this one
+    }
+  }
+  throw new Error('no Chromium on PATH (set VARNHOLT_CHROMIUM)');
+}
+
+// The site on a free loopback port, compressed as a static host sends it.
+function serve() {
+  const server = spawn('python3', [path.join(__dirname, '../../web/serve.py'), site, '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    server.stdout.on('data', (data) => {
+      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(data.toString());
+      if (found) resolve({server, url: found[0]});
+    });
+    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
+  });
+}
+
+// Runs before the page: the test's clock, and a document.hidden that the test sets.
+function pageHooks() {
+  let callbacks = [];
+  let now = 0;
+  window.requestAnimationFrame = (callback) => {
+    callbacks.push(callback);
+    return callbacks.length;
+  };
+  window.__clock = {
+    now: () => now,
+    // One refresh of a screen of `hz`.
+    refresh(hz) {
+      now += 1000 / hz;
+      const due = callbacks;
+      callbacks = [];
+      for (const callback of due) callback(now);
+    },
+  };
+  let hidden = false;
+  Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+  Object.defineProperty(document, 'visibilityState',
+                        {configurable: true, get: () => (hidden ? 'hidden' : 'visible')});
+  window.__setHidden = (value) => {
+    hidden = value;
+    document.dispatchEvent(new Event('visibilitychange'));
+  };
+}
+
+class Phone {
+  constructor(page, url) {
+    this.page = page;
+    this.url = url;
+    this.errors = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.errors.push(message.text());
+    });
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+  }
+
+  async open() {
+    await this.page.goto(this.url);
+    await this.page.waitForFunction(() => window.varnholt && window.varnholt.running(), null,
+                                    kPoll);
+  }
+
+  probe(question) {
+    return this.page.evaluate((q) => window.varnholt.probe(q), question);
+  }
+  state() {
+    return this.probe('state');
+  }
+
+  // Refreshes of a `hz` screen until `frames` more game frames ran, letting
+  // the page fetch and decode what it waits for in between.
+  async run(frames, hz = 8) {
+    await this.page.evaluate(async ({frames, hz}) => {
+      const goal = window.varnholt.frames() + frames;
+      let idle = 0;
+      while (window.varnholt.running() && window.varnholt.frames() < goal) {
+        if (window.varnholt.waiting()) {
+          await new Promise((resolve) => setTimeout(resolve, 5));
+          if (++idle > 4000) throw new Error('the page waited too long for its files');
+          continue;
+        }
+        window.__clock.refresh(hz);
+      }
+    }, {frames, hz});
+  }
+
+  // Runs until the answer to `question` satisfies `done`, a few frames at a time.
+  async until(question, done, what, cap = kFps * 60) {
+    for (let ran = 0; ran <= cap; ran += 6) {
+      const answer = await this.probe(question);
+      if (done(answer)) return answer;
+      await this.run(6);
+    }
+    throw new Error('never ' + what + ': ' + JSON.stringify(await this.state()) + ' ' +
+                    JSON.stringify(await this.probe(question)));
+  }
+
+  // Refreshes until the page showed a picture, fetching what it needs.
+  async shown() {
+    await this.page.evaluate(async () => {
+      const shown = window.varnholt.stats.presents;
+      for (let i = 0; i < 4000 && window.varnholt.stats.presents === shown; ++i) {
+        if (window.varnholt.waiting()) {
+          await new Promise((resolve) => setTimeout(resolve, 5));
+        } else {
+          window.__clock.refresh(60);
+        }
+      }
+      if (window.varnholt.stats.presents === shown) throw new Error('no picture was shown');
+    });
+  }
+
+  async touch(point) {
+    await this.page.touchscreen.tap(point.x / kScale, point.y / kScale);
+  }
+
+  // Taps a button once it is on the screen and in reach.
+  async tap(name) {
+    const point = await this.until('tap ' + name, (a) => a.x !== undefined, 'reached ' + name);
+    await this.touch(point);
+    await this.run(2);
+  }
+
+  async drag(from, dy) {
+    const cdp = await this.page.context().newCDPSession(this.page);
+    const x = from.x / kScale;
+    const y = from.y / kScale;
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    for (let step = 1; step <= 8; ++step) {
+      await cdp.send('Input.dispatchTouchEvent',
+                     {type: 'touchMove', touchPoints: [{x, y: y + (dy * step) / 8}]});
+      await this.run(1);
+    }
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await this.run(2);
+    await cdp.detach();
+  }
+
+  async shot(name) {
+    await this.page.screenshot({path: path.join(shots, name + '.png')});
+  }
+}
+
+async function newPhone(browser, url, setup) {
+  const context = await browser.newContext(kPhone);
+  await context.addInitScript(pageHooks);
+  if (setup) await context.addInitScript(setup);
+  const page = await context.newPage();
+  return new Phone(page, url);
+}
+
+const checks = [];
+function check(name, body) {
+  checks.push({name, body});
+}
+
+// --- The scenes -----------------------------------------------------------------------------
+
+check('the page is a phone screen: no zoom, a manifest with icons, the canvas at 3x',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        await phone.open();
+        const look = await phone.page.evaluate(async () => {
+          const canvas = document.getElementById('screen');
+          const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+          const icons = await Promise.all(manifest.icons.map(async (icon) => (await fetch(icon.src)).status));
+          return {
+            viewport: document.querySelector('meta[name=viewport]').content,
+            width: canvas.width,
+            height: canvas.height,
+            display: manifest.display,
+            icons,
+            touchAction: getComputedStyle(document.body).touchAction,
+            select: getComputedStyle(document.body).userSelect,
+            overflow: getComputedStyle(document.body).overflow,
+          };
+        });
+        assert.match(look.viewport, /user-scalable=no/);
+        assert.match(look.viewport, /viewport-fit=cover/);
+        assert.deepEqual([look.width, look.height], [844 * kScale, 390 * kScale]);
+        assert.equal(look.display, 'fullscreen');
+        assert.deepEqual(look.icons, [200, 200]);
+        assert.deepEqual([look.touchAction, look.select, look.overflow], ['none', 'none', 'hidden']);
+        await phone.page.context().close();
+        return phone;
+      });
+
+check('the intro starts after under 1 MB, and the rest loads behind it', async (browser, url) => {
+  const phone = await newPhone(browser, url);
+  const cdp = await phone.page.context().newCDPSession(phone.page);
+  await cdp.send('Network.enable');
+  let bytes = 0;
+  let counting = true;
+  const files = [];
+  cdp.on('Network.loadingFinished', (event) => {
+    if (counting) bytes += event.encodedDataLength;
+  });
+  cdp.on('Network.responseReceived', (event) => {
+    if (counting) files.push(event.response.url.replace(url, ''));
+  });
+  await phone.open();
+  await phone.shown();
+  counting = false;
+  console.log(`    before the intro's first picture: ${bytes} bytes in ${files.length} files`);
+  assert.ok(bytes < 1000000, `${bytes} bytes before the intro`);
+  const elsewhere = files.filter((file) => /^(https?|wss?):/.test(file));
+  assert.deepEqual(elsewhere, [], 'the page asks nothing of any other host');
+  const intro = await phone.state();
+  assert.equal(intro.screen, 'intro');
+  await phone.shot('intro');
+  await phone.page.context().close();
+  return phone;
+});
+
+check('a new game, level 1 won by touches, the achievements dragged, and a reload that continues',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        await phone.open();
+        await phone.run(kFps * 2);
+        await phone.shot('intro-later');
+        await phone.tap('newgame');
+        await phone.shot('tutorial-offer');
+        await phone.tap('tutorialYes');
+        let state = await phone.state();
+        for (let page = 0; page < 40 && state.screen === 'tutorial'; ++page) {
+          if (page === 3) await phone.shot('tutorial-page');
+          await phone.tap('tutorialPage');
+          state = await phone.state();
+        }
+        assert.equal(state.screen, 'player');
+        await phone.run(kFps);
+        await phone.shot('player-screen');
+        const goldBefore = state.money;
+
+        await phone.tap('nextBattle');
+        await phone.until('state', (s) => s.screen === 'overlay', 'showed the route overlay');
+        await phone.run(12);
+        await phone.shot('overlay');
+        await phone.tap('overlay');
+        let taps = 0;
+        let shotTaken = false;
+        for (let frame = 0; frame < kFps * 60 * 20; frame += 12) {
+          state = await phone.state();
+          if (state.screen === 'end') break;
+          const next = await phone.probe('battle');
+          if (next.x !== undefined) {
+            await phone.touch(next);
+            ++taps;
+          }
+          await phone.run(12);
+          if (!shotTaken && frame >= kFps * 40) {
+            shotTaken = true;
+            await phone.shot('battle');
+          }
+        }
+        await phone.run(kFps * 2);
+        state = await phone.state();
+        console.log(`    level 1: ${state.end} after ${taps} taps`);
+        assert.equal(state.end, 'victory');
+        await phone.shot('victory');
+        await phone.tap('endExit');
+        await phone.until('state', (s) => s.screen === 'player', 'came back to the player screen');
+        await phone.run(kFps * 30);
+        state = await phone.state();
+        assert.ok(state.money > goldBefore, 'a victory pays');
+        const gold = state.money;
+
+        await phone.tap('achievements');
+        await phone.run(kFps);
+        await phone.shot('achievements');
+        const before = (await phone.state()).listY;
+        const handle = await phone.probe('listHandle');
+        assert.ok(handle.x !== undefined, JSON.stringify(handle));
+        await phone.drag(handle, -120);
+        const after = (await phone.state()).listY;
+        assert.ok(after < before - 20, `the list moved from ${before} to ${after}`);
+        await phone.shot('achievements-dragged');
+        await phone.tap('achievementsBack');
+
+        await phone.page.reload();
+        await phone.page.waitForFunction(() => window.varnholt.running(), null, kPoll);
+        await phone.tap('continue');
+        state = await phone.until('state', (s) => s.screen === 'player', 'continued');
+        assert.equal(state.money, gold, 'the gold is kept');
+        await phone.page.context().close();
+        return phone;
+      });
+
+check('the back key and the background quit to the title; a tap there launches afresh; a second back leaves',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        await phone.page.goto('about:blank');
+        await phone.open();
+        await phone.run(kFps);
+        const awake = await phone.page.evaluate(() => navigator.wakeLock !== undefined);
+
+        await phone.page.goBack({waitUntil: 'commit'});
+        await phone.page.waitForFunction(() => !window.varnholt.running(), null, kPoll);
+        assert.equal(await phone.page.isVisible('#title'), true);
+        assert.ok(phone.page.url().startsWith(phone.url), 'the first back stays on the page');
+        await phone.shot('title-after-back');
+
+        await phone.page.touchscreen.tap(422, 195);
+        assert.equal(await phone.page.evaluate(() => window.varnholt.running()), true);
+        await phone.run(kFps);
+        assert.equal((await phone.state()).screen, 'intro', 'a fresh launch starts with the intro');
+
+        await phone.page.evaluate(() => window.__setHidden(true));
+        assert.equal(await phone.page.evaluate(() => window.varnholt.running()), false);
+        await phone.page.evaluate(() => window.__setHidden(false));
+        assert.equal(await phone.page.isVisible('#title'), true);
+        await phone.page.touchscreen.tap(422, 195);
+        assert.equal(await phone.page.evaluate(() => window.varnholt.running()), true);
+
+        await phone.page.goBack({waitUntil: 'commit'});
+        await phone.page.waitForFunction(() => !window.varnholt.running(), null, kPoll);
+        await phone.page.goBack({waitUntil: 'commit'});
+        assert.equal(phone.page.url(), 'about:blank', 'the second back leaves the page');
+        console.log(`    wake lock offered: ${awake}`);
+        await phone.page.context().close();
+        return phone;
+      });
+
+check('24 game frames a second on 60, 90 and 120 Hz, and no picture drawn twice', async (browser, url) => {
+  const phone = await newPhone(browser, url);
+  await phone.open();
+  await phone.run(kFps * 3);
+  for (const hz of [60, 90, 120]) {
+    const counts = await phone.page.evaluate(async (hz) => {
+      const frames = window.varnholt.frames();
+      const presents = window.varnholt.stats.presents;
+      // Four seconds of refreshes; the clock stands still while a file is awaited.
+      for (let i = 0; i < hz * 4;) {
+        if (window.varnholt.waiting()) {
+          await new Promise((resolve) => setTimeout(resolve, 5));
+          continue;
+        }
+        window.__clock.refresh(hz);
+        ++i;
+      }
+      return {frames: window.varnholt.frames() - frames, presents: window.varnholt.stats.presents - presents};
+    }, hz);
+    console.log(`    ${hz} Hz: ${counts.frames} game frames and ${counts.presents} pictures in 4 s`);
+    assert.ok(Math.abs(counts.frames - 4 * kFps) <= 1, `${counts.frames} frames at ${hz} Hz`);
+    assert.ok(counts.presents <= counts.frames + 1, `${counts.presents} pictures at ${hz} Hz`);
+  }
+  await phone.page.context().close();
+  return phone;
+});
+
+check('a file that fails gets a plain message and a retry that works', async (browser, url) => {
+  const phone = await newPhone(browser, url);
+  let failures = 1;
+  await phone.page.route('**/introScene.webp', (route) => {
+    if (failures-- > 0) return route.abort();
+    return route.continue();
+  });
+  await phone.page.goto(url);
+  await phone.page.waitForSelector('#failed:not([hidden])');
+  const message = await phone.page.textContent('#failure');
+  assert.match(message, /introScene\.webp/);
+  await phone.shot('load-failed');
+  await phone.page.tap('#retry');
+  await phone.page.waitForFunction(() => window.varnholt.running(), null, kPoll);
+  await phone.run(kFps);
+  assert.equal(await phone.page.isVisible('#failed'), false);
+  // The aborted request is the browser's own error line, not the page's.
+  phone.errors = phone.errors.filter((line) => !/Failed to load resource|ERR_FAILED/.test(line));
+  await phone.page.context().close();
+  return phone;
+});
+
+check('storage that is blocked does not stop the game', async (browser, url) => {
+  const phone = await newPhone(browser, url, () => {
+    Object.defineProperty(window, 'localStorage', {
+      get() {
+        throw new DOMException('blocked', 'SecurityError');
+      },
+    });
+  });
+  await phone.open();
+  await phone.tap('newgame');
+  await phone.tap('tutorialYes');
+  assert.equal((await phone.state()).screen, 'tutorial');
+  await phone.page.context().close();
+  return phone;
+});
+
+// --- The run ----------------------------------------------------------------------------------
+
+(async () => {
+  const {server, url} = await serve();
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+  let failed = 0;
+  for (const {name, body} of checks) {
+    const started = Date.now();
+    try {
+      const phone = await body(browser, url);
+      assert.deepEqual(phone.errors, [], 'errors in the console');
+      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      ++failed;
+      console.log(`FAIL ${name}\n     ${String(error.stack || error).split('\n').join('\n     ')}`);
+    }
+  }
+  await browser.close();
+  server.kill();
+  console.log(failed === 0 ? `all ${checks.length} passed` : `${failed} of ${checks.length} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+})();

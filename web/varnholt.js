@@ -1,0 +1,678 @@
+// The page's side of the game's web backend (src/platform/web). It fetches the
+// site's files, draws what the game tells it on a Canvas 2D, plays sounds with
+// Web Audio, keeps the save records in localStorage and turns the page's
+// touches, keys, back steps and visibility into the game's notifications. It
+// decides nothing about the game.
+'use strict';
+
+(() => {
+  const page = (id) => document.getElementById(id);
+  const screenCanvas = page('screen');
+  const screen = screenCanvas.getContext('2d', {alpha: false});
+  // The picture is drawn here first and shown only when it is whole.
+  const backCanvas = document.createElement('canvas');
+  const back = backCanvas.getContext('2d', {alpha: false});
+
+  // A sheet not drawn in this many pictures gives up its decoded pixels.
+  const kKeepDecoded = 240;
+  // A wait for files shorter than this shows no progress bar.
+  const kQuietWait = 300;
+  const kParallelFetches = 4;
+  const kRecordPrefix = 'varnholt/';
+
+  let files = null;        // files.json
+  let game = null;         // the Emscripten module
+  let running = false;
+  const stats = {presents: 0, draws: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
+
+  // --- Files ------------------------------------------------------------------------------
+  const fetched = new Map();  // path -> {promise, blob, received, failed}
+  let failedPaths = new Set();
+
+  function fetchFile(path) {
+    let entry = fetched.get(path);
+    if (entry && !entry.failed) return entry.promise;
+    entry = {received: 0, blob: null, failed: false};
+    entry.promise = (async () => {
+      const response = await fetch(path);
+      if (!response.ok) throw new Error(path + ': ' + response.status);
+      const reader = response.body.getReader();
+      const parts = [];
+      for (;;) {
+        const {done, value} = await reader.read();
+        if (done) break;
+        parts.push(value);
+        entry.received += value.length;
+        stats.loadedBytes += value.length;
+        showProgress();
+      }
+      entry.blob = new Blob(parts);
+      return entry.blob;
+    })().catch((error) => {
+      entry.failed = true;
+      stats.loadedBytes -= entry.received;
+      entry.received = 0;
+      failedPaths.add(path);
+      showFailure();
+      throw error;
+    });
+    fetched.set(path, entry);
+    return entry.promise;
+  }
+
+  // The rest of the site, a few files at a time, behind the game.
+  let fetchingTheRest = false;
+  function fetchTheRest() {
+    if (fetchingTheRest) return;
+    fetchingTheRest = true;
+    const queue = Object.keys(files.files).filter(
+        (path) => path.startsWith('assets/') && !path.endsWith('-copyright.txt'));
+    const next = () => {
+      while (queue.length > 0) {
+        const path = queue.shift();
+        if (fetched.has(path)) continue;
+        return fetchFile(path).then(next, next);
+      }
+    };
+    for (let i = 0; i < kParallelFetches; ++i) next();
+  }
+
+  // --- Waiting, progress and failures ------------------------------------------------
+  const waiting = new Set();  // promises of what the last picture lacked
+  let waitStarted = 0;
+
+  function wait(promise) {
+    if (waiting.has(promise)) return;
+    if (waiting.size === 0) waitStarted = performance.now();
+    waiting.add(promise);
+    promise.then(() => {
+      waiting.delete(promise);
+      if (waiting.size === 0) {
+        page('loading').hidden = true;
+        if (game) game._vh_redraw();
+      }
+    }, () => waiting.delete(promise));
+  }
+
+  function showProgress() {
+    const slow = waiting.size > 0 && performance.now() - waitStarted > kQuietWait;
+    const starting = !running && files !== null;
+    if (!slow && !starting) return;
+    let total = 0;
+    let received = 0;
+    for (const [path, entry] of fetched) {
+      total += files.files[path] || entry.received;
+      received += entry.received;
+    }
+    page('loaded').style.width = (total > 0 ? (100 * received) / total : 0) + '%';
+    if (performance.now() - waitStarted > kQuietWait) page('loading').hidden = false;
+  }
+
+  function showFailure() {
+    page('loading').hidden = true;
+    page('failure').textContent = 'A file of the game did not arrive (' +
+        [...failedPaths].join(', ') + '). Check the connection and try again.';
+    page('failed').hidden = false;
+  }
+
+  page('retry').addEventListener('click', () => {
+    page('failed').hidden = true;
+    const again = [...failedPaths];
+    failedPaths = new Set();
+    if (!game) {
+      start();
+      return;
+    }
+    for (const path of again) fetchFile(path).catch(() => {});
+    // What the picture lacked is asked for again when it is drawn again.
+    game._vh_redraw();
+  });
+
+  // --- Pictures ---------------------------------------------------------------------------
+  const names = [[], [], []];  // pictures, sounds, fonts by index
+  const pictures = [];         // {layout, bitmap, loading, lastUsed}
+  let serial = 0;              // counts pictures begun
+  let incomplete = false;      // the picture being drawn lacks something
+  let pending = false;         // a picture was begun and not shown yet
+
+  function picture(index) {
+    let sheet = pictures[index];
+    if (!sheet) sheet = pictures[index] = {layout: null, bitmap: null, loading: null, lastUsed: 0};
+    return sheet;
+  }
+
+  function decode(index) {
+    const sheet = picture(index);
+    if (!sheet.loading) {
+      const stem = 'assets/pictures/' + names[0][index];
+      sheet.loading = (async () => {
+        if (!sheet.layout) sheet.layout = JSON.parse(await (await fetchFile(stem + '.json')).text());
+        sheet.bitmap = await createImageBitmap(await fetchFile(stem + '.webp'));
+      })().finally(() => {
+        sheet.loading = null;
+      });
+    }
+    return sheet.loading;
+  }
+
+  // Decoded sheets that the last pictures did not use are let go.
+  function releaseUnused() {
+    for (const sheet of pictures) {
+      if (sheet && sheet.bitmap && serial - sheet.lastUsed > kKeepDecoded) {
+        sheet.bitmap.close();
+        sheet.bitmap = null;
+      }
+    }
+  }
+
+  // --- Fonts --------------------------------------------------------------------------------
+  const fonts = [];  // {family, ready, loading, top, ink}
+  let currentFont = '';
+
+  function font(index) {
+    let face = fonts[index];
+    if (!face) {
+      face = fonts[index] = {family: 'varnholt-' + names[2][index], ready: false, loading: null};
+    }
+    if (!face.ready && !face.loading) {
+      face.loading = (async () => {
+        const bytes = await (await fetchFile('assets/fonts/' + names[2][index] + '.ttf')).arrayBuffer();
+        const loaded = await new FontFace(face.family, bytes).load();
+        document.fonts.add(loaded);
+        // How far the printable characters reach above and below the
+        // baseline, per pixel of the font's size.
+        back.font = '100px ' + face.family;
+        let printable = '';
+        for (let c = 33; c < 127; ++c) printable += String.fromCharCode(c);
+        const metrics = back.measureText(printable);
+        face.top = metrics.actualBoundingBoxAscent / 100;
+        face.ink = (metrics.actualBoundingBoxAscent + metrics.actualBoundingBoxDescent) / 100;
+        currentFont = '';
+        face.ready = true;
+      })().finally(() => {
+        face.loading = null;
+      });
+    }
+    return face;
+  }
+
+  // A text's size is its line height in device pixels; the font is set at the
+  // size whose printable characters fill it, and their ink is set within it.
+  function useFont(face, size) {
+    const height = Math.max(1, Math.round(size));
+    const em = height / face.ink;
+    const css = em.toFixed(3) + 'px ' + face.family;
+    if (css !== currentFont) {
+      back.font = css;
+      currentFont = css;
+    }
+    return face.top * em;
+  }
+
+  // --- The canvas -----------------------------------------------------------------------------
+  let clipped = false;
+
+  function unclip() {
+    if (!clipped) return;
+    back.restore();
+    clipped = false;
+    currentFont = '';
+  }
+
+  const canvas = {
+    width: () => backCanvas.width,
+    height: () => backCanvas.height,
+    clear(r, g, b, a) {
+      unclip();
+      ++serial;
+      ++stats.draws;
+      incomplete = false;
+      pending = true;
+      back.globalAlpha = 1;
+      back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
+      back.fillRect(0, 0, backCanvas.width, backCanvas.height);
+    },
+    image(index, cell, x, y, scale, alpha) {
+      const sheet = picture(index);
+      sheet.lastUsed = serial;
+      if (!sheet.bitmap) {
+        incomplete = true;
+        wait(decode(index));
+        return;
+      }
+      const c = sheet.layout.cells[cell];
+      if (!c || !(c.w > 0)) return;
+      const ratio = scale / sheet.layout.scale;
+      back.globalAlpha = alpha;
+      back.drawImage(sheet.bitmap, c.x, c.y, c.w, c.h, x - c.ax * ratio, y - c.ay * ratio,
+                     c.w * ratio, c.h * ratio);
+    },
+    text(index, size, r, g, b, a, text, x, y) {
+      const face = font(index);
+      if (!face.ready) {
+        incomplete = true;
+        if (face.loading) wait(face.loading);
+        return;
+      }
+      const top = useFont(face, size);
+      back.globalAlpha = a / 255;
+      back.fillStyle = `rgb(${r},${g},${b})`;
+      back.fillText(text, x, y + top);
+    },
+    measure(index, size, text) {
+      const face = font(index);
+      if (!face.ready) {
+        incomplete = true;
+        if (face.loading) wait(face.loading);
+        return 0.5 * size * text.length;
+      }
+      useFont(face, size);
+      return back.measureText(text).width;
+    },
+    clip(x, y, w, h) {
+      unclip();
+      back.save();
+      clipped = true;
+      back.beginPath();
+      back.rect(Math.round(x), Math.round(y), Math.round(x + w) - Math.round(x),
+                Math.round(y + h) - Math.round(y));
+      back.clip();
+    },
+    unclip,
+    present() {
+      unclip();
+      if (!pending || incomplete) return;
+      pending = false;
+      screen.drawImage(backCanvas, 0, 0);
+      // The rest of the site follows the first picture, which has the line to itself.
+      if (++stats.presents === 1) fetchTheRest();
+      releaseUnused();
+    },
+  };
+
+  // --- Sound -----------------------------------------------------------------------------------
+  let audioContext = null;
+  const sounds = [];             // {buffer, loading}
+  const channels = new Map();    // channel -> {sound, node}
+
+  function sound(index) {
+    let entry = sounds[index];
+    if (!entry) entry = sounds[index] = {buffer: null, loading: null};
+    if (!entry.buffer && !entry.loading && audioContext) {
+      const info = files.sounds[names[1][index]];
+      entry.loading = fetchFile(info.file)
+          .then((blob) => blob.arrayBuffer())
+          .then((bytes) => audioContext.decodeAudioData(bytes))
+          .then((buffer) => {
+            entry.buffer = buffer;
+            for (const [channel, playing] of channels) {
+              if (playing.sound === index && !playing.node) startLoop(channel);
+            }
+          })
+          .catch((error) => console.warn('varnholt: no sound ' + info.file + ': ' + error))
+          .finally(() => {
+            entry.loading = null;
+          });
+    }
+    return entry;
+  }
+
+  function startLoop(channel) {
+    const playing = channels.get(channel);
+    const entry = sounds[playing.sound];
+    if (!audioContext || !entry || !entry.buffer) return;
+    const info = files.sounds[names[1][playing.sound]];
+    const node = audioContext.createBufferSource();
+    node.buffer = entry.buffer;
+    node.loop = true;
+    // The loop is cut at the source's own length, not at the encoder's padding.
+    const length = info.samples / info.rate;
+    if (length > 0 && length <= entry.buffer.duration) {
+      node.loopStart = 0;
+      node.loopEnd = length;
+    }
+    node.connect(audioContext.destination);
+    node.start();
+    playing.node = node;
+  }
+
+  // Browsers let sound start only from a tap: the first one makes the context.
+  function unlockSound() {
+    if (audioContext) {
+      if (audioContext.state === 'suspended') audioContext.resume().catch(() => {});
+      return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audioContext = new Context();
+    for (let i = 0; i < names[1].length; ++i) sound(i);
+  }
+
+  function stopAllSound() {
+    for (const playing of channels.values()) {
+      if (playing.node) playing.node.stop();
+    }
+    channels.clear();
+  }
+
+  const audio = {
+    play(index) {
+      const entry = sound(index);
+      if (!entry.buffer || !audioContext) return;
+      const node = audioContext.createBufferSource();
+      node.buffer = entry.buffer;
+      node.connect(audioContext.destination);
+      node.start();
+    },
+    loop(index, channel) {
+      channels.set(channel, {sound: index, node: null});
+      sound(index);
+      startLoop(channel);
+    },
+    stop(channel) {
+      const playing = channels.get(channel);
+      if (playing && playing.node) playing.node.stop();
+      channels.delete(channel);
+    },
+  };
+
+  // --- Records -----------------------------------------------------------------------------
+  // Every call may meet storage that is blocked or full: it fails, and what was
+  // stored before stays.
+  const storage = {
+    read(key) {
+      try {
+        return localStorage.getItem(kRecordPrefix + key);
+      } catch (error) {
+        return null;
+      }
+    },
+    write(key, text) {
+      try {
+        localStorage.setItem(kRecordPrefix + key, text);
+        return true;
+      } catch (error) {
+        return false;
+      }
+    },
+    remove(key) {
+      try {
+        localStorage.removeItem(kRecordPrefix + key);
+        return true;
+      } catch (error) {
+        return false;
+      }
+    },
+    rename(from, to) {
+      try {
+        if (localStorage.getItem(kRecordPrefix + to) !== null) return false;
+        const text = localStorage.getItem(kRecordPrefix + from);
+        if (text === null) return false;
+        localStorage.setItem(kRecordPrefix + to, text);
+        localStorage.removeItem(kRecordPrefix + from);
+        return true;
+      } catch (error) {
+        return false;
+      }
+    },
+  };
+
+  // --- The page's life -----------------------------------------------------------------------
+  let wakeLock = null;
+  let wantAwake = false;
+
+  function keepAwake() {
+    wantAwake = true;
+    if (wakeLock || !navigator.wakeLock || document.hidden) return;
+    navigator.wakeLock.request('screen').then((lock) => {
+      wakeLock = lock;
+      lock.addEventListener('release', () => {
+        wakeLock = null;
+      });
+    }, () => {});
+  }
+
+  function letSleep() {
+    wantAwake = false;
+    if (wakeLock) wakeLock.release().catch(() => {});
+    wakeLock = null;
+  }
+
+  const device = {
+    // Called from inside the game: the game is dropped once its call returned.
+    quit() {
+      queueMicrotask(endGame);
+    },
+    keepAwake,
+    open(url) {
+      window.open(url, '_blank', 'noopener,noreferrer');
+    },
+    report(line) {
+      console.warn('varnholt: ' + line);
+    },
+  };
+
+  function endGame() {
+    if (!running) return;
+    running = false;
+    stopAllSound();
+    letSleep();
+    game._vh_end();
+    page('loading').hidden = true;
+    page('title').hidden = false;
+  }
+
+  function launch() {
+    page('title').hidden = true;
+    running = true;
+    // One step of history is the game's, for the back key to take.
+    if (!history.state || history.state.varnholt !== 'game') history.pushState({varnholt: 'game'}, '');
+    game._vh_launch(Date.now() % 4294967296);
+    resize();
+    requestAnimationFrame(tick);
+  }
+
+  function tick(time) {
+    if (!running) return;
+    requestAnimationFrame(tick);
+    ++stats.ticks;
+    // The game waits while the picture lacks a file; its clock catches up a
+    // few frames at most afterwards.
+    if (waiting.size > 0) {
+      showProgress();
+      return;
+    }
+    if (game._vh_tick(time / 1000) === 2) endGame();
+  }
+
+  page('title').addEventListener('click', () => {
+    unlockSound();
+    launch();
+  });
+
+  // The back key steps back in the page's history: the first step is the
+  // game's, and quits it; the next one leaves the page.
+  window.addEventListener('popstate', () => {
+    if (!running) return;
+    game._vh_key(1);
+    // A game that did not quit keeps its step; endGame, when it did, runs first.
+    queueMicrotask(() => {
+      if (running) history.pushState({varnholt: 'game'}, '');
+    });
+  });
+
+  window.addEventListener('keydown', (event) => {
+    if (!running || event.repeat) return;
+    unlockSound();
+    game._vh_key(event.key === 'Escape' ? 1 : 0);
+  });
+
+  function hidden() {
+    if (running) game._vh_presence(0);
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) {
+      hidden();
+    } else if (running) {
+      game._vh_presence(1);
+      if (wantAwake) keepAwake();
+    }
+  });
+  window.addEventListener('pagehide', hidden);
+
+  // --- Touch and mouse -----------------------------------------------------------------------
+  let finger = null;  // the one touch that plays
+
+  function devicePoint(x, y) {
+    const box = screenCanvas.getBoundingClientRect();
+    return [(x - box.left) * (screenCanvas.width / box.width),
+            (y - box.top) * (screenCanvas.height / box.height)];
+  }
+
+  function pointer(phase, x, y) {
+    if (!running) return;
+    const [dx, dy] = devicePoint(x, y);
+    game._vh_pointer(phase, dx, dy);
+  }
+
+  const touchOptions = {passive: false};
+  screenCanvas.addEventListener('touchstart', (event) => {
+    event.preventDefault();
+    unlockSound();
+    if (finger !== null) return;
+    const touch = event.changedTouches[0];
+    finger = touch.identifier;
+    pointer(0, touch.clientX, touch.clientY);
+  }, touchOptions);
+  const ourTouch = (event) => [...event.changedTouches].find((t) => t.identifier === finger);
+  screenCanvas.addEventListener('touchmove', (event) => {
+    event.preventDefault();
+    const touch = ourTouch(event);
+    if (touch) pointer(1, touch.clientX, touch.clientY);
+  }, touchOptions);
+  screenCanvas.addEventListener('touchend', (event) => {
+    event.preventDefault();
+    unlockSound();
+    const touch = ourTouch(event);
+    if (!touch) return;
+    finger = null;
+    pointer(2, touch.clientX, touch.clientY);
+  }, touchOptions);
+  screenCanvas.addEventListener('touchcancel', (event) => {
+    if (!ourTouch(event)) return;
+    finger = null;
+    if (running) game._vh_pointer(3, 0, 0);
+  }, touchOptions);
+
+  let mouseDown = false;
+  screenCanvas.addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'mouse' || event.button !== 0) return;
+    unlockSound();
+    mouseDown = true;
+    pointer(0, event.clientX, event.clientY);
+  });
+  screenCanvas.addEventListener('pointermove', (event) => {
+    if (event.pointerType === 'mouse') pointer(1, event.clientX, event.clientY);
+  });
+  window.addEventListener('pointerup', (event) => {
+    if (event.pointerType !== 'mouse' || !mouseDown) return;
+    mouseDown = false;
+    pointer(2, event.clientX, event.clientY);
+  });
+  document.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // --- Size ------------------------------------------------------------------------------------
+  let devicePixels = null;  // the canvas box in device pixels, when the browser says
+
+  function resize() {
+    const box = screenCanvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    // The browser's own count of device pixels is exact where it has one and
+    // agrees with the box; the box times the ratio otherwise.
+    let width = Math.round(box.width * ratio);
+    let height = Math.round(box.height * ratio);
+    if (devicePixels && Math.abs(devicePixels[0] - width) <= 2 &&
+        Math.abs(devicePixels[1] - height) <= 2) {
+      [width, height] = devicePixels;
+    }
+    if (width < 1 || height < 1) return;
+    if (screenCanvas.width !== width || screenCanvas.height !== height) {
+      screenCanvas.width = backCanvas.width = width;
+      screenCanvas.height = backCanvas.height = height;
+      currentFont = '';
+      clipped = false;
+    }
+    back.imageSmoothingEnabled = true;
+    back.imageSmoothingQuality = 'high';
+    if (running) game._vh_resize(width, height);
+  }
+
+  if (window.ResizeObserver) {
+    new ResizeObserver((entries) => {
+      const size = entries[0].devicePixelContentBoxSize;
+      devicePixels = size ? [size[0].inlineSize, size[0].blockSize] : null;
+      resize();
+    }).observe(screenCanvas);
+  }
+  window.addEventListener('resize', resize);
+
+  // --- The start ----------------------------------------------------------------------------
+  async function start() {
+    try {
+      if (!files) files = await (await fetch('files.json')).json();
+    } catch (error) {
+      failedPaths.add('files.json');
+      showFailure();
+      return;
+    }
+    waitStarted = performance.now();
+    const first = files.first.map((path) => fetchFile(path));
+    setTimeout(showProgress, kQuietWait + 10);
+    let script;
+    let wasm;
+    try {
+      [script, wasm] = await Promise.all([
+        fetchFile('game.js').then((blob) => blob.text()),
+        fetchFile('game.wasm').then((blob) => blob.arrayBuffer()),
+        ...first,
+      ]);
+    } catch (error) {
+      return;  // showFailure() offers a retry
+    }
+    stats.firstBytes = stats.loadedBytes;
+    // The game's script, from the bytes already here.
+    const url = URL.createObjectURL(new Blob([script], {type: 'text/javascript'}));
+    await new Promise((resolve, reject) => {
+      const tag = document.createElement('script');
+      tag.src = url;
+      tag.onload = resolve;
+      tag.onerror = reject;
+      document.head.appendChild(tag);
+    });
+    URL.revokeObjectURL(url);
+    game = await window.VarnholtGame({
+      wasmBinary: wasm,
+      varnholt: {canvas, audio, storage, device, nameAsset},
+    });
+    page('loading').hidden = true;
+    launch();
+  }
+
+  function nameAsset(kind, index, name) {
+    names[kind][index] = name;
+  }
+
+  // What a test of the page reads: the counts above, and the game's answers
+  // about its screen (src/platform/web/probe.h).
+  window.varnholt = {
+    stats,
+    running: () => running,
+    waiting: () => waiting.size > 0,
+    probe: (question) =>
+      game ? JSON.parse(game.ccall('vh_probe', 'string', ['string'], [question])) : {},
+    frames: () => (game ? game._vh_frames() : 0),
+  };
+
+  resize();
+  start();
+})();
