@@ -54,9 +54,7 @@ using stage::Viewport;
 // The faults that the pictures and screens still have, each as "kind: clip".
 // A fault on this list is shown but does not fail the run; once it is mended
 // its line must go, or the run fails.
-const std::set<std::string> kKnownFaults = {
-    "field off the screen: showAwardedAchievement<game_mc<root",
-};
+const std::set<std::string> kKnownFaults = {};
 
 constexpr double kFingerSize = 54;
 constexpr Rect kScreen{0, 0, stage::kStageWidth, stage::kStageHeight};
@@ -411,8 +409,17 @@ class Looks : public testing::FrontEnd {
     const bool won = hub().victoryArray4.at(0)->victory() != nullptr;
     look(won ? name + " victory" : "defeat");
     tap(*hub().victoryArray4.at(0)->exitButton());
-    if (until([&] { return !hub().showArray.empty() && hub().showArray[0]->currentFrame() >= 30; },
-              Game::kFramesPerSecond * 10)) {
+    // The pop-ups are looked at while every one that is shown rests on the
+    // stage: one that slides in or out is meant to stand partly off it.
+    const auto resting = [&] {
+      if (hub().showArray.empty() || hub().showArray[0]->currentFrame() < 30) return false;
+      for (const auto& popup : hub().showArray) {
+        const int frame = popup->currentFrame();
+        if (popup->parent() != nullptr && (frame < 12 || frame > 78)) return false;
+      }
+      return true;
+    };
+    if (until(resting, Game::kFramesPerSecond * 10)) {
       look("award pop-up");
     }
     until(
