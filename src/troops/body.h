@@ -92,9 +92,10 @@ class Body : public stage::Clip {
   static constexpr int kWorkerDeathFrame = 10;
   // Where the creepBar's middle stands, just above the head: blue's a little
   // up and left, red's a little down and right, so that a fighting pair's two
-  // bars stand apart, or at worst one row under the other.
-  static constexpr Point kCreepBarAt{30, 2};
-  static constexpr Point kRedCreepBarAt{40, 8};
+  // bars stand apart, or at worst one row under the other. Both stand over the
+  // top of the box, which the figure fills.
+  static constexpr Point kCreepBarAt{30, -18};
+  static constexpr Point kRedCreepBarAt{40, -12};
   static constexpr Point kBuildBarAt{35, 58};
 
   Body(stage::Stage& stage, Battlefield& units, BodyKind kind);

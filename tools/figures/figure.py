@@ -3,7 +3,7 @@ head, arms, and what each kind wears and holds. A pose says where the joints
 are; `draw` turns the body to a facing and writes its shapes into a cell.
 
 Lengths are in the body's own units (SCALE of them make a stage unit's worth
-less: the sheet scales the whole figure so that the knight stands about 44
+less: the sheet scales the whole figure so that the knight stands about 50
 stage units tall). The root frame stands on the ground between the feet: x to
 the figure's right, y forward, z up.
 """
@@ -31,8 +31,9 @@ HEAD_LIFT = 8.4
 HEAD_R = 8.8
 
 # How far the figure is scaled on the sheet: the knight's helmet top stands
-# about 43 stage units over the ground.
-SCALE = 1.3
+# about 50 stage units over the ground, so that a unit fills its body box and
+# reads at a glance on a phone.
+SCALE = 1.5
 
 
 @dataclass
