@@ -50,12 +50,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that went away before the end of a file is no fault.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit("usage: serve.py SITE_FOLDER [PORT]")
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8024
     handler = functools.partial(Handler, directory=sys.argv[1])
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server = Server(("127.0.0.1", port), handler)
     print("Varnholt is served at http://127.0.0.1:%d/ (Ctrl-C stops it)" % server.server_port,
           flush=True)
     try:

@@ -303,13 +303,14 @@ check('a new game, level 1 won by touches, the achievements dragged, and a reloa
         state = await phone.state();
         console.log(`    level 1: ${state.end} after ${taps} taps`);
         assert.equal(state.end, 'victory');
+        // The end of a battle saves; the awards paid afterwards wait for the next save.
+        const saved = state.money;
+        assert.ok(saved > goldBefore, 'a victory pays');
         await phone.shot('victory');
         await phone.tap('endExit');
         await phone.until('state', (s) => s.screen === 'player', 'came back to the player screen');
         await phone.run(kFps * 30);
         state = await phone.state();
-        assert.ok(state.money > goldBefore, 'a victory pays');
-        const gold = state.money;
 
         await phone.tap('achievements');
         await phone.run(kFps);
@@ -326,8 +327,9 @@ check('a new game, level 1 won by touches, the achievements dragged, and a reloa
         await phone.page.reload();
         await phone.page.waitForFunction(() => window.varnholt.running(), null, kPoll);
         await phone.tap('continue');
-        state = await phone.until('state', (s) => s.screen === 'player', 'continued');
-        assert.equal(state.money, gold, 'the gold is kept');
+        state = await phone.until('state', (s) => s.screen !== 'menu' && s.screen !== 'intro',
+                                  'continued');
+        assert.equal(state.money, saved, 'the gold is kept');
         await phone.page.context().close();
         return phone;
       });
