@@ -34,6 +34,14 @@ HEAD_R = 8.8
 # about 50 stage units over the ground, so that a unit fills its body box and
 # reads at a glance on a phone.
 SCALE = 1.5
+# The worker goes bareheaded where the others wear a crest or a hood's point:
+# he stands a little larger so that his head reaches theirs under the bars.
+KIND_SCALE = {"worker": 1.08}
+
+
+def scale_of(kind: str) -> float:
+    """How far a kind of figure is scaled on the sheet."""
+    return SCALE * KIND_SCALE.get(kind, 1.0)
 
 
 @dataclass

@@ -14,7 +14,7 @@ import math
 from dataclasses import replace
 
 import rig
-from figure import ANKLE_Z, PELVIS_Z, SCALE, SHIN, THIGH, Pose
+from figure import ANKLE_Z, PELVIS_Z, SHIN, THIGH, Pose, scale_of
 
 # Screen directions of the eight facings, in the sheets' order.
 FACINGS = [(0, 1), (-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1), (1, 0), (1, 1)]
@@ -55,7 +55,7 @@ def walk(kind: str, pose: int, direction) -> Pose:
     figure walks across the screen (both feet touch as one lands and the other
     leaves), three towards or away from the camera, where a stride the same
     length on the screen is longer on the ground."""
-    step = FRAMES_PER_POSE * PACE / SCALE / _forward_on_screen(direction)
+    step = FRAMES_PER_POSE * PACE / scale_of(kind) / _forward_on_screen(direction)
     stance = 4 if abs(direction[1]) == 0 else 3
     reach = 0.97 * (THIGH + SHIN)
 

@@ -11,7 +11,7 @@ from __future__ import annotations
 
 import rig
 import motion
-from figure import SCALE, Look, draw
+from figure import Look, draw, scale_of
 from svgart import num
 
 # What each sheet holds, in order: (figure, action) pairs.
@@ -51,7 +51,7 @@ def poses_of(look: Look, action: str) -> list:
 
 def cell_svg(look: Look, pose, direction) -> str:
     cell = draw(look, pose, direction)
-    return (f'<g data-cell="" transform="scale({num(SCALE)})">'
+    return (f'<g data-cell="" transform="scale({num(scale_of(look.kind))})">'
             f'<g fill="@shadow" opacity="0.3" filter="url(#figureShadow)">{"".join(cell.shadow)}</g>'
             f'{cell.svg()}</g>')
 
