@@ -26,17 +26,17 @@ constexpr Point kBackCentre{40, 436};
 
 // The open row: the name on the first line; the bar, the count and the gold
 // on the second.
-constexpr Rect kOpenName{56, 3, 456, 26};
+constexpr Rect kOpenName{56, 8, 456, 24};
 constexpr Point kBarPlace{56, 36};
-constexpr Rect kCount{206, -6, 136, 26};  // in the bar's coordinates, right of its trough
-constexpr Point kCoinCentre{428, 46};
+constexpr Rect kCount{206, 1, 136, 20};  // in the bar's coordinates, right of its trough
+constexpr Point kCoinCentre{428, 45};
 constexpr double kCoinScale = 0.72;
-constexpr Rect kAward{444, 30, 72, 26};
+constexpr Rect kAward{444, 38, 72, 20};
 
 // The won row: the name between its medal and its tick.
 constexpr Point kMedalCentre{24, 20};
 constexpr double kMedalScale = 0.82;
-constexpr Rect kWonName{50, 7, 426, 26};
+constexpr Rect kWonName{50, 13, 426, 24};
 
 // Every text of a row is ink on the roll, with its light copy beneath.
 void placeInk(Clip& clip, stage::TextField*& text, stage::TextField*& shadow, int to, Rect area) {
