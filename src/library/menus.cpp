@@ -122,9 +122,11 @@ ClipPtr menuFace(stage::Stage& stage, const char* caption) {
 constexpr Point kWindowMiddle{320, 236};
 // The parchment's writing area, in stage units (promptWindow.py).
 constexpr Rect kQuestionArea{125, 140, 390, 104};
-// The deletion warning has three short lines: they stand in the middle of the
-// sheet above the buttons rather than hanging from its top.
-constexpr Rect kWarningArea{125, 166, 390, 104};
+// The deletion warning is set a little smaller and wider, so that it reads
+// as two whole lines, the question and what it costs, in the middle of the
+// sheet above the buttons.
+constexpr Rect kWarningArea{115, 176, 410, 60};
+constexpr double kWarningSize = 22;
 constexpr Point kConfirmAt{214, 312};
 constexpr Point kCancelAt{426, 312};
 // The battle's questions (frames 1 to 3) are smaller and lighter: the same
@@ -340,14 +342,15 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
   // The deletion warning (the last frame) is put (25, 16) further up and left
   // on the stage than the others by its creator; its frame stands that much
   // further right and down, so that every question shows in the same place.
-  const auto span = [&](int from, int to, Point shift, Rect questionArea) {
+  const auto span = [&](int from, int to, Point shift, Rect questionArea, double questionSize) {
     const auto at = [shift](Point p) { return Point{p.x + shift.x, p.y + shift.y}; };
     const auto in = [shift](Rect r) { return Rect{r.x + shift.x, r.y + shift.y, r.w, r.h}; };
     placeDim(from, to, in(kDimArea), 1);
     placeStill(window, from, to, [&stage] { return still(stage, Picture::promptWindow, 0); },
                {key(from, at(kWindowMiddle))});
-    const TextStyle ink = textStyle(TextKind::heading, Align::center, true, Ground::light);
-    const TextStyle lift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
+    TextStyle ink = textStyle(TextKind::heading, Align::center, true, Ground::light);
+    TextStyle lift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
+    ink.size = lift.size = questionSize;
     for (int frame = from; frame <= to; ++frame) placeQuestion(frame, in(questionArea), ink, lift);
     const Point confirmAt = at(kConfirmAt);
     const Point cancelAt = at(kCancelAt);
@@ -359,8 +362,8 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
       return makeButton(stage, ButtonLook{ButtonKind::medium, "No", ButtonIcon::cancel}, cancelAt);
     });
   };
-  span(kBattleQuestions + 1, last - 1, {0, 0}, kQuestionArea);
-  span(last, last, {25, 16}, kWarningArea);
+  span(kBattleQuestions + 1, last - 1, {0, 0}, kQuestionArea, textStyle(TextKind::heading).size);
+  span(last, last, {25, 16}, kWarningArea, kWarningSize);
 }
 
 void dressAwardPopup(Clip& popup, AwardPopupParts& parts) {
