@@ -2,7 +2,9 @@
 rollers, with a faint inked border and gilded corners; the question, the price
 and the two buttons are drawn on it by the game. Cell 0 is the window,
 anchored on its middle. Cell 1 is the dim laid over the screen around it: a
-small even patch that the game stretches over the whole backdrop.
+small even patch that the game stretches over the whole backdrop. Cell 2 is
+the red wax seal set over the warning that a new game clears the saved one,
+anchored on its middle.
 """
 
 import math
@@ -91,10 +93,35 @@ parts.append(roller(left + 2))
 parts.append(roller(right - 2))
 body = "".join(parts)
 
+def seal():
+    """The red wax seal over a warning: a pressed blob of wax with two ribbon
+    tails beneath and a raised exclamation mark."""
+    srng = random.Random(5)
+    blob = [(math.cos(i * math.pi / 9) * (17 + srng.uniform(-1.2, 1.2)),
+             math.sin(i * math.pi / 9) * (17 + srng.uniform(-1.2, 1.2))) for i in range(18)]
+    tails = "".join(
+        f'<path d="M{num(sx * 4)},6 L{num(sx * 13)},27 L{num(sx * 8)},24 L{num(sx * 5)},29 L{num(sx * -2)},9Z" '
+        f'fill="@bannerRedShade" {outline_attrs(1.4)}/>'
+        for sx in (-1, 1))
+    mark = ('<path d="M-2.6,-10 H2.6 L1.6,3 H-1.6Z" fill="{0}"/>'
+            '<circle cx="0" cy="8" r="2.6" fill="{0}"/>')
+    return (
+        tails
+        + f'<path d="{smooth(blob, tension=0.4)}" transform="translate(1.5 2)" fill="@shadow" opacity="0.35"/>'
+        f'<path d="{smooth(blob, tension=0.4)}" fill="@bannerRed" {outline_attrs(1.8)}/>'
+        '<circle cx="0" cy="0" r="11.5" fill="none" stroke="@bannerRedShade" stroke-width="2"/>'
+        '<path d="M-12,-6 A13,13 0 0 1 -4,-13" fill="none" stroke="@bannerRedLit" stroke-width="2.2" '
+        'stroke-linecap="round"/>'
+        + '<g transform="translate(0.8 0.8)">' + mark.format("@bannerRedShade") + "</g>"
+        + mark.format("@roadLit")
+    )
+
+
 cells = (
     f'<g data-cell="0" data-anchor="0 0">{body}</g>'
     f'<g data-cell="1" data-anchor="-268 -148">'
     f'<rect x="-268" y="-148" width="{DIM_W}" height="{DIM_H}" fill="@night" opacity="0.5"/></g>'
+    f'<g data-cell="2" data-anchor="0 0">{seal()}</g>'
 )
 defs = blur_filter("soft", 4) + blur_filter("wide", 30)
 print(svg((-270, -150, 560, 300), cells, scale=2, defs=defs))

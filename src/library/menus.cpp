@@ -123,9 +123,10 @@ constexpr Point kWindowMiddle{320, 236};
 // The parchment's writing area, in stage units (promptWindow.py).
 constexpr Rect kQuestionArea{125, 140, 390, 104};
 // The deletion warning is set a little smaller and wider, so that it reads
-// as two whole lines, the question and what it costs, in the middle of the
-// sheet above the buttons.
-constexpr Rect kWarningArea{115, 176, 410, 60};
+// as two whole lines, the question and what it costs, under a red wax seal
+// in the middle of the sheet above the buttons.
+constexpr Point kWarningSeal{320, 150};
+constexpr Rect kWarningArea{115, 188, 410, 60};
 constexpr double kWarningSize = 22;
 constexpr Point kConfirmAt{214, 312};
 constexpr Point kCancelAt{426, 312};
@@ -364,6 +365,8 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
   };
   span(kBattleQuestions + 1, last - 1, {0, 0}, kQuestionArea, textStyle(TextKind::heading).size);
   span(last, last, {25, 16}, kWarningArea, kWarningSize);
+  placeStill(window, last, last, [&stage] { return still(stage, Picture::promptWindow, 2); },
+             {key(last, {kWarningSeal.x + 25, kWarningSeal.y + 16})});
 }
 
 void dressAwardPopup(Clip& popup, AwardPopupParts& parts) {
