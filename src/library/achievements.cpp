@@ -33,10 +33,11 @@ constexpr Point kCoinCentre{428, 45};
 constexpr double kCoinScale = 0.72;
 constexpr Rect kAward{444, 38, 72, 20};
 
-// The won row: the name between its medal and its tick.
+// The won row: the name between its medal and its tick, in the same column
+// as the open rows' names.
 constexpr Point kMedalCentre{24, 20};
 constexpr double kMedalScale = 0.82;
-constexpr Rect kWonName{50, 13, 426, 24};
+constexpr Rect kWonName{56, 13, 420, 24};
 
 // Every text of a row is ink on the roll, with its light copy beneath.
 void placeInk(Clip& clip, stage::TextField*& text, stage::TextField*& shadow, int to, Rect area) {
