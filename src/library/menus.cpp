@@ -41,7 +41,7 @@ ClipPtr fixedText(stage::Stage& stage, Rect area, TextStyle style, std::string t
 constexpr Point kGoldPlaque{553, 30};
 constexpr Point kCountPlaque{553, 76};
 constexpr double kPlaqueIconX = -60;            // the icon's middle, from the plaque's middle
-constexpr Rect kPlaqueText{-42, -22, 114, 24};  // the number's area, from the plaque's middle
+constexpr Rect kPlaqueText{-42, -13, 114, 24};  // the number's area, from the plaque's middle
 
 // A counter's shadow copy, which carries the counter's plaque and icon. The
 // plaque shows only while the counter has something to say: a count that the
