@@ -12,6 +12,8 @@
 5  a lit pip, a bright gold stud with a star's glint; anchored on its middle
 6  the blue ribbon that stands where the price was, once the item is bought
    out; anchored on the item's top-left corner
+7  a dusk laid over the other toggle's board, so that it stands back as the
+   offer; anchored on the toggle's middle
 
 src/library/battle_ui.cpp lays the game's texts out on these in the same units.
 """
@@ -215,6 +217,16 @@ def ribbon():
             f'stroke-dasharray="3 2"/>')
 
 
+TOGGLE = (210.0, 56.0)  # the kit's medium board, which the sound toggles stand on
+
+
+def toggle_dusk():
+    w, h = TOGGLE
+    left, top = -w / 2 + 1.5, -h / 2 + 1.5
+    bw, bh = w - 6, h - 7
+    return f'<path d="{rounded(left, top, bw, bh, 10)}" fill="@shadow" opacity="0.4"/>'
+
+
 cells = [
     (window(*UPGRADE, 11), "0 0"),
     (window(*PAUSE, 12), "0 0"),
@@ -223,6 +235,7 @@ cells = [
     (pip(False), "0 0"),
     (pip(True), "0 0"),
     (ribbon(), "0 0"),
+    (toggle_dusk(), "0 0"),
 ]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="{a}">{c}</g>' for i, (c, a) in enumerate(cells))
 print(svg((-250, -215, 620, 430), body, scale=2, defs=DEFS))

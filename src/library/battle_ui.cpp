@@ -34,7 +34,8 @@ enum PanelCell {
   itemPlaqueGilded,
   pipEmpty,
   pipFull,
-  maxedRibbon
+  maxedRibbon,
+  toggleDusk
 };
 enum EndCell {
   glow = 0,
@@ -219,6 +220,8 @@ constexpr double kToggleCaptionLeft = -42;
 constexpr double kToggleCaptionRight = 80;
 constexpr double kToggleCaptionSize = 22;
 constexpr Point kSealAt{88, -17};
+// The toggle on offer stands back in a dusk, its horn faded.
+constexpr double kOfferIconAlpha = 0.7;
 
 // --- The end screens ----------------------------------------------------------------------
 
@@ -396,8 +399,8 @@ void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
 namespace {
 
 // One of the sound switch's two toggles: frame 1 marks the setting in force
-// (the board sunk in, a gold rim, a green seal, gold letters), frame 2 offers
-// it (the board standing up, as every other button).
+// (the board sunk in, a gold rim, a green seal, gold letters),
+// frame 2 offers it (the board standing up in a dusk, its horn faded).
 ClipPtr soundToggle(stage::Stage& stage, const std::string& caption, int hornCell, Point at) {
   auto toggle = stage.make<Clip>();
   toggle->setFrameCount(2);
@@ -412,9 +415,17 @@ ClipPtr soundToggle(stage::Stage& stage, const std::string& caption, int hornCel
     const double middleY = kBoardMiddle.y + (inForce ? kPressDrop : 0);
     // The medium board's cells in the kit's sheet: 3 standing, 4 pressed in.
     toggle->art(frame, frame, Art{Picture::uiButtons, inForce ? 4 : 3, {0, 0}});
-    if (inForce) toggle->art(frame, frame, Art{Picture::battleUiHud, inForceRim, {0, 0}});
+    if (inForce) {
+      toggle->art(frame, frame, Art{Picture::battleUiHud, inForceRim, {0, 0}});
+    } else {
+      toggle->art(frame, frame, Art{Picture::battleUiPanel, toggleDusk, {0, 0}});
+    }
     toggle->art(frame, frame,
-                Art{Picture::battleUiHud, hornCell, {kToggleIconX, middleY}, 1, kToggleIconScale});
+                Art{Picture::battleUiHud,
+                    hornCell,
+                    {kToggleIconX, middleY},
+                    inForce ? 1.0 : kOfferIconAlpha,
+                    kToggleIconScale});
     TextStyle front = sized(textStyle(TextKind::label, Align::center), size);
     if (inForce) front.color = textStyle(TextKind::title).color;
     const TextStyle back = sized(shadowStyle(TextKind::label, Align::center), size);
