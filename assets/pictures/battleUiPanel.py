@@ -8,7 +8,7 @@
    an iron-ringed medallion for the icon at its left end, so that it reads as
    a button; anchored on the item's top-left corner
 3  the same plaque gilded, for an upgrade bought out
-4  an empty pip, a dark hollow sunk in the plaque; anchored on its middle
+4  an empty pip, a hollow socket sunk in the plaque; anchored on its middle
 5  a lit pip, a bright gold stud with a star's glint; anchored on its middle
 6  the blue ribbon that stands where the price was, once the item is bought
    out; anchored on the item's top-left corner
@@ -28,7 +28,7 @@ SIGN = (200.0, 48.0)  # the name's sign: width and height, its middle on the top
 ITEM = (356.0, 64.0)
 MEDAL = (33.0, 32.0, 25.0)  # centre and radius of the item's medallion
 RIBBON = (250.0, 36.0, 98.0, 24.0)  # left, top, width, height in the item
-PIP_R = 7.2
+PIP_R = 6.4
 
 DEFS = "".join([
     blur_filter("soft", 3),
@@ -184,7 +184,7 @@ def plaque(gilded, seed):
 
 def pip(full):
     """A lit pip is a bright gold stud standing up from the plaque, a little
-    larger than its socket; an empty one is a dark hollow sunk into it, so the
+    larger than its socket; an empty one is a hollow socket sunk into it, so the
     two read apart at a glance."""
     r = PIP_R
     if full:
@@ -197,10 +197,13 @@ def pip(full):
                 f'L{num(-g * 0.55)},0 L{num(-g * 0.16)},{num(-g * 0.16)}Z" fill="@goldLit"/>'
                 f'<circle cx="{num(-g * 0.38)}" cy="{num(-g * 0.4)}" r="{num(g * 0.16)}" fill="@flowerWhite" '
                 f'opacity="0.9"/>')
-    return (f'<circle cx="0" cy="0" r="{num(r)}" fill="@woodShade" {outline_attrs(1.3)}/>'
-            f'<circle cx="0.6" cy="0.8" r="{num(r * 0.62)}" fill="@outlineSoft" opacity="0.75"/>'
-            f'<path d="M{num(r * 0.8)},{num(r * 0.2)} A{num(r * 0.8)},{num(r * 0.8)} 0 0 1 '
-            f'{num(-r * 0.2)},{num(r * 0.8)}" fill="none" stroke="@woodLit" stroke-width="1.2" opacity="0.7"/>')
+    # The socket: a parchment hollow with its shade along the upper edge, where
+    # the plaque's rim overhangs it, and a lit lip below.
+    return (f'<circle cx="0" cy="0" r="{num(r)}" fill="@roadMid" {outline_attrs(1.3)}/>'
+            f'<path d="M{num(-r * 0.78)},{num(-r * 0.1)} A{num(r * 0.8)},{num(r * 0.8)} 0 0 1 '
+            f'{num(r * 0.78)},{num(-r * 0.1)}" fill="none" stroke="@woodShade" stroke-width="2.2" opacity="0.75"/>'
+            f'<path d="M{num(r * 0.6)},{num(r * 0.45)} A{num(r * 0.75)},{num(r * 0.75)} 0 0 1 '
+            f'{num(-r * 0.6)},{num(r * 0.45)}" fill="none" stroke="@stoneLit" stroke-width="1.2" opacity="0.8"/>')
 
 
 def ribbon():

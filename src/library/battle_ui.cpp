@@ -72,6 +72,8 @@ constexpr double kControlsTop = 414;
 // lies higher.
 constexpr double kTextCapMiddle = 0.86;
 constexpr double kTitleCapMiddle = 0.603;
+// A figure's ink stands in the middle of its line.
+constexpr double kInkMiddle = 0.5;
 
 // A text area of one line whose letters have their middle at `middleY`.
 Rect lineArea(double left, double width, double middleY, double size, double capMiddle) {
@@ -176,11 +178,11 @@ constexpr double kFirstPipX = 262;
 constexpr double kPipStep = 19;
 constexpr double kPipY = 19;
 constexpr int kPips = 5;
-constexpr Point kPriceLog{268, 47};
+constexpr Point kPriceLog{268, 45};
 constexpr double kPriceLogScale = 0.8;
 constexpr double kPriceSize = 25;
 constexpr Rect kPriceRow{285, 0, 64, 0};
-constexpr double kPriceMiddleY = 47;
+constexpr double kPriceMiddleY = 45;
 constexpr double kMaxedSize = 18;
 constexpr Rect kMaxedRow{256, 0, 90, 0};
 constexpr double kMaxedMiddleY = 46;
@@ -385,7 +387,7 @@ void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
   const TextStyle priceBack =
       sized(shadowStyle(TextKind::number, Align::left, false, Ground::light), kPriceSize);
   placePair(item, parts.lumberText, parts.shadowText, 1, lastPriced,
-            lineArea(kPriceRow.x, kPriceRow.w, kPriceMiddleY, kPriceSize, kTextCapMiddle), price,
+            lineArea(kPriceRow.x, kPriceRow.w, kPriceMiddleY, kPriceSize, kInkMiddle), price,
             priceBack);
   const TextStyle maxed = sized(textStyle(TextKind::label, Align::center), kMaxedSize);
   const TextStyle maxedBack = sized(shadowStyle(TextKind::label, Align::center), kMaxedSize);
