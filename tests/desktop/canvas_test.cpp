@@ -1,6 +1,7 @@
 // The SDL canvas on the software renderer: a cell of a sheet lands with its
-// anchor where it is asked to, at the asked size and opacity, clipped; and a
-// text covers the box that measuring it gives.
+// anchor where it is asked to, at the asked size and opacity, clipped; a sheet
+// left undrawn is let go and draws the same when it comes back; and a text
+// covers the box that measuring it gives.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -187,6 +188,35 @@ TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(judged, kWidth * kHeight / 2);
   }
+}
+
+TEST_F(CanvasTest, SheetLeftUndrawnIsLetGoAndComesBackTheSame) {
+  const Point anchor{100.5, 120};
+  const auto draw = [&](bool withSheet) {
+    canvas_->clear({0, 0, 0, 255});
+    if (!withSheet) return;
+    canvas_->drawImage(Picture::introScene, 0, {40, 40}, kSheetScale, 1);  // as baked
+    canvas_->drawImage(Picture::introScene, 1, anchor, 6, 0.5);            // a resized copy
+  };
+  draw(true);
+  const std::vector<std::uint32_t> first = pixels();
+  EXPECT_TRUE(canvas_->holds(Picture::introScene));
+
+  // Drawn in every picture, the sheet stays, however long.
+  for (long i = 0; i < 2 * SdlCanvas::kIdlePictures; ++i) draw(true);
+  EXPECT_TRUE(canvas_->holds(Picture::introScene));
+  EXPECT_EQ(pixels(), first);
+
+  // Still held a little while after the last picture that drew it, then let go.
+  for (long i = 0; i < SdlCanvas::kIdlePictures / 2; ++i) draw(false);
+  EXPECT_TRUE(canvas_->holds(Picture::introScene));
+  for (long i = 0; i < SdlCanvas::kIdlePictures; ++i) draw(false);
+  EXPECT_FALSE(canvas_->holds(Picture::introScene));
+
+  draw(true);
+  EXPECT_TRUE(canvas_->holds(Picture::introScene));
+  EXPECT_FALSE(canvas_->drewStandIns());
+  EXPECT_EQ(pixels(), first);
 }
 
 TEST_F(CanvasTest, TextCoversTheMeasuredBox) {

@@ -27,6 +27,11 @@ constexpr long kResizedPixelBudget = 48L << 20;
 constexpr int kMaxResizedSide = 8192;
 constexpr std::size_t kMaxTexts = 512;
 constexpr std::size_t kMaxFonts = 24;
+// Idle sheets are looked for once in this many pictures.
+constexpr long kSweepPictures = 60;
+// A drawn sheet keeps its decoded pixels this many pictures after the last
+// cell made from them; an animation's cells all come up well within that.
+constexpr long kDecodedPictures = 120;
 
 std::uint8_t opacity(double alpha) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(alpha * 255), 0L, 255L));
@@ -102,6 +107,7 @@ void SdlCanvas::clear(Color color) {
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
   ++frame_;
+  if (frame_ % kSweepPictures == 0) releaseIdle();
   pendingPresent_ = true;
   drewStandIns_ = false;
 }
@@ -178,6 +184,7 @@ void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double s
 
 SdlCanvas::Sheet* SdlCanvas::sheet(Picture picture) {
   Sheet& s = sheets_.at(static_cast<std::size_t>(picture));
+  s.lastDrawn = frame_;
   if (!s.loaded) {
     s.loaded = true;
     s.failed = !loadSheet(picture, s);
@@ -185,16 +192,34 @@ SdlCanvas::Sheet* SdlCanvas::sheet(Picture picture) {
   return s.failed ? nullptr : &s;
 }
 
-bool SdlCanvas::loadSheet(Picture picture, Sheet& s) {
-  const std::string stem = assetFolder_ + "/pictures/" + std::string(assetName(picture));
-  SDL_Surface* loaded = IMG_Load((stem + kSheetExtension).c_str());
+SDL_Surface* SdlCanvas::decoded(Sheet& s) {
+  s.lastDecoded = frame_;
+  if (s.surface != nullptr) return s.surface;
+  const auto picture = static_cast<Picture>(&s - sheets_.data());
+  const std::string path =
+      assetFolder_ + "/pictures/" + std::string(assetName(picture)) + kSheetExtension;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) {
-    warnOnce("cannot load " + stem + kSheetExtension + ": " + IMG_GetError());
-    return false;
+    warnOnce("cannot load " + path + ": " + IMG_GetError());
+    return nullptr;
   }
   s.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
-  if (s.surface == nullptr) return false;
+  // The cells were laid out on the sheet as first decoded; a file that has
+  // since changed size is not read from.
+  if (s.surface != nullptr && s.width > 0 &&
+      (s.surface->w != s.width || s.surface->h != s.height)) {
+    warnOnce(path + " changed while the game ran");
+    SDL_FreeSurface(s.surface);
+    s.surface = nullptr;
+  }
+  if (s.surface != nullptr) s.width = s.surface->w, s.height = s.surface->h;
+  return s.surface;
+}
+
+bool SdlCanvas::loadSheet(Picture picture, Sheet& s) {
+  const std::string stem = assetFolder_ + "/pictures/" + std::string(assetName(picture));
+  if (decoded(s) == nullptr) return false;
 
   std::ifstream file(stem + ".json");
   const nlohmann::json layout = nlohmann::json::parse(file, nullptr, false);
@@ -226,6 +251,7 @@ bool SdlCanvas::loadSheet(Picture picture, Sheet& s) {
 
 SDL_Texture* SdlCanvas::baseTexture(Sheet& s, Cell& cell) {
   if (cell.base != nullptr) return cell.base;
+  if (decoded(s) == nullptr) return nullptr;
   cell.base = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                 cell.rect.w, cell.rect.h);
   if (cell.base == nullptr) return nullptr;
@@ -263,6 +289,7 @@ SdlCanvas::Scaled SdlCanvas::scaledCell(Sheet& s, Cell& cell, int key) {
   const long width = std::max(1L, std::lround(cell.rect.w * ratio));
   const long height = std::max(1L, std::lround(cell.rect.h * ratio));
   if (width > kMaxResizedSide || height > kMaxResizedSide) return {};
+  if (decoded(s) == nullptr) return {};
   SDL_Surface* pixels =
       scaleCell(s.surface, cell.rect, static_cast<int>(width), static_cast<int>(height));
   if (pixels == nullptr) return {};
@@ -310,14 +337,42 @@ void SdlCanvas::trimScaled() {
   }
 }
 
+void SdlCanvas::releaseCell(Cell& cell) {
+  SDL_DestroyTexture(cell.base);
+  cell.base = nullptr;
+  for (Scaled& copy : cell.scaled) {
+    scaledPixels_ -= static_cast<long>(copy.width) * copy.height;
+    SDL_DestroyTexture(copy.texture);
+  }
+  cell.scaled.clear();
+}
+
+void SdlCanvas::releaseIdle() {
+  for (Sheet& s : sheets_) {
+    // A sheet that failed to load stays failed, so that it is not read again.
+    if (!s.loaded || s.failed) continue;
+    if (s.lastDrawn >= frame_ - kIdlePictures) {
+      // The decoded sheet is only read to make a cell's texture or copy.
+      if (s.lastDecoded < frame_ - kDecodedPictures) {
+        SDL_FreeSurface(s.surface);
+        s.surface = nullptr;
+      }
+      continue;
+    }
+    for (Cell& cell : s.cells) releaseCell(cell);
+    SDL_FreeSurface(s.surface);
+    s = Sheet{};
+  }
+}
+
+bool SdlCanvas::holds(Picture picture) const {
+  const Sheet& s = sheets_.at(static_cast<std::size_t>(picture));
+  return s.loaded && !s.failed;
+}
+
 void SdlCanvas::dropTextures() {
   for (Sheet& s : sheets_) {
-    for (Cell& cell : s.cells) {
-      SDL_DestroyTexture(cell.base);
-      cell.base = nullptr;
-      for (Scaled& copy : cell.scaled) SDL_DestroyTexture(copy.texture);
-      cell.scaled.clear();
-    }
+    for (Cell& cell : s.cells) releaseCell(cell);
   }
   scaledPixels_ = 0;
   for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);

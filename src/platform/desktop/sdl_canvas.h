@@ -1,5 +1,8 @@
 // The canvas on an SDL renderer (accelerated or software). Pictures are the
-// baked sheets of the asset folder, loaded when first drawn and kept. A cell is
+// baked sheets of the asset folder, decoded when first drawn; a sheet not drawn
+// for kIdlePictures pictures is let go with its textures and resized cells, and
+// decoded again when next drawn. A sheet in use keeps its decoded pixels only
+// while new cells are being made from them. A cell is
 // resized once for each scale it is shown at and then copied pixel for pixel,
 // which keeps drawing cheap on the software renderer. A cell whose scale
 // changes from picture to picture (a zoom, a pulse) is scaled by the renderer
@@ -53,6 +56,12 @@ class SdlCanvas final : public Canvas {
   // Forgets every texture (the renderer lost them); they are made again when drawn.
   void dropTextures();
 
+  // How many pictures (clear() calls) a sheet is kept without being drawn:
+  // ten seconds at sixty pictures a second.
+  static constexpr long kIdlePictures = 600;
+  // Whether `picture`'s sheet is decoded and held now.
+  bool holds(Picture picture) const;
+
  private:
   struct Scaled {
     int key = 0;  // the reduction in 1/kScaleSteps
@@ -74,9 +83,12 @@ class SdlCanvas final : public Canvas {
   struct Sheet {
     bool loaded = false;
     bool failed = false;
-    SDL_Surface* surface = nullptr;  // ARGB8888, kept to resize cells from
+    SDL_Surface* surface = nullptr;  // ARGB8888, to make cells from; let go when idle
+    int width = 0, height = 0;       // the sheet's size as first decoded
     double scale = 1;                // baked pixels per stage unit
     std::vector<Cell> cells;
+    long lastDrawn = 0;    // the picture that last drew from the sheet
+    long lastDecoded = 0;  // the picture that last made a cell from `surface`
   };
   struct RenderedText {
     SDL_Texture* texture = nullptr;
@@ -87,10 +99,15 @@ class SdlCanvas final : public Canvas {
 
   Sheet* sheet(Picture picture);
   bool loadSheet(Picture picture, Sheet& sheet);
+  // The sheet's pixels, decoded again if they were let go.
+  SDL_Surface* decoded(Sheet& sheet);
   SDL_Texture* baseTexture(Sheet& sheet, Cell& cell);
   // The cell resized to `key`, made now if need be; no texture when it is not kept.
   Scaled scaledCell(Sheet& sheet, Cell& cell, int key);
   void trimScaled();
+  void releaseCell(Cell& cell);
+  // Lets go of the sheets that no picture drew from lately.
+  void releaseIdle();
   struct OpenFont {
     TTF_Font* font = nullptr;
     int lift = 0;  // how far the rendered line is drawn above the line's top
