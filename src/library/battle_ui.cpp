@@ -173,7 +173,8 @@ constexpr double kItemStep = 72;
 constexpr Rect kItemBox{-1, -1, 361, 69};
 constexpr Point kItemIcon{33, 32};
 constexpr double kItemIconScale = 0.95;
-constexpr Rect kItemLine{64, 5, 180, 46};
+constexpr Rect kItemLine{64, 5, 184, 46};
+constexpr double kItemLineSize = 20;  // a size up on the body's, to read on a phone
 constexpr double kFirstPipX = 262;
 constexpr double kPipStep = 19;
 constexpr double kPipY = 19;
@@ -365,8 +366,8 @@ void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
   item.art(last, last, Art{Picture::battleUiPanel, maxedRibbon, {0, 0}});
 
   const std::string line = info(kind).line;
-  const TextStyle ink = textStyle(TextKind::body, Align::left, true);
-  const TextStyle inkBack = shadowStyle(TextKind::body, Align::left, true);
+  const TextStyle ink = sized(textStyle(TextKind::body, Align::left, true), kItemLineSize);
+  const TextStyle inkBack = sized(shadowStyle(TextKind::body, Align::left, true), kItemLineSize);
   placeStill(item, 1, last, [&stage, ink, inkBack, line] {
     // The line and its shadow in one clip, set in the middle of the line's
     // height whether it takes one line or two.
