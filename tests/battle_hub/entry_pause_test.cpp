@@ -1,5 +1,7 @@
 // Entering a battle, the route overlay, the pause popup with its sound switch,
 // the restart and the exit.
+#include <memory>
+
 #include "battle_hub.h"
 
 namespace varnholt {
@@ -179,20 +181,23 @@ TEST_F(BattleHub, TheRestartPlaysTheSameLevelAfreshAndSavesNothing) {
   enterLevel(2);
   startBattle();
   frames(20);
-  const Clip* oldUnits = hub().units;
-  const Clip* oldHolder = hub().towerHolder;
-  const Clip* oldPause = hub().testPause;
-  const Clip* oldBackground = hub().background;
+  // Held weakly: the frame's old children must be gone, not merely replaced
+  // (a new clip may well be made where an old one stood in memory).
+  const std::weak_ptr<Clip> oldUnits = hub().units->self();
+  const std::weak_ptr<Clip> oldHolder = hub().towerHolder->self();
+  const std::weak_ptr<Clip> oldPause = hub().testPause->self();
+  const std::weak_ptr<Clip> oldBackground = hub().background->self();
   battle(Counter::knightKills) = 3;
   const int writes = fake.storage.writes;
   pause();
   takeSounds();
   tap(*popup().restart);
   EXPECT_EQ(hub().currentFrame(), 4);
-  EXPECT_NE(hub().units, oldUnits);
-  EXPECT_NE(hub().towerHolder, oldHolder);
-  EXPECT_NE(hub().testPause, oldPause);
-  EXPECT_NE(hub().background, oldBackground);
+  EXPECT_TRUE(oldUnits.expired());
+  EXPECT_TRUE(oldHolder.expired());
+  EXPECT_TRUE(oldPause.expired());
+  EXPECT_TRUE(oldBackground.expired());
+  ASSERT_NE(hub().units, nullptr);
   EXPECT_EQ(units().level(), 2);
   EXPECT_EQ(hub().gameStatus, GameStatus::paused);
   EXPECT_EQ(hub().lumberCountTextArray.size(), 1u);
