@@ -47,7 +47,7 @@ Point centreOf(const Structure& structure) {
 }  // namespace
 
 Archer::Archer(stage::Stage& stage, Battlefield& units, const levels::Route& route)
-    : Unit(stage, units, route.side), route_(route) {
+    : Fighter(stage, units, route.side), route_(route) {
   name = std::string(route.name);
   placeBody(makeBody(units, sideOf(route.side).body), route.path);
   // The timeline moves only while the archer walks: each search that finds
@@ -108,7 +108,7 @@ void Archer::checkAttack() {
     const structureRecord& record = field.structureStatus[i];
     if (record.status != enemyStatus || attackingUnit != 0 || attackingStructure != 0) continue;
     if (!movement->rangeBox->overlaps(*record.name->hitBox)) continue;
-    beginFight(static_cast<int>(i), record.type, false);
+    engage(static_cast<int>(i), record.type, false);
     break;
   }
   if (attackingStructure == 0) {
@@ -117,34 +117,11 @@ void Archer::checkAttack() {
       const Unit& enemy = *enemies[i].name;
       if (enemy.health <= 0 || attackingUnit != 0) continue;
       if (!movement->rangeBox->overlaps(*enemy.movement->hitBox)) continue;
-      beginFight(static_cast<int>(i), enemies[i].type, true);
+      engage(static_cast<int>(i), enemies[i].type, true);
       break;
     }
   }
   if (attackingStructure == 0 && attackingUnit == 0) stepRoute();
-}
-
-// One step along the path; past its last frame the route starts again at
-// frame 1, where the fight state is reset.
-void Archer::stepRoute() { gotoAndStop(currentFrame() % totalFrames() + 1); }
-
-void Archer::beginFight(int index, const std::string& type, bool unitFight) {
-  stop();
-  movement->unhook(stage::Event::enterFrame, kCheckAttack);
-  focusType = type;
-  (unitFight ? attackingUnit : attackingStructure) = 1;
-  target = index;
-  currentFrameHolder = movement->currentFrame();
-  if (unitFight) {
-    // A unit target is faced; a structure is shot at from the walking facing.
-    const Body& enemy =
-        *units().unitsOf(enemyOf(side()))[static_cast<std::size_t>(index)].name->movement;
-    if (const auto facing = facingTowards({movement->x, movement->y}, {enemy.x, enemy.y})) {
-      movement->gotoAndStop(static_cast<int>(*facing));
-    }
-  }
-  if (movement->face) movement->face->gotoAndStop(Face::kAttackFrame);
-  movement->hook(stage::Event::enterFrame, kBattle, [this] { battle(); });
 }
 
 void Archer::holdAttackLoop() {

@@ -20,7 +20,7 @@ namespace varnholt {
 
 struct structureRecord;
 
-class Archer : public Unit {
+class Archer : public Fighter {
  public:
   static constexpr double kBaseHealth = 100;    // times the side's Knight Health modifier
   static constexpr double kShotDamage = 15;     // times the side's Archer Damage modifier
@@ -33,10 +33,7 @@ class Archer : public Unit {
 
   const levels::Route& route() const { return route_; }
 
-  std::string focusType;       // the target record's type while fighting, else ""
-  int battleCounter = 0;       // running frames since the fight began or the last shot
-  int currentFrameHolder = 0;  // the walking facing, restored after a fight
-  int target = 0;              // into structureStatus or the enemy list, by focusType
+  int battleCounter = 0;  // running frames since the fight began or the last shot
   double deathCounter = 0;
   double deathX = 0;
   double deathY = 0;
@@ -45,7 +42,7 @@ class Archer : public Unit {
   // The search, per frame on the body while walking.
   void checkAttack();
   // The fight, per frame on the body while fighting.
-  void battle();
+  void battle() override;
   // The death, per frame on the body once the health is gone; not held by
   // the pause.
   void death();
@@ -53,8 +50,6 @@ class Archer : public Unit {
 
  private:
   void reset();
-  void stepRoute();
-  void beginFight(int index, const std::string& type, bool unitFight);
   void walkOn();
   void structureShot(structureRecord& record);
   void unitShot(Unit& enemy);

@@ -31,7 +31,7 @@ bool touching(const stage::Clip* a, const stage::Clip* b) { return a && b && a->
 }  // namespace
 
 Knight::Knight(stage::Stage& stage, Battlefield& units, const levels::Route& route)
-    : Unit(stage, units, route.side), route_(route) {
+    : Fighter(stage, units, route.side), route_(route) {
   name = std::string(route.name);
   takesPresses = false;
   placeBody(makeBody(units,
@@ -73,10 +73,6 @@ void Knight::reset() {
   target = 0;
 }
 
-// One step along the path; past the last frame the route starts again at
-// frame 1, where the reset runs.
-void Knight::stepRoute() { gotoAndStop(currentFrame() % totalFrames() + 1); }
-
 void Knight::checkAttack() {
   Face* face = movement->face;
   if (!running()) {
@@ -106,25 +102,6 @@ void Knight::checkAttack() {
     return;
   }
   stepRoute();
-}
-
-void Knight::engage(int index, const std::string& type, bool unitFight) {
-  stop();
-  movement->unhook(stage::Event::enterFrame, kCheckAttack);
-  focusType = type;
-  (unitFight ? attackingUnit : attackingStructure) = 1;
-  target = index;
-  currentFrameHolder = movement->currentFrame();
-  if (unitFight) {
-    // A unit is faced; a structure is fought from the walking facing.
-    const Body& enemy =
-        *units().unitsOf(enemyOf(side()))[static_cast<std::size_t>(index)].name->movement;
-    if (const auto facing = facingTowards({movement->x, movement->y}, {enemy.x, enemy.y})) {
-      movement->gotoAndStop(static_cast<int>(*facing));
-    }
-  }
-  if (movement->face) movement->face->gotoAndStop(Face::kAttackFrame);
-  movement->hook(stage::Event::enterFrame, kBattle, [this] { battle(); });
 }
 
 void Knight::battle() {

@@ -20,7 +20,7 @@ namespace varnholt {
 
 struct structureRecord;
 
-class Knight : public Unit {
+class Knight : public Fighter {
  public:
   static constexpr double kBaseHealth = 150;   // times the side's Knight Health modifier
   static constexpr double kStrikeDamage = 35;  // times the side's Knight Damage modifier
@@ -31,16 +31,12 @@ class Knight : public Unit {
 
   const levels::Route& route() const { return route_; }
 
-  int target = 0;                       // into structureStatus or the enemy list
-  std::string focusType;                // the fought record's type; "" while walking
-  std::int32_t battleCounter = 0;       // running frames since the fight began or the last strike
-  std::int32_t currentFrameHolder = 0;  // the walking facing, restored after a fight
+  std::int32_t battleCounter = 0;  // running frames since the fight began or the last strike
 
   void testFunc() override;
   // The search, per frame on the body while walking.
   void checkAttack();
-  // The fight, per frame on the body while fighting.
-  void battle();
+  void battle() override;
   // The death, run once by its own handler.
   void death();
   void cleanUp() override;
@@ -50,8 +46,6 @@ class Knight : public Unit {
 
  private:
   void reset();
-  void stepRoute();
-  void engage(int index, const std::string& type, bool unitFight);
   void strikeStructure();
   void strikeUnit();
   void structureFell(structureRecord& record);

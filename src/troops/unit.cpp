@@ -6,6 +6,7 @@
 #include "library/percent_bar.h"
 #include "platform/random.h"
 #include "troops/body.h"
+#include "troops/facing.h"
 
 namespace varnholt {
 
@@ -42,6 +43,27 @@ void Unit::recordDeadAndEmpty() {
   movement->stop();
   stop();
   while (movement->numChildren() > 0) movement->removeChildAt(0);
+}
+
+void Fighter::stepRoute() { gotoAndStop(currentFrame() % totalFrames() + 1); }
+
+void Fighter::engage(int index, const std::string& type, bool unitFight) {
+  stop();
+  movement->unhook(stage::Event::enterFrame, "checkAttack");
+  focusType = type;
+  (unitFight ? attackingUnit : attackingStructure) = 1;
+  target = index;
+  currentFrameHolder = movement->currentFrame();
+  if (unitFight) {
+    const levels::Side enemy =
+        side() == levels::Side::blue ? levels::Side::red : levels::Side::blue;
+    const Body& body = *units().unitsOf(enemy)[static_cast<std::size_t>(index)].name->movement;
+    if (const auto facing = facingTowards({movement->x, movement->y}, {body.x, body.y})) {
+      movement->gotoAndStop(static_cast<int>(*facing));
+    }
+  }
+  if (movement->face) movement->face->gotoAndStop(Face::kAttackFrame);
+  movement->hook(stage::Event::enterFrame, "battle", [this] { battle(); });
 }
 
 void spawnUnit(Battlefield& units, const std::shared_ptr<Unit>& unit, const std::string& type) {

@@ -71,6 +71,28 @@ class Unit : public stage::Clip {
   Body* placedBody_ = nullptr;  // null once the route clip is emptied
 };
 
+// What knights and archers share: a route they walk a frame at a time while
+// they search, and a fight that starts the same way for both.
+class Fighter : public Unit {
+ public:
+  using Unit::Unit;
+
+  int target = 0;              // into structureStatus or the enemy list, by focusType
+  std::string focusType;       // the fought record's type; "" while walking
+  int currentFrameHolder = 0;  // the walking facing, restored after a fight
+
+  // The fight, per frame on the body while fighting.
+  virtual void battle() = 0;
+
+ protected:
+  // One step along the path; past its last frame the route starts again at
+  // frame 1, where the fight state is reset.
+  void stepRoute();
+  // Stops the walk and the search and turns to the fight: a unit is faced, a
+  // structure is fought from the walking facing.
+  void engage(int index, const std::string& type, bool unitFight);
+};
+
 // A knight of a knight route, an archer of an archer route: a new route clip,
 // not yet registered or added.
 std::shared_ptr<Unit> makeKnight(Battlefield& units, const levels::Route& route);
