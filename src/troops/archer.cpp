@@ -229,6 +229,7 @@ void Archer::death() {
     deathY = movement->y;
     movement->unhook(stage::Event::enterFrame, kBattle);
     movement->unhook(stage::Event::enterFrame, kCheckAttack);
+    dropStride();
     if (movement->face) movement->face->gotoAndStop(kDyingFaceFrame);
     attackingUnit = 1;
     attackingStructure = 1;

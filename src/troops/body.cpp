@@ -36,13 +36,14 @@ std::shared_ptr<stage::Clip> makeBox(stage::Stage& stage, const Rect& area, cons
 // --- The face -------------------------------------------------------------------------
 
 Face::Face(stage::Stage& stage, Body& body, Figure figure, int facing, FaceStyle style)
-    : Clip(stage), body_(body), style_(style) {
+    : Clip(stage), body_(body), style_(style), figure_(figure), facing_(facing) {
   name = "face";
   takesPresses = false;
   setFrameCount(kFrames);
   label("attackFrame", kAttackFrame);
   switch (style) {
     case FaceStyle::looping:
+      break;  // drawn by drawContent
     case FaceStyle::worker:
       for (int f = 1; f <= kWalkFrames; ++f) art(f, f, figureArt(figure, Action::walk, facing, f));
       break;
@@ -97,6 +98,15 @@ Face::Face(stage::Stage& stage, Body& body, Figure figure, int facing, FaceStyle
   }
   // A face made on a body that already holds its start frame has it at once.
   takeStartFrame();
+}
+
+void Face::drawContent(stage::DrawList& list, const stage::Transform& at) const {
+  if (style_ != FaceStyle::looping || currentFrame() > kWalkFrames) return;
+  const int pose = body_.stridePose >= 0 ? body_.stridePose
+                                         : library::poseAt(figure_, Action::walk, currentFrame());
+  list.image(library::picture(figure_, Action::walk),
+             library::cell(figure_, Action::walk, facing_, pose), at.apply(library::kFigureAnchor),
+             at.scaleX, at.alpha);
 }
 
 void Face::takeStartFrame() {

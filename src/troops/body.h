@@ -51,11 +51,18 @@ class Face : public stage::Clip {
   double attackSpeed = 0;
   bool hasAttackSpeed = false;
 
+ protected:
+  // The looping face draws its walk pose here rather than as frame art: the
+  // pose the body's stride has reached, or while it has none, the frame's own.
+  void drawContent(stage::DrawList& list, const stage::Transform& at) const override;
+
  private:
   void takeStartFrame();
 
   Body& body_;
   FaceStyle style_;
+  library::Figure figure_;
+  int facing_;
 };
 
 class AttackLoop : public stage::Clip {
@@ -117,6 +124,10 @@ class Body : public stage::Clip {
   PercentBar* creepBar = nullptr;
   double attackSpeed = 0;
   bool hasAttackSpeed = false;
+  // The walk pose that the ground covered has reached (0 to 7), which the
+  // looping face shows on its walk frames so that the feet keep to the road
+  // whatever the route's pace; -1 while the face shows its own frame's pose.
+  int stridePose = -1;
 
  private:
   void takeStartFrame();

@@ -212,6 +212,7 @@ void Knight::death() {
   movement->unhook(stage::Event::enterFrame, kCheckAttack);
   field.imageContainerX = movement->x;
   field.imageContainerY = movement->y;
+  dropStride();
   if (movement->face) movement->face->gotoAndStop(kDyingFaceFrame);
   // The death frame's script has the controller show the death picture.
   movement->gotoAndStop(movement->deathFrame());

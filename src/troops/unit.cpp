@@ -1,8 +1,11 @@
 #include "troops/unit.h"
 
+#include <cmath>
+
 #include "battlefield/battlefield.h"
 #include "hub/hub.h"
 #include "levels/boxes.h"
+#include "library/figures.h"
 #include "library/percent_bar.h"
 #include "platform/random.h"
 #include "troops/body.h"
@@ -45,7 +48,25 @@ void Unit::recordDeadAndEmpty() {
   while (movement->numChildren() > 0) movement->removeChildAt(0);
 }
 
-void Fighter::stepRoute() { gotoAndStop(currentFrame() % totalFrames() + 1); }
+void Fighter::stepRoute() {
+  gotoAndStop(currentFrame() % totalFrames() + 1);
+  // The walk is drawn for feet that cover library::kWalkPace a frame; the
+  // route's pace differs from road to road, so the pose follows the ground
+  // covered. A step longer than any road's (the route starting over) moves
+  // the pose on by nothing.
+  constexpr double kLongestStep = 6;
+  const double covered = std::hypot(movement->x - lastX_, movement->y - lastY_);
+  if (stepped_ && covered < kLongestStep) {
+    stridePhase_ = std::fmod(stridePhase_ + covered / library::kWalkPace, library::kWalkFrames);
+  }
+  lastX_ = movement->x;
+  lastY_ = movement->y;
+  stepped_ = true;
+  movement->stridePose = library::poseAt(movement->figure(), library::Action::walk,
+                                         1 + static_cast<int>(stridePhase_));
+}
+
+void Fighter::dropStride() { movement->stridePose = -1; }
 
 void Fighter::engage(int index, const std::string& type, bool unitFight) {
   stop();

@@ -86,11 +86,20 @@ class Fighter : public Unit {
 
  protected:
   // One step along the path; past its last frame the route starts again at
-  // frame 1, where the fight state is reset.
+  // frame 1, where the fight state is reset. The walk pose moves on by the
+  // ground the step covered.
   void stepRoute();
+  // Back to the face's own walk poses, for the pose a dying unit is held in.
+  void dropStride();
   // Stops the walk and the search and turns to the fight: a unit is faced, a
   // structure is fought from the walking facing.
   void engage(int index, const std::string& type, bool unitFight);
+
+ private:
+  double stridePhase_ = 0;  // in walk frames, 0 to 16
+  double lastX_ = 0;
+  double lastY_ = 0;
+  bool stepped_ = false;
 };
 
 // A knight of a knight route, an archer of an archer route: a new route clip,
