@@ -96,7 +96,7 @@ std::string recordFor(int difficulty, int level) {
   return encode(record);
 }
 
-std::vector<player::Upgrade> buildOrder;
+std::vector<player::Step> buildOrder;
 bool eachBattle = false;
 
 Outcome play(const Job& job) {
@@ -163,9 +163,13 @@ int run(int argc, char** argv) {
       static const char* const kNames[] = {"gathering",    "unitProduction", "towerHealth",
                                            "unitHealth",   "knightSpeed",    "archerSpeed",
                                            "knightDamage", "archerDamage"};
-      for (const std::string& name : split(value)) {
+      for (const std::string& entry : split(value)) {
+        const auto colon = entry.find(':');
+        const std::string name = entry.substr(0, colon);
+        const int upTo =
+            colon == std::string::npos ? 5 : std::atoi(entry.substr(colon + 1).c_str());
         for (int u = 0; u < player::kUpgradeCount; ++u) {
-          if (name == kNames[u]) buildOrder.push_back(static_cast<player::Upgrade>(u));
+          if (name == kNames[u]) buildOrder.push_back({static_cast<player::Upgrade>(u), upTo});
         }
       }
     } else if (option == "--difficulties") {

@@ -286,37 +286,40 @@ bool Player::act(Style style) {
     return tap(*prompt->cancel_btn, "cancel");
   }
   const bool workerAlive = units().blueUnits.at(0).status != "dead";
-  if (workerAlive && units().worker->busy == 0) {
+  const bool workerIdle = workerAlive && units().worker->busy == 0;
+  const double lumber = units().lumberTextCounter;
+  // The builder rebuilds the ruin nearest the worker that nobody builds on as
+  // soon as the lumber pays for it, and saves the lumber for it until then: a
+  // red tower there would shoot him. A lumber pile is free and always worth
+  // the walk; a trebuchet's repair costs lumber and waits for the ruin.
+  const structureRecord* nearest = nullptr;
+  if (style == Style::builder && workerAlive) {
+    const Point worker = units().worker->movement->toRoot({35, 52});
+    double nearestDistance = 1e9;
+    for (std::size_t i = 2; i < units().structureStatus.size(); ++i) {
+      const structureRecord& site = units().structureStatus[i];
+      auto* tower = static_cast<Tower*>(site.name.get());
+      if (site.status != "contested" || !tower->idleRuin()) continue;
+      const Point at = tower->toRoot({78, 96});
+      const double distance = std::hypot(at.x - worker.x, at.y - worker.y);
+      if (distance < nearestDistance) {
+        nearest = &site;
+        nearestDistance = distance;
+      }
+    }
+  }
+  if (nearest && lumber >= static_cast<Tower*>(nearest->name.get())->towerCost) {
+    return tap(*nearest->bars->listener, "ruin");
+  }
+  if (workerIdle) {
     for (const pickupRecord& pickup : units().lumberArray) {
       if (pickup.status != "up" || !pickup.name->listener) continue;
+      const bool trebuchet = pickup.type.rfind("trebuchet", 0) == 0;
+      if (trebuchet && nearest) continue;
       if (tap(*pickup.name->listener, pickup.type.c_str())) return true;
     }
   }
-  if (style != Style::builder) return false;
-  // The ruin nearest the worker that nobody builds on is rebuilt as soon as
-  // the lumber pays for it, and the lumber is saved for it until then: a red
-  // tower there would shoot him.
-  const Point worker = workerAlive ? units().worker->movement->toRoot({35, 52}) : Point{};
-  const structureRecord* nearest = nullptr;
-  double nearestDistance = 1e9;
-  for (std::size_t i = 2; i < units().structureStatus.size() && workerAlive; ++i) {
-    const structureRecord& site = units().structureStatus[i];
-    auto* tower = static_cast<Tower*>(site.name.get());
-    if (site.status != "contested" || !tower->idleRuin()) continue;
-    const Point at = tower->toRoot({78, 96});
-    const double distance = std::hypot(at.x - worker.x, at.y - worker.y);
-    if (distance < nearestDistance) {
-      nearest = &site;
-      nearestDistance = distance;
-    }
-  }
-  const double lumber = units().lumberTextCounter;
-  if (nearest) {
-    if (lumber >= static_cast<Tower*>(nearest->name.get())->towerCost) {
-      return tap(*nearest->bars->listener, "ruin");
-    }
-    return false;
-  }
+  if (style != Style::builder || nearest) return false;
   return openPage();
 }
 
@@ -352,14 +355,19 @@ void Player::look(gameslider& window) {
   }
 }
 
+Clip* Player::towerPage() {
+  Clip* page = nullptr;
+  for (std::size_t i = 2; i < units().structureStatus.size(); ++i) {
+    if (units().structureStatus[i].status == "blue")
+      page = units().structureStatus[i].bars->listener;
+  }
+  return page;
+}
+
 bool Player::openPage() {
   const double lumber = units().lumberTextCounter;
   Clip* castlePage = units().structureStatus.at(1).bars->listener;
-  Clip* towerPage = nullptr;
-  for (std::size_t i = 2; i < units().structureStatus.size(); ++i) {
-    if (units().structureStatus[i].status == "blue")
-      towerPage = units().structureStatus[i].bars->listener;
-  }
+  Clip* towerPage = this->towerPage();
   if (order_.empty()) {
     if (lumber < 3) return false;
     // The castle's page and, once a tower of ours stands, its page in turn.
@@ -367,10 +375,10 @@ bool Player::openPage() {
     if (++turn_ % 2 == 0 && towerPage) page = towerPage;
     return tap(*page, "page");
   }
-  for (Upgrade upgrade : order_) {
-    const auto u = static_cast<std::size_t>(upgrade);
-    if (seenLevel_[u] >= gameslider::kMaxLevel) continue;
-    Clip* page = onCastlePage(upgrade) ? castlePage : towerPage;
+  for (const Step& step : order_) {
+    const auto u = static_cast<std::size_t>(step.upgrade);
+    if (seenLevel_[u] >= std::min(step.upTo, gameslider::kMaxLevel)) continue;
+    Clip* page = onCastlePage(step.upgrade) ? castlePage : towerPage;
     if (!page) continue;  // no tower of ours to open it from
     if (lumber < std::max(3.0, seenCost_[u])) return false;
     return tap(*page, "page");
@@ -397,10 +405,14 @@ bool Player::buyOnPage(gameslider& window) {
       }
     }
   } else {
-    for (Upgrade upgrade : order_) {
-      Clip* item = onCastlePage(upgrade) == castle ? itemOf(window, upgrade) : nullptr;
-      if (!item || item->currentFrame() > gameslider::kMaxLevel) continue;
-      if (static_cast<CostDisplay*>(item)->cost <= lumber) best = item;
+    // The first entry still to buy, as openPage() finds it: bought here if
+    // it is on this page and paid for, else the page is closed.
+    for (const Step& step : order_) {
+      const auto u = static_cast<std::size_t>(step.upgrade);
+      if (seenLevel_[u] >= std::min(step.upTo, gameslider::kMaxLevel)) continue;
+      if (!onCastlePage(step.upgrade) && !towerPage()) continue;
+      Clip* item = onCastlePage(step.upgrade) == castle ? itemOf(window, step.upgrade) : nullptr;
+      if (item && static_cast<CostDisplay*>(item)->cost <= lumber) best = item;
       break;
     }
   }

@@ -48,6 +48,12 @@ enum class Upgrade {
 };
 inline constexpr int kUpgradeCount = 8;
 
+// One entry of a build order: the upgrade bought up to a level, 1 to 5.
+struct Step {
+  Upgrade upgrade = Upgrade::gathering;
+  int upTo = 5;
+};
+
 // How a battle ended.
 struct Result {
   bool ended = false;  // false: the frame cap ran out first
@@ -119,21 +125,24 @@ class Player {
   // the worker to a pickup, rebuilds the ruin nearest him, opens a page.
   // True if it tapped.
   bool act(Style style);
-  // The builder's order of upgrades: the first one not bought out is bought
-  // next, and the lumber is saved for it. Empty (the start): the cheapest
-  // that the lumber pays for, whatever it is.
-  void setBuildOrder(std::vector<Upgrade> order) { order_ = std::move(order); }
+  // The builder's order of upgrades: the first entry whose upgrade stands
+  // below its level is bought next, and the lumber is saved for it; an entry
+  // on the tower page waits while no tower of ours stands. Empty: the
+  // cheapest that the lumber pays for, whatever it is.
+  void setBuildOrder(std::vector<Step> order) { order_ = std::move(order); }
 
  private:
   bool buyOnPage(gameslider& window);
   bool openPage();
+  // The bar of a tower of ours that opens the tower page; null while none stands.
+  stage::Clip* towerPage();
   // On the player screen: the award pop-ups of the arrival come and go.
   bool settle();
   // What the builder saw of the upgrades on the pages he opened this battle.
   void look(gameslider& window);
   void newBattle();
 
-  std::vector<Upgrade> order_;
+  std::vector<Step> order_;
   const Battlefield* battle_ = nullptr;
   std::array<int, kUpgradeCount> seenLevel_{};
   std::array<double, kUpgradeCount> seenCost_{};
