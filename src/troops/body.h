@@ -101,8 +101,8 @@ class Body : public stage::Clip {
   // up and left, red's a little down and right, so that a fighting pair's two
   // bars stand apart, or at worst one row under the other. Both stand over the
   // top of the box, which the figure fills.
-  static constexpr Point kCreepBarAt{30, -18};
-  static constexpr Point kRedCreepBarAt{40, -12};
+  static constexpr Point kCreepBarAt{34.5, -20};
+  static constexpr Point kRedCreepBarAt{35.5, -12};
   static constexpr Point kBuildBarAt{35, 58};
 
   Body(stage::Stage& stage, Battlefield& units, BodyKind kind);
