@@ -161,6 +161,7 @@ void game_mc_1::cleanIt() {
 void game_mc_1::goingNext() {
   gotoAndStop(kFrontEndFrame);
   if (menuClip) {
+    menuClip->setUp();
     menuClip->gotoAndStop("playerscreen");
     menuClip->updateMoneyCounter();
   }

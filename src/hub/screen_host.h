@@ -46,6 +46,10 @@ class menu_2 : public stage::Clip, public library::ScreenHostParts {
   void removeMapClass();
   void removeShopClass();
   void removeAchievementsClass();
+  // The set-up of a host made on the hub's frame 1, its frame-1 script; the
+  // way back from a battle runs it itself, since it sends the new host on at
+  // once.
+  void setUp();
 
   std::vector<std::shared_ptr<mainMenuClass>> mainMenuClassArray;
   std::vector<std::shared_ptr<tutorialClass>> tutorialClassArray;
@@ -57,7 +61,6 @@ class menu_2 : public stage::Clip, public library::ScreenHostParts {
   std::string playerScreenDestination;        // "next level", "map", "shop" or "achievements"
 
  private:
-  void setUp();
   template <class Screen>
   void remove(std::vector<std::shared_ptr<Screen>>& holder);
 

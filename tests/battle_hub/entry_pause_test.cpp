@@ -224,6 +224,8 @@ TEST_F(BattleHub, ExitLeavesForThePlayerScreenWithNothingOfTheBattleAlive) {
   EXPECT_EQ(hub().gameStatus, GameStatus::running);
   ASSERT_NE(hub().menuClip, nullptr);
   EXPECT_EQ(host().currentFrame(), host().frameOf("playerscreen"));
+  EXPECT_FALSE(host().achievementCountText->visible) << "the new host was set up";
+  EXPECT_FALSE(host().achievementCountShadowText->visible);
   ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
   EXPECT_EQ(hub().units, nullptr);
   EXPECT_EQ(hub().testPause, nullptr);
