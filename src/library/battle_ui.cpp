@@ -72,8 +72,8 @@ constexpr double kControlsTop = 414;
 // lies higher.
 constexpr double kTextCapMiddle = 0.86;
 constexpr double kTitleCapMiddle = 0.603;
-// A figure's ink stands in the middle of its line.
-constexpr double kInkMiddle = 0.5;
+// A figure's ink stands a little above the middle of its line.
+constexpr double kInkMiddle = 0.44;
 
 // A text area of one line whose letters have their middle at `middleY`.
 Rect lineArea(double left, double width, double middleY, double size, double capMiddle) {
@@ -184,6 +184,10 @@ constexpr double kPriceLogScale = 0.8;
 constexpr double kPriceSize = 25;
 constexpr Rect kPriceRow{285, 0, 64, 0};
 constexpr double kPriceMiddleY = 45;
+// An item the player cannot pay: its icon and log faded, its price's ink
+// softened but still to be read on the plaque.
+constexpr double kShortOfLumberAlpha = 0.45;
+constexpr double kShortPriceAlpha = 0.75;
 constexpr double kMaxedSize = 18;
 constexpr Rect kMaxedRow{256, 0, 90, 0};
 constexpr double kMaxedMiddleY = 46;
@@ -284,7 +288,7 @@ void dressLumberCounter(Clip& counter, LumberCounterParts& parts) {
   const TextStyle front = sized(textStyle(TextKind::number, Align::center), kCounterNumberSize);
   const TextStyle back = sized(shadowStyle(TextKind::number, Align::center), kCounterNumberSize);
   const Rect area = lineArea(kCounterNumber.x + kCounterInset, kCounterNumber.w, kCounterMiddleY,
-                             kCounterNumberSize, kTextCapMiddle);
+                             kCounterNumberSize, kInkMiddle);
   placePair(counter, parts.lumberText, parts.shadowText, 1, 1, area, front, back);
 }
 
@@ -354,15 +358,24 @@ void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
   item.pressLook = true;
   item.art(1, lastPriced, Art{Picture::battleUiPanel, itemPlaque, {0, 0}});
   item.art(last, last, Art{Picture::battleUiPanel, itemPlaqueGilded, {0, 0}});
-  item.art(1, last,
-           Art{Picture::battleUiIcons, static_cast<int>(kind), kItemIcon, 1, kItemIconScale});
+  item.place<Clip>(parts.icon, 1, last, [&stage, kind] {
+    auto icon = still(stage, Picture::battleUiIcons, static_cast<int>(kind), kItemIconScale);
+    icon->x = kItemIcon.x;
+    icon->y = kItemIcon.y;
+    return icon;
+  });
   // Frame f shows f - 1 levels bought: pip k is lit from frame k + 2 on.
   for (int pip = 0; pip < kPips; ++pip) {
     const Point at{kFirstPipX + kPipStep * pip, kPipY};
     item.art(1, pip + 1, Art{Picture::battleUiPanel, pipEmpty, at});
     item.art(pip + 2, last, Art{Picture::battleUiPanel, pipFull, at});
   }
-  item.art(1, lastPriced, iconArt(Icon::lumber, kPriceLog, kPriceLogScale));
+  item.place<Clip>(parts.priceLog, 1, lastPriced, [&stage] {
+    auto log = stage.make<Clip>();
+    log->art(1, 1, iconArt(Icon::lumber, kPriceLog, kPriceLogScale));
+    log->takesPresses = false;
+    return log;
+  });
   item.art(last, last, Art{Picture::battleUiPanel, maxedRibbon, {0, 0}});
 
   const std::string line = info(kind).line;
@@ -395,6 +408,15 @@ void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
   placeWords(item, last, last,
              lineArea(kMaxedRow.x, kMaxedRow.w, kMaxedMiddleY, kMaxedSize, kTitleCapMiddle), maxed,
              maxedBack, kUpgradeMaxed);
+}
+
+void showShortOfLumber(UpgradeItemParts& parts, bool shortOf) {
+  const double faded = shortOf ? kShortOfLumberAlpha : 1;
+  if (parts.icon) parts.icon->alpha = faded;
+  if (parts.priceLog) parts.priceLog->alpha = faded;
+  const double price = shortOf ? kShortPriceAlpha : 1;
+  if (parts.lumberText) parts.lumberText->alpha = price;
+  if (parts.shadowText) parts.shadowText->alpha = price;
 }
 
 // --- The pause popup -------------------------------------------------------------------------

@@ -60,6 +60,8 @@ void dressUpgradeWindow(stage::Clip& window, UpgradeWindowParts& parts,
 // out). Its icon and a plain line on what it does, its level as five pips,
 // and the lumber price of the next step as a text and its shadow (frames 1 to
 // 5). Its box, at least 54 x 54, covers it; it is drawn pressed in while held.
+// `icon` (every frame) and `priceLog` (frames 1 to 5) are the parts that
+// showShortOfLumber fades while the player cannot pay the price.
 enum class UpgradeKind {
   gathering,
   unitProduction,
@@ -73,8 +75,13 @@ enum class UpgradeKind {
 struct UpgradeItemParts {
   stage::TextField* lumberText = nullptr;
   stage::TextField* shadowText = nullptr;
+  stage::Clip* icon = nullptr;
+  stage::Clip* priceLog = nullptr;
 };
 void dressUpgradeItem(stage::Clip& item, UpgradeItemParts& parts, UpgradeKind kind);
+// An item whose price the lumber does not reach: its icon and log faded, its
+// price in a muted ink; or, with `shortOf` false, its usual look.
+void showShortOfLumber(UpgradeItemParts& parts, bool shortOf);
 inline constexpr int kUpgradeItemFrames = 6;
 // The kind that the window's `makeItem` names ("gathering", "knightSpeed", ...),
 // and the plain line that its item shows.

@@ -26,6 +26,10 @@ double CostDisplay::priceOf(int step) const {
   return upgradeCost(kind_, step, modifier);
 }
 
+void CostDisplay::showLumber(double lumber) {
+  library::showShortOfLumber(*this, currentFrame() < library::kUpgradeItemFrames && lumber < cost);
+}
+
 void CostDisplay::showPrice(int step) {
   cost = priceOf(step);
   const std::string digits = std::to_string(static_cast<long long>(cost));

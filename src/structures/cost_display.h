@@ -21,6 +21,9 @@ class CostDisplay : public stage::Clip, public library::UpgradeItemParts {
   // The price of the next step; a whole number.
   double cost = 0;
 
+  // Faded while `lumber` does not reach the price; a bought-out item never is.
+  void showLumber(double lumber);
+
  private:
   // The script of frames 1 to 5: the price of step `step`.
   void showPrice(int step);

@@ -146,6 +146,7 @@ void gameslider::enterClosed() {
 }
 
 void gameslider::sliderTicker() {
+  if (currentFrame() != kClosed) showWhatLumberPays();
   if (hub_.gameStatus != GameStatus::running) return;
   ++sliderCounter;
   if (sliderCounter >= kSliderInterval) updateSlider();
@@ -202,6 +203,7 @@ void gameslider::setKinds(bool castlePage) {
     CostDisplay* item = costDisplay(k.kind);
     if (!item) continue;
     item->gotoAndStop(1 + static_cast<int>(this->*k.level));
+    item->showLumber(units().lumberTextCounter);
     const auto step = k.step;
     item->hook(stage::Event::press, k.handler, [this, step] { (this->*step)(); });
   }
@@ -211,6 +213,13 @@ void gameslider::unhookKinds(bool castlePage) {
   for (const Kind& k : kinds()) {
     if (k.castlePage != castlePage) continue;
     if (CostDisplay* item = costDisplay(k.kind)) item->unhook(stage::Event::press, k.handler);
+  }
+}
+
+void gameslider::showWhatLumberPays() {
+  const double lumber = units().lumberTextCounter;
+  for (const Kind& k : kinds()) {
+    if (CostDisplay* item = costDisplay(k.kind)) item->showLumber(lumber);
   }
 }
 

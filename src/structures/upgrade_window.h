@@ -61,7 +61,8 @@ class gameslider : public stage::Clip, public library::UpgradeWindowParts {
   void closeIt();
   void closeIt2();
 
-  // The strength bar: counted on running frames, redrawn every 48.
+  // The strength bar: counted on running frames, redrawn every 48. While a
+  // page is open it also fades each item whose price the lumber does not reach.
   void sliderTicker();
   void updateSlider();
 
@@ -120,6 +121,8 @@ class gameslider : public stage::Clip, public library::UpgradeWindowParts {
   void findKinds(bool castlePage);
   void setKinds(bool castlePage);
   void unhookKinds(bool castlePage);
+  // Fades the shown items that the battle's lumber cannot pay for.
+  void showWhatLumberPays();
   // One tap on an item: the step if it is not bought out and the lumber
   // reaches its price.
   void buyStep(library::UpgradeKind kind);

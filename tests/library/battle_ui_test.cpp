@@ -268,10 +268,11 @@ TEST_F(BattleLooks, UpgradeItemsShowTheirLevelAsPipsAndTheirPriceUntilBoughtOut)
       int lit = 0;
       int pips = 0;
       std::vector<int> cells;
-      for (const stage::Art& art : item->artOf(frame)) {
+      ASSERT_NE(parts.icon, nullptr);
+      for (const stage::Art& art : parts.icon->artOf(1)) {
         if (art.picture == Picture::battleUiIcons) icons.push_back(art);
-        cells.push_back(art.cell);
       }
+      for (const stage::Art& art : item->artOf(frame)) cells.push_back(art.cell);
       // Pips: cells 4 (empty) and 5 (lit) of the panel sheet.
       for (const stage::Art& art : item->artOf(frame)) {
         if (art.picture != Picture::battleUiPanel) continue;
@@ -282,6 +283,7 @@ TEST_F(BattleLooks, UpgradeItemsShowTheirLevelAsPipsAndTheirPriceUntilBoughtOut)
       EXPECT_EQ(lit, frame - 1);
       const bool boughtOut = frame == kUpgradeItemFrames;
       EXPECT_EQ(parts.lumberText == nullptr, boughtOut);
+      EXPECT_EQ(parts.priceLog == nullptr, boughtOut);
       EXPECT_EQ(parts.shadowText == nullptr, boughtOut);
       if (parts.lumberText) {
         expectFits(*parts.lumberText, "999");

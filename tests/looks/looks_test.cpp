@@ -525,6 +525,16 @@ class Looks : public testing::FrontEnd {
                              : std::vector<Clip*>{window.knightSpeed, window.archerSpeed,
                                                   window.knightDamage, window.archerDamage}) {
       auto* display = static_cast<CostDisplay*>(item);
+      // An item that the lumber cannot pay looks so, and only such an item.
+      const bool payable = item->currentFrame() == 6 || display->cost <= units().lumberTextCounter;
+      const bool faded = display->icon && display->icon->alpha < 1;
+      if (faded == payable) {
+        fault(castle ? "castle upgrade page" : "tower upgrade page",
+              payable ? "an upgrade it pays for faded" : "an upgrade it cannot pay looks usable",
+              *item,
+              "price " + std::to_string(display->cost) + ", lumber " +
+                  std::to_string(units().lumberTextCounter));
+      }
       if (item->currentFrame() < 6 && display->cost <= units().lumberTextCounter &&
           display->cost < bestCost) {
         best = item;
