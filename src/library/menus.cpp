@@ -162,10 +162,10 @@ constexpr std::array<const char*, 5> kQuestions{
 // --- The award pop-up -------------------------------------------------------------------
 
 constexpr Rect kRibbon{0, 0, 290, 48};  // as drawn in awardRibbon.py, from the pop-up's origin
-constexpr Point kRibbonMedal{32, 23};
-// Two lines of the text font, whose letters hang low in their line, between
-// the hems and clear of the swallow tail.
-constexpr Rect kAwardText{57, -0.5, 200, 32};
+constexpr Point kRibbonMedal{32, 24};
+// One or two lines of the text font, set on the ribbon's middle, between the
+// hems and clear of the swallow tail.
+constexpr Rect kAwardText{57, 9, 200, 32};
 constexpr double kAwardTextSize = 16;
 
 }  // namespace

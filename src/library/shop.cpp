@@ -32,7 +32,9 @@ enum PartCell {
 // The layout of a row, in the item's coordinates (kShopItemArea).
 constexpr Point kIconAt{28, 28};
 constexpr double kIconScale = 1.1;
-constexpr Rect kLineArea{60, 10, 156, 38};
+constexpr Rect kLineArea{60, 7, 162, 42};
+// A size up on the body's, to read on a phone.
+constexpr double kLineSize = 20;
 constexpr double kPipX = 237;
 constexpr double kPipStep = 19;
 constexpr double kPipY = 15;
@@ -163,7 +165,7 @@ void dressShopItem(Clip& item, ShopItemParts& parts, int row) {
   placePair(item, parts.costText, parts.costShadow, 1, lastPriced, kCostArea,
             pairStyle(TextKind::number, Align::left, false, kTagTextSize), "");
   placePair(item, parts.description, parts.shadowDescription, 1, kShopItemFrames, kLineArea,
-            pairStyle(TextKind::body, Align::left, true), shopItemLine(row));
+            pairStyle(TextKind::body, Align::left, true, kLineSize), shopItemLine(row));
   item.place<Clip>(parts.soldOutRibbon, kShopItemSoldOutFrame, kShopItemSoldOutFrame, [&stage] {
     auto ribbon = picture(stage, Picture::shopParts, soldOutRibbon, {0, 0});
     ribbon->box = kRibbonArea;
