@@ -118,19 +118,14 @@ void game_mc_1::battleVictory() {
 
   mergeCounters(level4Catcher, achievementCatcher);
 
-  screen->restart->hook(Event::press, "popupRestart4", [this] { popupRestart4(); });
-  screen->exit->hook(Event::press, "continueIt", [this] { continueIt(); });
   screen->reward->setText(whole(reward));
   screen->rewardShadow->setText(whole(reward));
-  const std::string time = "(" + whole(std::floor(clock / kFramesPerSecond)) + " Sec.)";
+  std::string time = "(";
+  time += whole(std::floor(clock / kFramesPerSecond));
+  time += " Sec.)";
   screen->timer->setText(time);
   screen->timerShadow->setText(time);
-  screen->focusChildren = false;
-  victoryArray4.push_back(screen);
-  updateSaveFile();
-  screen->x = 0;
-  screen->y = 0;
-  addChild(screen);
+  showEndScreen(screen);
   if (currentLevel < kLastLevel) currentLevel += 1;
 }
 
@@ -140,8 +135,12 @@ void game_mc_1::battleDefeat() {
   auto screen = stage().make<defeatScreen>();
   playSound(Sound::loss);
   mergeCounters(level4Catcher, achievementCatcher);
-  screen->restart->hook(Event::press, "popupRestart4", [this] { popupRestart4(); });
-  screen->exit->hook(Event::press, "continueIt", [this] { continueIt(); });
+  showEndScreen(screen);
+}
+
+void game_mc_1::showEndScreen(const std::shared_ptr<endScreen>& screen) {
+  screen->restartButton()->hook(Event::press, "popupRestart4", [this] { popupRestart4(); });
+  screen->exitButton()->hook(Event::press, "continueIt", [this] { continueIt(); });
   screen->focusChildren = false;
   victoryArray4.push_back(screen);
   updateSaveFile();

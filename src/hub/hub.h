@@ -134,6 +134,9 @@ class game_mc_1 : public stage::Clip {
   void frontEnd();
   void enterLevelFrame(int level);
   void placeLevelFrames();
+  // Victory's and defeat's last steps alike: the screen's two buttons wired,
+  // the game saved, the screen shown over the field.
+  void showEndScreen(const std::shared_ptr<endScreen>& screen);
 
   Platform& platform_;
   SaveStore& saveStore_;
