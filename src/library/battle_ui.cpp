@@ -221,10 +221,10 @@ constexpr Point kSoundOffAt{430, 328};
 // A toggle is a medium board; the gold rim of the one in force stands just
 // outside it, so its box is a little larger than the kit's.
 constexpr Rect kToggleBox{-111, -31, 220, 62};
-constexpr double kToggleIconX = -64;
+constexpr double kToggleIconX = -71;
 constexpr double kToggleIconScale = 0.9;
-constexpr double kToggleCaptionLeft = -42;
-constexpr double kToggleCaptionRight = 80;
+constexpr double kToggleCaptionLeft = -49;
+constexpr double kToggleCaptionRight = 86;
 constexpr double kToggleCaptionSize = 22;
 constexpr Point kSealAt{88, -17};
 // The toggle on offer stands back in a dusk, its horn faded.

@@ -155,7 +155,7 @@ constexpr std::array<const char*, 5> kQuestions{
     "Send the worker to fetch\nthis lumber pile?",
     "Rebuild this tower?",
     "Send the worker to\nrepair the trebuchet?",
-    "Would you like a short tutorial\nbefore your first battle?",
+    "Would you like a short\ntutorial before\nyour first battle?",
     "Start a new game?\nYour saved progress will be lost.",
 };
 
