@@ -5,13 +5,16 @@
 // next is all that the next one knows.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "hub/game.h"
 #include "hub/hub.h"
 #include "hub/root.h"
 #include "hub/save_record.h"
 #include "player/player.h"
+#include "structures/upgrade_window.h"
 #include "support/fakes.h"
 
 namespace varnholt {
@@ -94,6 +97,28 @@ TEST(Campaign, ANewGameIsWonThroughAllTenLevelsAcrossRestarts) {
   EXPECT_EQ(firstWithoutMedal(last.levelInfoArray), -1) << "in " << battles << " battles";
   EXPECT_GT(bought, 0) << "the gold bought something in the shop";
   EXPECT_EQ(shopLevels(last.shopArray), bought) << "and the save kept every purchase";
+}
+
+// A build order buys each upgrade up to its level and nothing past the end
+// of the order; an upgrade of the tower page waits while no tower of ours
+// stands, and level 1 has none, so the order goes on without it.
+TEST(Campaign, TheBuilderKeepsToHisBuildOrder) {
+  FakePlatform parts;
+  Launch launch(parts);
+  player::Player& player = launch.player;
+  using player::Upgrade;
+  player.setBuildOrder(
+      {{Upgrade::unitProduction, 1}, {Upgrade::knightSpeed, 3}, {Upgrade::gathering, 2}});
+  ASSERT_TRUE(player.toPlayerScreen(false));
+  ASSERT_TRUE(player.startBattle());
+  const player::Result result = player.playBattle(player::Style::builder);
+  ASSERT_TRUE(result.ended);
+  std::map<std::string, double> levels;
+  for (const upgradeRecord& row : player.slider().upgradeArray) levels[row.name] = row.level;
+  const std::map<std::string, double> expected{
+      {"archerDamage", 0}, {"archerSpeed", 0}, {"gathering", 2},  {"knightDamage", 0},
+      {"knightSpeed", 0},  {"towerHealth", 0}, {"unitHealth", 0}, {"unitProduction", 1}};
+  EXPECT_EQ(levels, expected) << "after " << result.frames << " frames";
 }
 
 }  // namespace

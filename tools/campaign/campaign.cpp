@@ -7,7 +7,7 @@
 // and the difficulty on the map, starts the battle from the player screen and
 // plays it to its end or to twenty minutes.
 //
-//   varnholt-campaign [--seeds N] [--first SEED] [--players idle,builder]
+//   varnholt-campaign [--seeds N] [--first SEED] [--players idle,builder,gold]
 //                     [--difficulties normal,hard,mayhem] [--levels 1-10]
 //                     [--order UPGRADE,...] [--threads N] [--each yes]
 //
@@ -16,7 +16,10 @@
 // where seconds is the mean length of its battles in game time. --order gives
 // the builder a build order of upgrades (gathering, unitProduction,
 // towerHealth, unitHealth, knightSpeed, archerSpeed, knightDamage,
-// archerDamage); without it he buys the cheapest that the lumber pays for.
+// archerDamage), each up to a level with a colon (gathering:2), and --sites
+// the tower sites he rebuilds first (2,1); without them he buys the cheapest
+// that the lumber pays for and rebuilds the ruin nearest his worker. The gold
+// player is the builder with each battle's own plan from the table below.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -43,6 +46,7 @@ using player::Style;
 
 struct Job {
   Style style;
+  bool planned;    // the builder plays the battle's own plan below
   int difficulty;  // 0 normal, 1 hard, 2 mayhem
   int level;       // 0 to 9
   std::uint64_t seed;
@@ -58,6 +62,37 @@ struct Outcome {
 
 const char* const kDifficulties[] = {"normal", "hard", "mayhem"};
 const int kShopLevels[] = {0, 3, kShopMaxLevel};
+
+// A build order and the tower sites to take first, as --order and --sites
+// take them: the plan by which a battle is won within the gold medal's three
+// minutes, found by playing it over many seeds.
+struct Plan {
+  const char* order;
+  const char* sites;
+};
+// clang-format off
+const Plan kPlans[3][10] = {
+    // normal: the plain builder wins them all with gold, but level 4
+    {{"", ""}, {"", ""}, {"", ""},
+     {"archerSpeed,archerDamage,knightSpeed,unitHealth:2,gathering:1", "1,2"},
+     {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
+    // hard
+    {{"", ""}, {"", ""},
+     {"unitHealth:1,archerDamage:1,unitProduction,towerHealth:2,unitHealth,archerDamage", ""},
+     {"unitProduction:2,towerHealth:1,archerDamage:2,unitHealth:1,towerHealth,unitProduction:3,"
+      "gathering:2,archerSpeed:1", "2,1"},
+     {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
+    // mayhem: levels 3 and 4 have no plan yet that wins them
+    {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
+     {"towerHealth:1,archerDamage:2,archerSpeed:1,knightSpeed:1,unitProduction,gathering:1,"
+      "archerDamage:3,knightSpeed:2,archerDamage:4,knightDamage", "2,1"},
+     {"unitHealth:1,archerDamage:2,unitProduction:2,archerDamage:3,knightDamage:1,towerHealth,"
+      "archerDamage", "3,1,2"},
+     {"", "2"}, {"", ""},
+     {"unitProduction:1,archerDamage:1,archerSpeed:2,archerDamage:2,towerHealth:2,knightDamage:1,"
+      "archerDamage:3,knightDamage,gathering,towerHealth", "3,2,1"}},
+};
+// clang-format on
 
 const char* styleName(Style style) {
   switch (style) {
@@ -96,7 +131,38 @@ std::string recordFor(int difficulty, int level) {
   return encode(record);
 }
 
+std::vector<std::string> split(const std::string& list) {
+  std::vector<std::string> parts;
+  std::stringstream in(list);
+  for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+  return parts;
+}
+
+// "gathering:2,unitProduction,...": each upgrade up to its level, 5 when none is given.
+std::vector<player::Step> parseOrder(const std::string& list) {
+  static const char* const kNames[] = {"gathering",    "unitProduction", "towerHealth",
+                                       "unitHealth",   "knightSpeed",    "archerSpeed",
+                                       "knightDamage", "archerDamage"};
+  std::vector<player::Step> order;
+  for (const std::string& entry : split(list)) {
+    const auto colon = entry.find(':');
+    const std::string name = entry.substr(0, colon);
+    const int upTo = colon == std::string::npos ? 5 : std::atoi(entry.substr(colon + 1).c_str());
+    for (int u = 0; u < player::kUpgradeCount; ++u) {
+      if (name == kNames[u]) order.push_back({static_cast<player::Upgrade>(u), upTo});
+    }
+  }
+  return order;
+}
+
+std::vector<int> parseSites(const std::string& list) {
+  std::vector<int> sites;
+  for (const std::string& site : split(list)) sites.push_back(std::atoi(site.c_str()));
+  return sites;
+}
+
 std::vector<player::Step> buildOrder;
+std::vector<int> sitePlan;
 bool eachBattle = false;
 
 Outcome play(const Job& job) {
@@ -108,7 +174,14 @@ Outcome play(const Job& job) {
   game.start();
   game.activated();
   player::Player player(game, 640, 480);
-  player.setBuildOrder(buildOrder);
+  if (job.planned) {
+    const Plan& plan = kPlans[job.difficulty][job.level];
+    player.setBuildOrder(parseOrder(plan.order));
+    player.setSitePlan(parseSites(plan.sites));
+  } else {
+    player.setBuildOrder(buildOrder);
+    player.setSitePlan(sitePlan);
+  }
   Outcome outcome;
   if (player.toPlayerScreen(true) && player.chooseOnMap(job.level, kDifficulties[job.difficulty]) &&
       player.startBattle()) {
@@ -122,17 +195,12 @@ Outcome play(const Job& job) {
   return outcome;
 }
 
-std::vector<std::string> split(const std::string& list) {
-  std::vector<std::string> parts;
-  std::stringstream in(list);
-  for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
-  return parts;
-}
-
 int run(int argc, char** argv) {
   int seeds = 40;
   std::uint64_t first = 1;
-  std::vector<Style> styles{Style::idle, Style::builder};
+  // A player, and whether he plays each battle's own plan.
+  std::vector<std::pair<Style, bool>> styles{
+      {Style::idle, false}, {Style::builder, false}, {Style::builder, true}};
   std::vector<int> difficulties{0, 1, 2};
   int fromLevel = 1;
   int toLevel = 10;
@@ -155,23 +223,15 @@ int run(int argc, char** argv) {
     } else if (option == "--players") {
       styles.clear();
       for (const std::string& name : split(value)) {
-        if (name == "idle") styles.push_back(Style::idle);
-        if (name == "errands") styles.push_back(Style::errandRunner);
-        if (name == "builder") styles.push_back(Style::builder);
+        if (name == "idle") styles.push_back({Style::idle, false});
+        if (name == "errands") styles.push_back({Style::errandRunner, false});
+        if (name == "builder") styles.push_back({Style::builder, false});
+        if (name == "gold") styles.push_back({Style::builder, true});
       }
     } else if (option == "--order") {
-      static const char* const kNames[] = {"gathering",    "unitProduction", "towerHealth",
-                                           "unitHealth",   "knightSpeed",    "archerSpeed",
-                                           "knightDamage", "archerDamage"};
-      for (const std::string& entry : split(value)) {
-        const auto colon = entry.find(':');
-        const std::string name = entry.substr(0, colon);
-        const int upTo =
-            colon == std::string::npos ? 5 : std::atoi(entry.substr(colon + 1).c_str());
-        for (int u = 0; u < player::kUpgradeCount; ++u) {
-          if (name == kNames[u]) buildOrder.push_back({static_cast<player::Upgrade>(u), upTo});
-        }
-      }
+      buildOrder = parseOrder(value);
+    } else if (option == "--sites") {
+      sitePlan = parseSites(value);
     } else if (option == "--difficulties") {
       difficulties.clear();
       for (const std::string& name : split(value)) {
@@ -190,10 +250,10 @@ int run(int argc, char** argv) {
   }
 
   std::vector<Job> jobs;
-  for (Style style : styles) {
+  for (const auto& [style, planned] : styles) {
     for (int d : difficulties) {
       for (int level = fromLevel - 1; level < toLevel; ++level) {
-        for (int s = 0; s < seeds; ++s) jobs.push_back({style, d, level, first + s});
+        for (int s = 0; s < seeds; ++s) jobs.push_back({style, planned, d, level, first + s});
       }
     }
   }
@@ -213,8 +273,8 @@ int run(int argc, char** argv) {
   int problems = 0;
   for (std::size_t i = 0; i < jobs.size(); i += static_cast<std::size_t>(seeds)) {
     const Job& job = jobs[i];
-    if (i == 0 || jobs[i - 1].style != job.style) {
-      std::printf("# player %s\n", styleName(job.style));
+    if (i == 0 || jobs[i - 1].style != job.style || jobs[i - 1].planned != job.planned) {
+      std::printf("# player %s\n", job.planned ? "gold" : styleName(job.style));
     }
     int wins = 0, golds = 0, unfinished = 0, unreached = 0, misses = 0, fast = 0;
     std::map<std::string, int> missed;

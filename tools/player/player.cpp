@@ -301,7 +301,10 @@ bool Player::act(Style style) {
       auto* tower = static_cast<Tower*>(site.name.get());
       if (site.status != "contested" || !tower->idleRuin()) continue;
       const Point at = tower->toRoot({78, 96});
-      const double distance = std::hypot(at.x - worker.x, at.y - worker.y);
+      double distance = std::hypot(at.x - worker.x, at.y - worker.y);
+      // A site the plan names comes before any other, in the plan's order.
+      const auto planned = std::find(sites_.begin(), sites_.end(), static_cast<int>(i) - 1);
+      if (planned != sites_.end()) distance = -1e6 + static_cast<double>(planned - sites_.begin());
       if (distance < nearestDistance) {
         nearest = &site;
         nearestDistance = distance;

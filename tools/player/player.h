@@ -130,6 +130,9 @@ class Player {
   // on the tower page waits while no tower of ours stands. Empty: the
   // cheapest that the lumber pays for, whatever it is.
   void setBuildOrder(std::vector<Step> order) { order_ = std::move(order); }
+  // The tower sites (1 to 3, in the level's order) the builder rebuilds first,
+  // in this order; any other ruin after them, the one nearest the worker first.
+  void setSitePlan(std::vector<int> sites) { sites_ = std::move(sites); }
 
  private:
   bool buyOnPage(gameslider& window);
@@ -143,6 +146,7 @@ class Player {
   void newBattle();
 
   std::vector<Step> order_;
+  std::vector<int> sites_;
   const Battlefield* battle_ = nullptr;
   std::array<int, kUpgradeCount> seenLevel_{};
   std::array<double, kUpgradeCount> seenCost_{};
