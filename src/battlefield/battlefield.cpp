@@ -1,5 +1,6 @@
 #include "battlefield/battlefield.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "structures/castle.h"
 #include "structures/projectiles.h"
 #include "structures/tower_holder.h"
+#include "troops/unit.h"
 #include "troops/worker.h"
 
 namespace varnholt {
@@ -130,6 +132,28 @@ void Battlefield::death() {
   picture->y = imageContainerY;
   addChild(picture);
   deathArray.push_back(picture);
+}
+
+const std::vector<std::size_t>& Battlefield::contenders(levels::Side side) {
+  Roll& roll = side == levels::Side::blue ? blueRoll_ : redRoll_;
+  const std::vector<unitRecord>& list = unitsOf(side);
+  // A list made anew starts the roll afresh.
+  if (list.size() < roll.seen || (roll.seen > 0 && list[0].name.get() != roll.first)) roll = {};
+  if (roll.seen == 0 && !list.empty()) roll.first = list[0].name.get();
+  for (; roll.seen < list.size(); ++roll.seen) roll.indices.push_back(roll.seen);
+  const long frame = stage().frameCount();
+  if (roll.sweptIn != frame) {
+    roll.sweptIn = frame;
+    // Fallen: its health, once given, is gone. A unit whose initialiser has
+    // not run yet has no start health and stays.
+    const auto fallen = [&list](std::size_t i) {
+      const Unit* unit = list[i].name.get();
+      return unit && unit->startHealth > 0 && unit->health <= 0 && list[i].type != "worker";
+    };
+    roll.indices.erase(std::remove_if(roll.indices.begin(), roll.indices.end(), fallen),
+                       roll.indices.end());
+  }
+  return roll.indices;
 }
 
 void Battlefield::killIt() {

@@ -26,6 +26,7 @@ namespace varnholt {
 class game_mc_1;
 class Projectile;
 class Random;
+class Unit;
 class Worker;
 
 // The numbers that one side fights with. Each is changed by adding to the
@@ -82,7 +83,7 @@ class Battlefield : public stage::Clip {
   std::vector<unitRecord> redUnits;
   std::vector<structureRecord> structureStatus;  // 0 red castle, 1 blue castle, towers
   std::vector<pickupRecord> lumberArray;
-  std::vector<std::shared_ptr<Projectile>> arrowsArray;  // every arrow shot
+  std::vector<std::shared_ptr<Projectile>> arrowsArray;  // every arrow shot and still in the air
   std::vector<std::shared_ptr<Projectile>> trebAmmo;     // every trebuchet ball
   std::vector<stage::ClipPtr> deathArray;
   std::vector<stage::ClipPtr> backgroundArray;
@@ -121,6 +122,14 @@ class Battlefield : public stage::Clip {
   }
   Counters* aCatcher = nullptr;  // the hub's per-battle counters
 
+  // The indices of a side's records, in index order, less the knights and
+  // archers that have fallen: a searcher walks these rather than every record
+  // of the battle. It still tests each unit's health itself (a unit may fall
+  // in the same frame); a record appended meanwhile is in at once. A knight's
+  // or archer's health never comes back, so a fallen one leaves for good; the
+  // worker, who can be healed, always stays. Valid until the next call.
+  const std::vector<std::size_t>& contenders(levels::Side side);
+
   // The knight route classes that the castles spawn from.
   const levels::Route* redKnightChild = nullptr;
   const levels::Route* blueKnightChild = nullptr;
@@ -158,6 +167,15 @@ class Battlefield : public stage::Clip {
   game_mc_1& hub_;
   int level_;
   const levels::Level* data_;
+
+  struct Roll {
+    std::vector<std::size_t> indices;
+    std::size_t seen = 0;  // the records looked at so far
+    const Unit* first = nullptr;
+    long sweptIn = -1;  // the stage frame of the last sweep of the fallen
+  };
+  Roll blueRoll_;
+  Roll redRoll_;
 };
 
 }  // namespace varnholt

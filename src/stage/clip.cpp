@@ -1,6 +1,7 @@
 #include "stage/clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -22,7 +23,7 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 }  // namespace
 
-Clip::Clip(Stage& stage) : stage_(stage), scripts_(1) { ++stage_.liveClips_; }
+Clip::Clip(Stage& stage) : stage_(stage) { ++stage_.liveClips_; }
 
 Clip::~Clip() {
   for (const ClipPtr& child : children_) {
@@ -52,7 +53,10 @@ Clip::~Clip() {
 
 void Clip::setFrameCount(int frames) {
   frames_ = std::max(1, frames);
-  scripts_.resize(static_cast<std::size_t>(frames_));
+  // The script list grows only when a script is given; it never reaches past the end.
+  if (scripts_.size() > static_cast<std::size_t>(frames_)) {
+    scripts_.resize(static_cast<std::size_t>(frames_));
+  }
   frame_ = std::min(frame_, frames_);
 }
 
@@ -69,6 +73,9 @@ void Clip::label(std::string labelName, int frame) {
 
 void Clip::script(int frame, std::function<void()> step) {
   checkFrames(*this, frame, frame, "a script");
+  if (scripts_.size() < static_cast<std::size_t>(frames_)) {
+    scripts_.resize(static_cast<std::size_t>(frames_));
+  }
   scripts_[static_cast<std::size_t>(frame - 1)] = std::move(step);
 }
 
@@ -282,9 +289,72 @@ Rect Clip::bounds() const {
   return a;
 }
 
-bool Clip::overlaps(const Clip& other) const {
-  const Rect a = bounds(), b = other.bounds();
-  return !a.empty() && !b.empty() && a.overlaps(b);
+bool Clip::overlaps(const Clip& other) const { return boundsOverlap(bounds(), other.bounds()); }
+
+bool Clip::boundsIn(const Clip* space, Rect& area) const {
+  area = coverage();
+  if (area.empty()) return true;
+  const Clip* c = this;
+  for (; c && c != space; c = c->parent_) area = mapRect(area, c->x, c->y, c->scaleX, c->scaleY);
+  return c == space;
+}
+
+Rect Clip::onToRoot(Rect area, const Clip* space) {
+  for (const Clip* c = space; c; c = c->parent_) {
+    area = mapRect(area, c->x, c->y, c->scaleX, c->scaleY);
+  }
+  return area;
+}
+
+namespace {
+
+// Coordinates that rounding cannot carry across a gap of kApart: finite and
+// of a size that places on a stage have.
+constexpr double kApart = 1;
+constexpr double kLargest = 1e6;
+
+bool plain(const Rect& r) {
+  return std::fabs(r.x) < kLargest && std::fabs(r.y) < kLargest && std::fabs(r.w) < kLargest &&
+         std::fabs(r.h) < kLargest;
+}
+
+// A way up that only moves and scales moderately keeps a gap of kApart a gap.
+bool plainWayUp(const Clip* space) {
+  double scaleX = 1, scaleY = 1;
+  for (const Clip* c = space; c; c = c->parent()) {
+    const auto moderate = [](double scale) {
+      return std::fabs(scale) >= 0.1 && std::fabs(scale) <= 10;
+    };
+    if (!moderate(c->scaleX) || !moderate(c->scaleY)) return false;
+    if (!(std::fabs(c->x) < kLargest) || !(std::fabs(c->y) < kLargest)) return false;
+    scaleX *= std::fabs(c->scaleX);
+    scaleY *= std::fabs(c->scaleY);
+  }
+  return scaleX >= 0.1 && scaleY >= 0.1 && scaleX <= 10 && scaleY <= 10;
+}
+
+bool apart(const Rect& a, const Rect& b) {
+  return a.x > b.right() + kApart || b.x > a.right() + kApart || a.y > b.bottom() + kApart ||
+         b.y > a.bottom() + kApart;
+}
+
+}  // namespace
+
+OverlapProbe::OverlapProbe(const Clip& probe, const Clip& space) : space_(&space) {
+  const bool under = probe.boundsIn(space_, local_);
+  if (local_.empty()) return;  // an empty area overlaps nothing: root_ stays empty
+  root_ = under ? Clip::onToRoot(local_, space_) : local_;
+  shortcut_ = under && plain(local_) && plainWayUp(space_);
+}
+
+bool OverlapProbe::overlaps(const Clip& other) const {
+  if (root_.empty()) return false;
+  Rect area;
+  const bool under = other.boundsIn(space_, area);
+  if (area.empty()) return false;
+  if (!under) return Clip::boundsOverlap(root_, area);
+  if (shortcut_ && plain(area) && apart(local_, area)) return false;
+  return Clip::boundsOverlap(root_, Clip::onToRoot(area, space_));
 }
 
 Point Clip::toRoot(Point local) const {

@@ -84,11 +84,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // member points at the current instance, or is null while there is none.
   // Placed children keep their declared order below the children that code
   // adds; the tween keys, if any, are frames of this clip.
-  template <class T>
-  void place(T*& member, int from, int to, std::function<std::shared_ptr<T>()> make,
-             std::vector<TweenKey> tween = {}) {
+  // `make` returns a std::shared_ptr<T> (or of a class derived from T).
+  template <class T, class Make>
+  void place(T*& member, int from, int to, Make make, std::vector<TweenKey> tween = {}) {
     placeRaw(
-        from, to, [make] { return ClipPtr(make()); },
+        from, to, [make = std::move(make)]() -> ClipPtr { return std::shared_ptr<T>(make()); },
         [&member](Clip* c) { member = static_cast<T*>(c); }, std::move(tween));
   }
 
@@ -147,9 +147,14 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool focusable = true;
   bool focusChildren = true;
 
-  // The area in root coordinates, and the overlap of two such areas.
+  // The area in root coordinates, and the overlap of two such areas. A search
+  // that tests one clip against many takes its bounds once and compares them
+  // with boundsOverlap, which is what overlaps does.
   Rect bounds() const;
   bool overlaps(const Clip& other) const;
+  static bool boundsOverlap(const Rect& a, const Rect& b) {
+    return !a.empty() && !b.empty() && a.overlaps(b);
+  }
   Point toRoot(Point local) const;
   Point toLocal(Point root) const;
 
@@ -182,6 +187,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void applyTween(const Placed& placed) const;
   void detach(Clip& child);
   Rect coverage() const;  // the area in own coordinates; empty when there is none
+  friend class OverlapProbe;
+  // The area mapped from this clip up to `space`, not through it; whether
+  // `space` was reached (if not, the area is at the root). Then on from
+  // `space` to the root. Together they take the very steps bounds() takes.
+  bool boundsIn(const Clip* space, Rect& area) const;
+  static Rect onToRoot(Rect area, const Clip* space);
   std::vector<std::shared_ptr<Hook>>& hooksFor(Event event);
   const std::vector<std::shared_ptr<Hook>>& hooksFor(Event event) const;
 
@@ -192,7 +203,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int frame_ = 1;
   bool playing_ = true;
   std::vector<std::pair<std::string, int>> labels_;
-  std::vector<std::function<void()>> scripts_;  // index frame - 1
+  // Index frame - 1; empty until a script is given, then as long as the timeline.
+  std::vector<std::function<void()>> scripts_;
+  bool hasScript(int frame) const {
+    const auto at = static_cast<std::size_t>(frame - 1);
+    return at < scripts_.size() && scripts_[at];
+  }
   struct ArtSpan {
     int from;
     int to;
@@ -211,6 +227,23 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool firstDue_ = false;     // the first-frame script has not had its turn yet
   std::uint64_t moves_ = 0;   // counts frame changes, to tell a clip sent elsewhere
   long advancedIn_ = -1;      // the tick in which the timeline last moved on
+};
+
+// One clip's area tested against many others, with the answer overlaps()
+// would give. The areas are first compared in the space of a common ancestor
+// (`space`), where clips that are plainly apart are told at once; only the
+// near ones are carried on to the root. Clips that do not stand under `space`
+// are measured the whole way.
+class OverlapProbe {
+ public:
+  OverlapProbe(const Clip& probe, const Clip& space);
+  bool overlaps(const Clip& other) const;
+
+ private:
+  const Clip* space_;
+  bool shortcut_ = false;  // the probe stands under `space`, whose way up is plain
+  Rect local_{};           // the probe's area in `space`
+  Rect root_{};            // and at the root
 };
 
 }  // namespace varnholt::stage

@@ -1,7 +1,6 @@
 #include "stage/stage.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "stage/internal.h"
@@ -203,8 +202,8 @@ void Stage::flush() {
 }
 
 void Stage::runScript(Clip& clip, int frame) {
+  if (!clip.hasScript(frame)) return;
   const auto& step = clip.scripts_[static_cast<std::size_t>(frame - 1)];
-  if (!step) return;
   const ClipPtr hold = clip.weak_from_this().lock();
   {
     const Nesting running(impl_->depth);
@@ -265,10 +264,17 @@ void Stage::freeDeadHooks() {
   m.deadHooks = false;
   std::vector<std::shared_ptr<Clip::Hook>> dead;
   for (auto* list : {&m.enterFrame, &m.focusLost}) {
-    const auto keep = std::stable_partition(list->begin(), list->end(),
-                                            [](const auto& hook) { return hook->live; });
-    std::move(keep, list->end(), std::back_inserter(dead));
-    list->erase(keep, list->end());
+    // The live keep their order; the dead keep theirs in `dead`.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      std::shared_ptr<Clip::Hook>& hook = (*list)[i];
+      if (!hook->live) {
+        dead.push_back(std::move(hook));
+      } else if (kept++ != i) {
+        (*list)[kept - 1] = std::move(hook);
+      }
+    }
+    list->resize(kept);
   }
   // `dead` goes last: the handlers' captures may hold clips.
 }
@@ -300,20 +306,31 @@ void Stage::tick() {
 
 // Step 1 for one clip and everything under it, in tree order. A clip made in
 // this step stands on frame 1 and has its first-frame script run in step 3.
+// Only frames with a script are noted for step 3: the others have nothing to
+// run there. (Scripts are part of a clip's description, given before it plays.)
 void Stage::advance(Clip& clip) {
   if (clip.advancedIn_ == frameCount_) return;
   clip.advancedIn_ = frameCount_;
   Impl& m = *impl_;
   if (clip.firstDue_) {
     clip.firstDue_ = false;
-    if (clip.frame_ == 1 && clip.moves_ == 0) m.entered.push_back({clip.weak_from_this(), 1, 0});
+    if (clip.frame_ == 1 && clip.moves_ == 0 && clip.hasScript(1)) {
+      m.entered.push_back({clip.weak_from_this(), 1, 0});
+    }
   } else if (clip.playing_ && clip.frames_ > 1) {
     clip.frame_ = clip.frame_ % clip.frames_ + 1;
     const std::uint64_t move = ++clip.moves_;
-    m.entered.push_back({clip.weak_from_this(), clip.frame_, move});
+    if (clip.hasScript(clip.frame_))
+      m.entered.push_back({clip.weak_from_this(), clip.frame_, move});
     clip.syncPlaced();
   }
   for (std::size_t i = 0; i < clip.children_.size(); ++i) {
+    Clip& next = *clip.children_[i];
+    if (next.children_.empty() && !next.firstDue_ && !(next.playing_ && next.frames_ > 1)) {
+      // A still leaf (a box, an emptied clip): nothing moves and no code runs.
+      next.advancedIn_ = frameCount_;
+      continue;
+    }
     const ClipPtr child = clip.children_[i];
     advance(*child);
   }

@@ -150,19 +150,34 @@ void Projectile::removeIt() {
     }
     return;
   }
+  const ClipPtr hold = self();  // the shooter's lists may be the last to hold the arrow
   const auto index = static_cast<std::size_t>(creatorNumber);
   if (creatorType == "structure") {
     if (index < units_.structureStatus.size() && units_.structureStatus[index].name) {
       units_.structureStatus[index].name->removeChild(*this);
     }
+  } else {
+    std::vector<unitRecord>& list =
+        creatorType == "red archer" ? units_.redUnits : units_.blueUnits;
+    if (index >= list.size() || !list[index].name) return;
+    Unit& archer = *list[index].name;
+    archer.arrowsArray.clear();
+    archer.removeChild(*this);
+  }
+  if (parent() == nullptr) forget();
+}
+
+// An arrow that has landed and left its shooter is spent: nothing will ask
+// anything of it again (the tear-down only stops arrows that still fly), so
+// it leaves the battle's list and goes with everything it holds. A long
+// fight keeps only the arrows in the air.
+void Projectile::forget() {
+  std::vector<std::shared_ptr<Projectile>>& shot = units_.arrowsArray;
+  for (std::size_t i = shot.size(); i-- > 0;) {
+    if (shot[i].get() != this) continue;
+    shot.erase(shot.begin() + static_cast<std::ptrdiff_t>(i));
     return;
   }
-  std::vector<unitRecord>& list = creatorType == "red archer" ? units_.redUnits : units_.blueUnits;
-  if (index >= list.size() || !list[index].name) return;
-  Unit& archer = *list[index].name;
-  const ClipPtr hold = self();  // the archer's list may be the last to hold the arrow
-  archer.arrowsArray.clear();
-  archer.removeChild(*this);
 }
 
 std::shared_ptr<Projectile> shootArrow(Battlefield& units, stage::Clip& holder,
@@ -196,11 +211,17 @@ stage::ClipPtr makeDeathPicture(Battlefield& units, bool red) {
   picture->takesPresses = false;
   picture->setFrameCount(kDeathPictureFrames);
   const Picture sheet = library::deathPicture(figure);
-  for (int f = 1; f <= kDeathPictureFrames; ++f) {
-    const int pose = library::poseAt(figure, Action::death, f);
+  // A pose held over several frames is one span of art.
+  for (int from = 1; from <= kDeathPictureFrames;) {
+    const int pose = library::poseAt(figure, Action::death, from);
+    int to = from;
+    while (to < kDeathPictureFrames && library::poseAt(figure, Action::death, to + 1) == pose) {
+      ++to;
+    }
     picture->art(
-        f, f,
+        from, to,
         Art{sheet, library::cell(figure, Action::death, kFacing, pose), library::kFigureAnchor});
+    from = to + 1;
   }
   picture->script(kDeathPictureFrames, [clip = picture.get(), holder = &units] {
     clip->stop();

@@ -53,6 +53,7 @@ class Projectile : public stage::Clip {
 
  private:
   void land();
+  void forget();
 
   Battlefield& units_;
   Kind kind_;

@@ -33,18 +33,24 @@ void Defender::stopDefence(stage::Clip& listener) {
 // A dead unit fails the health test before its body is looked at: the body
 // of a unit that has died may have left the field.
 bool Defender::inReach(const Unit& unit) const {
+  return rangeBox && inReach(unit, stage::OverlapProbe(*rangeBox, units().hub()));
+}
+
+bool Defender::inReach(const Unit& unit, const stage::OverlapProbe& reach) {
   const Body* body = unit.movement;
-  return body && body->hitBox && rangeBox && body->hitBox->overlaps(*rangeBox);
+  return body && body->hitBox && reach.overlaps(*body->hitBox);
 }
 
 // The first living enemy in reach, in index order, however close the later
 // ones are; the attack takes over from the next frame on.
 void Defender::findUnits(stage::Clip& listener, levels::Side enemy) {
-  if (units().hub().gameStatus != GameStatus::running || health <= 0) return;
+  if (units().hub().gameStatus != GameStatus::running || health <= 0 || !rangeBox) return;
+  // Castles stand on the controller, towers beside it: both under the hub.
+  const stage::OverlapProbe reach(*rangeBox, units().hub());
   const std::vector<unitRecord>& enemies = units().unitsOf(enemy);
-  for (std::size_t i = 0; i < enemies.size(); ++i) {
+  for (const std::size_t i : units().contenders(enemy)) {
     const Unit* unit = enemies[i].name.get();
-    if (!unit || unit->health <= 0 || !inReach(*unit)) continue;
+    if (!unit || unit->health <= 0 || !inReach(*unit, reach)) continue;
     attacking = 1;
     target = static_cast<double>(i);
     stage::Clip* on = &listener;

@@ -103,6 +103,7 @@ class Defender : public Structure {
   void findUnits(stage::Clip& listener, levels::Side enemy);
   void attackUnits(stage::Clip& listener, levels::Side enemy);
   bool inReach(const Unit& unit) const;
+  static bool inReach(const Unit& unit, const stage::OverlapProbe& reach);
 };
 
 }  // namespace varnholt

@@ -103,20 +103,23 @@ void Archer::checkAttack() {
   noticeDeath();  // the search still runs in this frame
 
   Battlefield& field = units();
-  const std::string enemyStatus = sideOf(side()).enemyStatus;
+  // The reach stands still while the archer looks around.
+  const stage::OverlapProbe reach(*movement->rangeBox, field);
+  const char* enemyStatus = sideOf(side()).enemyStatus;
   for (std::size_t i = 0; i < field.structureStatus.size(); ++i) {
     const structureRecord& record = field.structureStatus[i];
     if (record.status != enemyStatus || attackingUnit != 0 || attackingStructure != 0) continue;
-    if (!movement->rangeBox->overlaps(*record.name->hitBox)) continue;
+    if (!reach.overlaps(*record.name->hitBox)) continue;
     engage(static_cast<int>(i), record.type, false);
     break;
   }
   if (attackingStructure == 0) {
-    const std::vector<unitRecord>& enemies = field.unitsOf(enemyOf(side()));
-    for (std::size_t i = 0; i < enemies.size(); ++i) {
+    const levels::Side enemySide = enemyOf(side());
+    const std::vector<unitRecord>& enemies = field.unitsOf(enemySide);
+    for (const std::size_t i : field.contenders(enemySide)) {
       const Unit& enemy = *enemies[i].name;
       if (enemy.health <= 0 || attackingUnit != 0) continue;
-      if (!movement->rangeBox->overlaps(*enemy.movement->hitBox)) continue;
+      if (!reach.overlaps(*enemy.movement->hitBox)) continue;
       engage(static_cast<int>(i), enemies[i].type, true);
       break;
     }

@@ -1,5 +1,7 @@
 #include "troops/knight.h"
 
+#include <optional>
+
 #include "battlefield/battlefield.h"
 #include "hub/hub.h"
 #include "stage/stage.h"
@@ -85,19 +87,26 @@ void Knight::checkAttack() {
     return;
   }
   Battlefield& field = units();
-  const std::string enemyStatus = colour(enemyOf(side()));
+  // The knight's own body stands still while it looks around.
+  std::optional<stage::OverlapProbe> own;
+  if (movement->hitBox) own.emplace(*movement->hitBox, field);
+  const auto touches = [&own](const stage::Clip* other) {
+    return own && other && own->overlaps(*other);
+  };
+  const char* enemyStatus = colour(enemyOf(side()));
   for (std::size_t i = 0; i < field.structureStatus.size(); ++i) {
     const structureRecord& record = field.structureStatus[i];
     if (record.status != enemyStatus || !record.name) continue;
-    if (!touching(record.name->hitBox, movement->hitBox)) continue;
+    if (!touches(record.name->hitBox)) continue;
     engage(static_cast<int>(i), record.type, false);
     return;
   }
-  const std::vector<unitRecord>& enemies = field.unitsOf(enemyOf(side()));
-  for (std::size_t i = 0; i < enemies.size(); ++i) {
+  const levels::Side enemySide = enemyOf(side());
+  const std::vector<unitRecord>& enemies = field.unitsOf(enemySide);
+  for (const std::size_t i : field.contenders(enemySide)) {
     const Unit* enemy = enemies[i].name.get();
     if (!enemy || !(enemy->health > 0) || !enemy->movement) continue;
-    if (!touching(enemy->movement->hitBox, movement->hitBox)) continue;
+    if (!touches(enemy->movement->hitBox)) continue;
     engage(static_cast<int>(i), enemies[i].type, true);
     return;
   }

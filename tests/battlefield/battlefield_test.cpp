@@ -303,6 +303,45 @@ TEST_F(Field, KillItEmptiesOnlyTheNamedRouteClip) {
   EXPECT_EQ(u.blueUnits[0].status, "walking");
 }
 
+TEST_F(Field, ContendersLeaveOnceFallenAndNewRecordsComeAtOnce) {
+  Battlefield& u = enter(0);
+  const auto recruit = [&](double health, double startHealth) {
+    auto red = game.stage().make<Dummy>(u);
+    red->health = health;
+    red->startHealth = startHealth;
+    u.redUnits.push_back({red, "knight", "walking"});
+    return red;
+  };
+  const auto roll = [&](levels::Side side) {
+    const std::vector<std::size_t>& indices = u.contenders(side);
+    return std::vector<std::size_t>(indices.begin(), indices.end());
+  };
+  using Indices = std::vector<std::size_t>;
+  recruit(100, 100);
+  auto fallen = recruit(100, 100);
+  recruit(0, 0);  // its initialiser has not run yet
+  EXPECT_EQ(roll(levels::Side::red), (Indices{0, 1, 2}));
+  fallen->health = -5;
+  recruit(100, 100);
+  EXPECT_EQ(roll(levels::Side::red), (Indices{0, 1, 2, 3})) << "the searcher tests health itself";
+  frames(1);
+  EXPECT_EQ(roll(levels::Side::red), (Indices{0, 2, 3}));
+  fallen->health = 100;
+  frames(1);
+  EXPECT_EQ(roll(levels::Side::red), (Indices{0, 2, 3})) << "a fallen knight stays gone";
+  // The worker, who can be healed, stays whatever his health.
+  u.worker->health = 0;
+  frames(1);
+  EXPECT_EQ(roll(levels::Side::blue), (Indices{0}));
+  // A list made anew is read afresh.
+  u.redUnits.clear();
+  recruit(100, 100);
+  recruit(100, 100);
+  recruit(100, 100);
+  recruit(100, 100);
+  EXPECT_EQ(roll(levels::Side::red), (Indices{0, 1, 2, 3}));
+}
+
 // --- The lumber pile ----------------------------------------------------------------
 
 TEST_F(Field, ThePileBreathesInALoopAndOffersATapTargetAndAHitBox) {

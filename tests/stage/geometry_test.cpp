@@ -47,6 +47,64 @@ TEST_F(Scene, ClipsOverlapWhenTheirBoundsShareArea) {
   }
 }
 
+// A probe answers what overlaps() answers, for clips near and far, inside
+// its space and outside it, and when the way up is too odd for the shortcut.
+TEST_F(Scene, AnOverlapProbeAgreesWithOverlaps) {
+  const ClipPtr field = stage.make<Clip>(), mover = stage.make<Clip>(), probe = stage.make<Clip>();
+  field->x = 30.1;
+  field->y = 20.2;
+  field->scaleX = field->scaleY = 1.5;
+  mover->x = 100.3;
+  mover->y = 50.7;
+  probe->x = 0.1;
+  probe->box = Rect{0.2, 0.3, 10.1, 20.3};
+  mover->addChild(probe);
+  field->addChild(mover);
+  root->addChild(field);
+  const ClipPtr outside = stage.make<Clip>();
+  root->addChild(outside);
+  struct Case {
+    bool inField;
+    double x, y;
+    std::optional<Rect> box;
+    double scaleX;
+  };
+  // Near the probe's right edge, which lies at 110.7 in the field: touching,
+  // a hair either side, within the shortcut's margin, and far.
+  const Case cases[] = {
+      {true, 105, 60, Rect{0, 0, 10, 10}, 1},    {true, 110.7, 60, Rect{0, 0, 5, 5}, 1},
+      {true, 110.69, 60, Rect{0, 0, 5, 5}, 1},   {true, 111.2, 60, Rect{0, 0, 5, 5}, 1},
+      {true, 111.8, 60, Rect{0, 0, 5, 5}, 1},    {true, 400, 60, Rect{0, 0, 5, 5}, 1},
+      {true, 120, 60, Rect{0, 0, 9.3, 5}, -1},   {true, 105, 60, Rect{0, 0, 0, 5}, 1},
+      {true, 105, 60, std::nullopt, 1},          {true, 105, 71.3, Rect{0, 0, 5, 5}, 1},
+      {false, 183, 116, Rect{0, 0, 5, 5}, 1},    {false, 900, 116, Rect{0, 0, 5, 5}, 1},
+      {false, 197.05, 116, Rect{0, 0, 5, 5}, 1},
+  };
+  for (const double fieldScale : {1.5, 0.001}) {
+    field->scaleX = field->scaleY = fieldScale;
+    int hits = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << fieldScale << " " << c.inField << " " << c.x << ","
+                                        << c.y << " x" << c.scaleX);
+      const ClipPtr other = stage.make<Clip>();
+      other->x = c.x;
+      other->y = c.y;
+      other->box = c.box;
+      other->scaleX = c.scaleX;
+      (c.inField ? field : outside)->addChild(other);
+      const OverlapProbe reach(*probe, *field);
+      EXPECT_EQ(reach.overlaps(*other), probe->overlaps(*other));
+      hits += probe->overlaps(*other) ? 1 : 0;
+      other->parent()->removeChild(*other);
+    }
+    if (fieldScale > 1) {
+      EXPECT_GE(hits, 3) << "some cases overlap";
+      EXPECT_LE(hits, 6) << "most touch or miss";
+    }
+  }
+  EXPECT_FALSE(OverlapProbe(*stage.make<Clip>(), *field).overlaps(*probe));
+}
+
 TEST_F(Scene, ToRootAndToLocalInvertEachOther) {
   const ClipPtr parent = stage.make<Clip>(), child = stage.make<Clip>();
   parent->x = 30;

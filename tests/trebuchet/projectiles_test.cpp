@@ -70,7 +70,7 @@ TEST_F(ProjectileTest, ArrowFliesTenStepsThroughAPauseAndLeavesItsStructure) {
   EXPECT_FALSE(arrow->arrow_mc->isHooked(Event::enterFrame, "guideArrow"));
   frames(5);
   EXPECT_EQ(pictureAt(*arrow), end);
-  EXPECT_EQ(units->arrowsArray.size(), 1u) << "the list keeps every arrow of the battle";
+  EXPECT_TRUE(units->arrowsArray.empty()) << "a spent arrow leaves the battle's list";
 }
 
 TEST_F(ProjectileTest, AnArchersArrowEmptiesItsWholeListOnArrival) {
