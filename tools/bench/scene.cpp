@@ -8,6 +8,7 @@
 #include "screens/shop.h"
 #include "structures/projectiles.h"
 #include "structures/structure.h"
+#include "troops/unit.h"
 
 namespace varnholt::bench {
 
@@ -64,6 +65,26 @@ bool Scene::inBattle() {
 void Scene::holdCastles() {
   for (structureRecord& record : player_.units().structureStatus) {
     if (record.type == "castle" && record.name) record.name->health = record.name->maxHealth;
+  }
+}
+
+void Scene::thinOut(int blue, int red, bool hold) {
+  Battlefield& units = player_.units();
+  // `first` skips the worker at the head of the blue list; the newest
+  // records are the youngest units.
+  const auto fell = [](std::vector<unitRecord>& list, std::size_t first, int keep) {
+    int alive = 0;
+    for (std::size_t i = first; i < list.size(); ++i) alive += list[i].status != "dead" ? 1 : 0;
+    for (std::size_t i = list.size(); i-- > first && alive > keep;) {
+      if (list[i].status == "dead" || !list[i].name || list[i].name->health <= 0) continue;
+      list[i].name->health = 0;
+      --alive;
+    }
+  };
+  fell(units.blueUnits, 1, blue);
+  fell(units.redUnits, 0, red);
+  // A knight falls on its next running frame, an archer once its arrow landed.
+  for (int i = 0; i < 2 * Game::kFramesPerSecond && step(hold); ++i) {
   }
 }
 

@@ -58,6 +58,10 @@ class Scene {
   bool inBattle();
   // Both castles back to full health.
   void holdCastles();
+  // Brings the knights and archers alive down to `blue` and `red`: the
+  // youngest of a side beyond its number lose their health, and the battle
+  // runs on until they have all fallen by the game's own rules.
+  void thinOut(int blue, int red, bool holdCastles);
 
  private:
   struct Quiet {
