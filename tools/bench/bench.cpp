@@ -142,7 +142,14 @@ void report(benchmark::State& state, const std::string& name, double total, long
 }
 
 // The battle scenes, made once: a full fight, and a full fight after 500 of
-// both sides have died (the castles are kept standing for that one).
+// both sides have died (the castles are kept standing for that one). By then
+// the field holds twice the units it held when it first filled, so the second
+// scene is thinned to the first one's number of each side before it is timed:
+// the two differ in the dead alone.
+Census& fullCensus() {
+  static Census census;
+  return census;
+}
 Scene& fullFight() {
   static Scene* scene = [] {
     auto* s = new Scene(kSeed, kWidth, kHeight);
@@ -150,18 +157,21 @@ Scene& fullFight() {
       std::fprintf(stderr, "varnholt-bench: the battle never filled the field\n");
       std::exit(1);
     }
+    fullCensus() = s->census();
     return s;
   }();
   return *scene;
 }
 Scene& veteranFight() {
   static Scene* scene = [] {
+    const Census first = (fullFight(), fullCensus());
     auto* s = new Scene(kSeed, kWidth, kHeight);
     const auto manyDead = [](const Census& c) { return c.dead >= 500 && full(c); };
     if (!s->startBattle(kLevel, "mayhem") || !s->playUntil(manyDead, 24L * 60 * 60, true)) {
       std::fprintf(stderr, "varnholt-bench: 500 never died on a full field\n");
       std::exit(1);
     }
+    s->thinOut(first.blueAlive, first.redAlive, true);
     return s;
   }();
   return *scene;
