@@ -1,7 +1,8 @@
 // The SDL canvas on the software renderer: a cell of a sheet lands with its
 // anchor where it is asked to, at the asked size and opacity, clipped; a sheet
-// left undrawn is let go and draws the same when it comes back; and a text
-// covers the box that measuring it gives.
+// left undrawn is let go and draws the same when it comes back; an animation
+// decodes its sheet at most twice; a kept picture is drawn again only where
+// it changed; and a text covers the box that measuring it gives.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -101,6 +102,24 @@ class CanvasTest : public ::testing::Test {
     std::ofstream(stem + ".json") << R"({"scale": 2, "cells": [
         {"x": 0, "y": 0, "w": 16, "h": 16, "ax": 8, "ay": 8},
         {"x": 16, "y": 0, "w": 16, "h": 16, "ax": 5, "ay": 12}]})";
+  }
+
+  // A strip of three 8 x 8 cells, red, green and blue, for an animation.
+  void makeStrip() {
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 24, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(sheet, nullptr);
+    const std::uint32_t colours[] = {kRed, kGreen, kBlue};
+    for (int i = 0; i < 3; ++i) {
+      const SDL_Rect cell{8 * i, 0, 8, 8};
+      SDL_FillRect(sheet, &cell, colours[i]);
+    }
+    const std::string stem = (assets_ / "pictures" / "introBirds").string();
+    writeWebp(sheet, stem + ".webp");
+    SDL_FreeSurface(sheet);
+    std::ofstream(stem + ".json") << R"({"scale": 2, "cells": [
+        {"x": 0, "y": 0, "w": 8, "h": 8, "ax": 4, "ay": 4},
+        {"x": 8, "y": 0, "w": 8, "h": 8, "ax": 4, "ay": 4},
+        {"x": 16, "y": 0, "w": 8, "h": 8, "ax": 2, "ay": 6}]})";
   }
 
   std::vector<std::uint32_t> pixels() {
@@ -217,6 +236,112 @@ TEST_F(CanvasTest, SheetLeftUndrawnIsLetGoAndComesBackTheSame) {
   EXPECT_TRUE(canvas_->holds(Picture::introScene));
   EXPECT_FALSE(canvas_->drewStandIns());
   EXPECT_EQ(pixels(), first);
+}
+
+// A sheet's pixels are decoded for the picture that needs them and let go
+// after it; decoded a second time for a scale, it makes every cell at that
+// scale, so an animation that shows its cells one by one decodes it twice.
+TEST_F(CanvasTest, AnimationDecodesItsSheetTwiceAndDrawsTheSame) {
+  makeStrip();
+  const Point anchor{60.5, 40};
+  constexpr double kScale = 5;
+  const auto picture = [&](int cell) {
+    canvas_->clear({0, 0, 0, 255});
+    if (cell >= 0) canvas_->drawImage(Picture::introBirds, cell, anchor, kScale, 1);
+  };
+  // Each cell as a fresh canvas draws it, from its only decode.
+  std::vector<std::vector<std::uint32_t>> alone;
+  for (int cell = 0; cell < 3; ++cell) {
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
+    picture(cell);
+    alone.push_back(pixels());
+  }
+
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
+  picture(0);
+  EXPECT_EQ(canvas_->decodes(Picture::introBirds), 1);
+  picture(-1);
+  picture(1);  // its pixels were let go: decoded again, and every cell made
+  EXPECT_EQ(canvas_->decodes(Picture::introBirds), 2);
+  EXPECT_EQ(pixels(), alone[1]);
+  for (int round = 0; round < 2; ++round) {
+    for (int cell = 0; cell < 3; ++cell) {
+      picture(cell);
+      EXPECT_EQ(pixels(), alone[static_cast<std::size_t>(cell)]) << "cell " << cell;
+    }
+  }
+  EXPECT_EQ(canvas_->decodes(Picture::introBirds), 2);
+  EXPECT_FALSE(canvas_->drewStandIns());
+}
+
+// A canvas that keeps its picture draws again only where the next picture
+// differs, and ends on the same pixels as one that draws it whole.
+TEST_F(CanvasTest, KeptPictureRedrawsOnlyChangesAndMatchesAWholeDrawing) {
+  struct Item {
+    int cell;
+    Point at;
+    double scale;
+    double alpha;
+  };
+  struct Scene {
+    Color backdrop{10, 20, 30, 255};
+    std::vector<Item> items;
+    std::string text = "Gold 40";
+    std::optional<Rect> clip;  // around the last item
+  };
+  const Scene before{{10, 20, 30, 255},
+                     {{0, {60, 60}, 2, 1}, {1, {70, 70}, 6, 0.8}, {0, {200, 150}, 3, 1}},
+                     "Gold 40",
+                     {}};
+  struct Case {
+    const char* what;
+    Scene after;
+  };
+  Scene moved = before, gone = before, added = before, faded = before, retold = before,
+        clipped = before, backdrop = before;
+  moved.items[1].at = {90, 75};
+  gone.items.erase(gone.items.begin() + 1);
+  added.items.push_back({1, {64, 66}, 4, 1});
+  faded.items[0].alpha = 0.3;
+  retold.text = "Gold 45";
+  clipped.clip = Rect{190, 140, 12, 9};
+  backdrop.backdrop = {60, 20, 30, 255};
+  const Case cases[] = {{"moved", moved},       {"gone", gone},       {"added", added},
+                        {"faded", faded},       {"retold", retold},   {"clipped", clipped},
+                        {"backdrop", backdrop}, {"unchanged", before}};
+  const auto draw = [](SdlCanvas& canvas, const Scene& scene) {
+    canvas.clear(scene.backdrop);
+    for (std::size_t i = 0; i < scene.items.size(); ++i) {
+      if (scene.clip && i + 1 == scene.items.size()) canvas.setClip(&*scene.clip);
+      const Item& item = scene.items[i];
+      canvas.drawImage(Picture::introScene, item.cell, item.at, item.scale, item.alpha);
+    }
+    canvas.setClip(nullptr);
+    canvas.drawText(Font::text, 20, {255, 255, 200, 255}, scene.text, 150, 20);
+    canvas.present();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
+    draw(*canvas_, c.after);
+    const std::vector<std::uint32_t> whole = pixels();
+
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
+    canvas_->keepPicture(true);
+    draw(*canvas_, before);
+    // A mark that only a redraw of its place would wipe out.
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 255);
+    const SDL_Rect mark{300, 180, 4, 4};
+    SDL_RenderFillRect(renderer_, &mark);
+    draw(*canvas_, c.after);
+    std::vector<std::uint32_t> kept = pixels();
+    const bool wholeRedrawn = std::string(c.what) == "backdrop";
+    EXPECT_EQ(kept[181 * kWidth + 301] == 0xffff00ffu, !wholeRedrawn);
+    for (int y = mark.y; y < mark.y + mark.h; ++y) {
+      for (int x = mark.x; x < mark.x + mark.w; ++x) kept[y * kWidth + x] = whole[y * kWidth + x];
+    }
+    EXPECT_EQ(kept, whole);
+  }
 }
 
 TEST_F(CanvasTest, TextCoversTheMeasuredBox) {

@@ -64,49 +64,68 @@ SDL_Surface* scaleCell(SDL_Surface* sheet, const SDL_Rect& cell, int width, int 
   const Taps across = tapsFor(cell.w, width);
   const Taps down = tapsFor(cell.h, height);
 
-  // Across first: every source row of the cell becomes `width` premultiplied pixels.
-  std::vector<Premultiplied> rows(static_cast<std::size_t>(cell.h) * width);
-  for (int y = 0; y < cell.h; ++y) {
+  // Each source row of the cell is made premultiplied once, into a ring that
+  // holds the rows one output row reads (the rows come up in order).
+  int window = 1;
+  for (int y = 0; y < height; ++y) {
+    const int first = down.index[down.first[y]];
+    const int last = down.index[down.first[y + 1] - 1];
+    window = std::max(window, last - first + 1);
+  }
+  const auto columns = static_cast<std::size_t>(cell.w);
+  std::vector<Premultiplied> ring(static_cast<std::size_t>(window) * columns);
+  std::vector<int> held(static_cast<std::size_t>(window), -1);  // the source row in each slot
+  const auto row = [&](int y) -> const Premultiplied* {
+    const auto slot = static_cast<std::size_t>(y % window);
+    Premultiplied* into = &ring[slot * columns];
+    if (held[slot] == y) return into;
+    held[slot] = y;
     const auto* line = reinterpret_cast<const std::uint32_t*>(
                            static_cast<const std::uint8_t*>(sheet->pixels) +
                            static_cast<std::ptrdiff_t>(cell.y + y) * sheet->pitch) +
                        cell.x;
-    Premultiplied* row = &rows[static_cast<std::size_t>(y) * width];
-    for (int x = 0; x < width; ++x) {
-      Premultiplied sum{0, 0, 0, 0};
-      for (int k = across.first[x]; k < across.first[x + 1]; ++k) {
-        const std::uint32_t p = line[across.index[k]];
-        const float a = static_cast<float>(p >> 24) * across.weight[k];
-        sum.a += a;
-        sum.r += static_cast<float>((p >> 16) & 0xff) * a;
-        sum.g += static_cast<float>((p >> 8) & 0xff) * a;
-        sum.b += static_cast<float>(p & 0xff) * a;
-      }
-      row[x] = sum;
+    for (std::size_t x = 0; x < columns; ++x) {
+      const std::uint32_t p = line[x];
+      const auto a = static_cast<float>(p >> 24);
+      into[x] = {a, static_cast<float>((p >> 16) & 0xff) * a,
+                 static_cast<float>((p >> 8) & 0xff) * a, static_cast<float>(p & 0xff) * a};
     }
-  }
+    return into;
+  };
 
-  // Then down, back to plain colour.
+  // Down first, over whole rows, then across, back to plain colour.
+  std::vector<Premultiplied> sum(columns);
   for (int y = 0; y < height; ++y) {
+    std::fill(sum.begin(), sum.end(), Premultiplied{0, 0, 0, 0});
+    for (int k = down.first[y]; k < down.first[y + 1]; ++k) {
+      const Premultiplied* from = row(down.index[k]);
+      const float w = down.weight[k];
+      for (std::size_t x = 0; x < columns; ++x) {
+        sum[x].a += from[x].a * w;
+        sum[x].r += from[x].r * w;
+        sum[x].g += from[x].g * w;
+        sum[x].b += from[x].b * w;
+      }
+    }
     auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
                                                   static_cast<std::ptrdiff_t>(y) * out->pitch);
     for (int x = 0; x < width; ++x) {
-      Premultiplied sum{0, 0, 0, 0};
-      for (int k = down.first[y]; k < down.first[y + 1]; ++k) {
-        const Premultiplied& p = rows[static_cast<std::size_t>(down.index[k]) * width + x];
-        const float w = down.weight[k];
-        sum.a += p.a * w;
-        sum.r += p.r * w;
-        sum.g += p.g * w;
-        sum.b += p.b * w;
+      Premultiplied p{0, 0, 0, 0};
+      for (int k = across.first[x]; k < across.first[x + 1]; ++k) {
+        const Premultiplied& q = sum[static_cast<std::size_t>(across.index[k])];
+        const float w = across.weight[k];
+        p.a += q.a * w;
+        p.r += q.r * w;
+        p.g += q.g * w;
+        p.b += q.b * w;
       }
-      if (sum.a < 0.5f) {
+      if (p.a < 0.5f) {
         line[x] = 0;
         continue;
       }
-      line[x] = static_cast<std::uint32_t>(toByte(sum.a)) << 24 |
-                static_cast<std::uint32_t>(toByte(sum.r / sum.a)) << 16 |
-                static_cast<std::uint32_t>(toByte(sum.g / sum.a)) << 8 | toByte(sum.b / sum.a);
+      line[x] = static_cast<std::uint32_t>(toByte(p.a)) << 24 |
+                static_cast<std::uint32_t>(toByte(p.r / p.a)) << 16 |
+                static_cast<std::uint32_t>(toByte(p.g / p.a)) << 8 | toByte(p.b / p.a);
     }
   }
   return out;

@@ -89,10 +89,10 @@ class Session {
         break;
       case SDL_RENDER_DEVICE_RESET:
         canvas_.dropTextures();
-        redraw_ = true;
+        redrawWhole();
         break;
       case SDL_RENDER_TARGETS_RESET:
-        redraw_ = true;
+        redrawWhole();
         break;
       case SDL_KEYDOWN:
         if (event.key.repeat != 0) break;
@@ -152,10 +152,10 @@ class Session {
     switch (event.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         game_.resize(canvas_.pixelWidth(), canvas_.pixelHeight());
-        redraw_ = true;
+        redrawWhole();
         break;
       case SDL_WINDOWEVENT_EXPOSED:
-        redraw_ = true;
+        redrawWhole();
         break;
       case SDL_WINDOWEVENT_LEAVE:
         if (pointer_ == Pointer::finger) break;
@@ -190,6 +190,11 @@ class Session {
     if (presence_ == Presence::active) return;
     presence_ = Presence::active;
     game_.activated();
+    redrawWhole();
+  }
+
+  void redrawWhole() {
+    canvas_.invalidate();
     redraw_ = true;
   }
 
@@ -254,6 +259,12 @@ int run() {
 
   {
     SdlCanvas canvas(window->renderer(), *assets);
+    // A picture drawn in software stays on the window: only what changed is drawn again.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(window->renderer(), &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+      canvas.keepPicture(true);
+    }
     SdlAudio audio(*assets);
     SdlDevice device;
     SeededRandom random(

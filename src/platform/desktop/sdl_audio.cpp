@@ -54,6 +54,8 @@ SdlAudio::SdlAudio(std::string assetFolder) : assetFolder_(std::move(assetFolder
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(playing_);
   Mix_HaltChannel(-1);
   for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
   Mix_CloseAudio();
@@ -83,6 +85,17 @@ Audio::Channel SdlAudio::loop(Sound sound) {
   // Silent or not, every loop gets a channel of its own, so the game's
   // bookkeeping is the same either way.
   const Channel channel = nextChannel_++;
+  if (!open_ || failed_.at(static_cast<std::size_t>(sound))) return channel;
+  if (music_ == 0) {
+    const std::string path = assetFolder_ + "/sounds/" + std::string(assetName(sound)) + ".ogg";
+    playing_ = Mix_LoadMUS(path.c_str());
+    if (playing_ != nullptr && Mix_PlayMusic(playing_, -1) == 0) {
+      music_ = channel;
+      return channel;
+    }
+    Mix_FreeMusic(playing_);
+    playing_ = nullptr;
+  }
   Mix_Chunk* c = chunk(sound);
   if (c == nullptr) return channel;
   for (int mixer = 0; mixer < kLoopChannels; ++mixer) {
@@ -98,6 +111,13 @@ Audio::Channel SdlAudio::loop(Sound sound) {
 }
 
 void SdlAudio::stop(Channel channel) {
+  if (channel != 0 && channel == music_) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(playing_);
+    playing_ = nullptr;
+    music_ = 0;
+    return;
+  }
   const auto found = loops_.find(channel);
   if (found == loops_.end()) return;
   Mix_HaltChannel(found->second);

@@ -1,6 +1,8 @@
 // Sound through SDL_mixer: effects on any free channel, loops each on a channel
-// of their own that no effect takes. Sounds are loaded when first played and
-// kept. Without a sound device the game runs silent.
+// of their own that no effect takes. Effects are loaded when first played and
+// kept. A loop (the music) is read from its file as it plays rather than held
+// decoded; only while one already plays does a second loop go on a channel,
+// decoded whole. Without a sound device the game runs silent.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -36,6 +38,8 @@ class SdlAudio final : public Audio {
   std::array<bool, kSoundCount> failed_{};
   Channel nextChannel_ = 1;
   std::map<Channel, int> loops_;  // our channel -> the mixer's
+  Channel music_ = 0;             // the loop that plays as the mixer's music
+  Mix_Music* playing_ = nullptr;
 };
 
 }  // namespace varnholt::desktop

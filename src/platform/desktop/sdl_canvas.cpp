@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/desktop/asset_folder.h"
 #include "platform/desktop/cell_scaler.h"
@@ -27,11 +30,41 @@ constexpr long kResizedPixelBudget = 48L << 20;
 constexpr int kMaxResizedSide = 8192;
 constexpr std::size_t kMaxTexts = 512;
 constexpr std::size_t kMaxFonts = 24;
+constexpr std::size_t kMaxWidths = 4096;
 // Idle sheets are looked for once in this many pictures.
 constexpr long kSweepPictures = 60;
-// A drawn sheet keeps its decoded pixels this many pictures after the last
-// cell made from them; an animation's cells all come up well within that.
-constexpr long kDecodedPictures = 120;
+// Decoded pixels are let go at the end of each picture, and within a picture
+// the least recently read give way beyond this many bytes.
+constexpr long kDecodedBudget = 16L << 20;
+// Blocks from this size up are mapped apart from the heap.
+[[maybe_unused]] constexpr int kOwnMappingBytes = 256 << 10;
+
+long bytesOf(const SDL_Surface* surface) {
+  return surface == nullptr ? 0 : static_cast<long>(surface->pitch) * surface->h;
+}
+
+// The decoder's surface as ARGB8888 words. Four-byte pixels in the other
+// order are turned in place, so that a sheet never lies in memory twice.
+SDL_Surface* asArgb(SDL_Surface* loaded) {
+  const std::uint32_t format = loaded->format->format;
+  if (format == SDL_PIXELFORMAT_ARGB8888) return loaded;
+  if (format != SDL_PIXELFORMAT_ABGR8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+  }
+  SDL_LockSurface(loaded);
+  for (int y = 0; y < loaded->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(loaded->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * loaded->pitch);
+    for (int x = 0; x < loaded->w; ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+    }
+  }
+  SDL_UnlockSurface(loaded);
+  return loaded;
+}
 
 std::uint8_t opacity(double alpha) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(alpha * 255), 0L, 255L));
@@ -82,7 +115,15 @@ InkSpan inkSpan(TTF_Font* font) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string assetFolder)
-    : renderer_(renderer), assetFolder_(std::move(assetFolder)) {}
+    : renderer_(renderer), assetFolder_(std::move(assetFolder)) {
+#ifdef __GLIBC__
+  // Decoded sheets and resized cells come and go by the megabyte. Blocks that
+  // large are mapped on their own, so that what is let go goes back to the
+  // system at once rather than staying in the heap (the allocator would
+  // otherwise raise that limit to the largest block freed so far).
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 SdlCanvas::~SdlCanvas() {
   dropTextures();
@@ -104,9 +145,18 @@ double SdlCanvas::pixelHeight() const {
 
 void SdlCanvas::clear(Color color) {
   setClip(nullptr);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderClear(renderer_);
+  if (keeping_) {
+    picture_.clear();
+    clearColor_ = color;
+  } else {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+  }
   ++frame_;
+  for (Sheet& s : sheets_) {
+    // The decoded sheet is only read to make a cell's texture or copy.
+    if (s.surface != nullptr) freeDecoded(s);
+  }
   if (frame_ % kSweepPictures == 0) releaseIdle();
   pendingPresent_ = true;
   drewStandIns_ = false;
@@ -115,13 +165,25 @@ void SdlCanvas::clear(Color color) {
 void SdlCanvas::present() {
   if (!pendingPresent_) return;
   pendingPresent_ = false;
+  if (keeping_) drawChanges();
   SDL_RenderPresent(renderer_);
+}
+
+void SdlCanvas::keepPicture(bool keep) {
+  keeping_ = keep;
+  invalidate();
+}
+
+void SdlCanvas::invalidate() {
+  shown_.clear();
+  whole_ = true;
 }
 
 void SdlCanvas::setClip(const Rect* clip) {
   clipEmpty_ = false;
+  clipped_ = false;
   if (clip == nullptr) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!keeping_) SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
   const int left = rounded(clip->x), top = rounded(clip->y);
@@ -130,19 +192,153 @@ void SdlCanvas::setClip(const Rect* clip) {
     clipEmpty_ = true;  // nothing shows until the next setClip
     return;
   }
-  SDL_RenderSetClipRect(renderer_, &rect);
+  clipped_ = true;
+  clip_ = rect;
+  if (!keeping_) SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+namespace {
+
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+}  // namespace
+
+bool SdlCanvas::Drawn::sameAs(const Drawn& o) const {
+  return kind == o.kind && picture == o.picture && cell == o.cell && at.x == o.at.x &&
+         at.y == o.at.y && scale == o.scale && alpha == o.alpha && font == o.font &&
+         size == o.size && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+         color.a == o.color.a && text == o.text && clipped == o.clipped &&
+         (!clipped || clip == o.clip);
 }
 
 void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double scale,
                           double alpha) {
   if (clipEmpty_ || !(alpha > 0) || !(scale > 0)) return;
+  if (!keeping_) {
+    drawImageNow(picture, cellIndex, anchor, scale, alpha);
+    return;
+  }
+  Drawn d;
+  d.kind = Drawn::Kind::image;
+  d.picture = picture;
+  d.cell = cellIndex;
+  d.at = anchor;
+  d.scale = scale;
+  d.alpha = alpha;
+  // Where it may put pixels, with a margin for the rounding of resized copies.
+  if (Sheet* s = sheet(picture);
+      s != nullptr && cellIndex >= 0 && cellIndex < static_cast<int>(s->cells.size())) {
+    const Cell& cell = s->cells[cellIndex];
+    const double ratio = scale / s->scale;
+    const double left = anchor.x - cell.anchorX * ratio, top = anchor.y - cell.anchorY * ratio;
+    const int x = static_cast<int>(std::floor(std::max(left, -1e6))) - 2;
+    const int y = static_cast<int>(std::floor(std::max(top, -1e6))) - 2;
+    d.box = {x, y, static_cast<int>(std::ceil(std::min(cell.rect.w * ratio, 1e6))) + 5,
+             static_cast<int>(std::ceil(std::min(cell.rect.h * ratio, 1e6))) + 5};
+  }
+  record(std::move(d));
+}
+
+void SdlCanvas::record(Drawn d) {
+  d.clipped = clipped_;
+  if (clipped_) {
+    d.clip = clip_;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&d.box, &clip_, &inside)) inside = {};
+    d.box = inside;
+  }
+  picture_.push_back(std::move(d));
+}
+
+// Compares this picture with the one on the screen and draws it again only
+// inside the rectangles where the two differ: every command whose place or
+// look changed, in either picture, and every cell that was scaled by the
+// renderer (it is now drawn sharp).
+void SdlCanvas::drawChanges() {
+  const SDL_Rect screen{0, 0, static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight())};
+  const bool sameBackdrop = clearColor_.r == shownColor_.r && clearColor_.g == shownColor_.g &&
+                            clearColor_.b == shownColor_.b && clearColor_.a == shownColor_.a;
+  std::vector<SDL_Rect> changed;
+  if (whole_ || !sameBackdrop || !(screen == shownScreen_)) {
+    changed.push_back(screen);
+  } else {
+    const auto mark = [&changed](const SDL_Rect& box) {
+      if (box.w > 0 && box.h > 0) changed.push_back(box);
+    };
+    const std::size_t count = std::max(picture_.size(), shown_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      const bool inBoth = i < picture_.size() && i < shown_.size();
+      if (inBoth && picture_[i].sameAs(shown_[i]) && !shown_[i].standIn) continue;
+      if (i < picture_.size()) mark(picture_[i].box);
+      if (i < shown_.size()) mark(shown_[i].box);
+    }
+    // Overlapping rectangles become one; past half the screen, all of it.
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t i = 0; i < changed.size() && !merged; ++i) {
+        for (std::size_t j = i + 1; j < changed.size(); ++j) {
+          if (!SDL_HasIntersection(&changed[i], &changed[j])) continue;
+          changed[i] = united(changed[i], changed[j]);
+          changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+      }
+    }
+    long total = 0;
+    for (SDL_Rect& r : changed) {
+      SDL_Rect inside{};
+      if (!SDL_IntersectRect(&r, &screen, &inside)) inside = {};
+      r = inside;
+      total += area(r);
+    }
+    if (2 * total > area(screen)) changed.assign(1, screen);
+  }
+
+  for (const SDL_Rect& region : changed) {
+    if (region.w <= 0 || region.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    SDL_RenderFillRect(renderer_, &region);
+    for (Drawn& d : picture_) {
+      SDL_Rect limit = region;
+      if (d.clipped && !SDL_IntersectRect(&d.clip, &region, &limit)) continue;
+      if (!SDL_HasIntersection(&d.box, &limit)) continue;
+      SDL_RenderSetClipRect(renderer_, &limit);
+      if (d.kind == Drawn::Kind::image) {
+        d.standIn = drawImageNow(d.picture, d.cell, d.at, d.scale, d.alpha) || d.standIn;
+      } else {
+        drawTextNow(d.font, d.size, d.color, d.text, d.at.x, d.at.y);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  shown_.swap(picture_);
+  shownColor_ = clearColor_;
+  shownScreen_ = screen;
+  whole_ = false;
+}
+
+bool SdlCanvas::drawImageNow(Picture picture, int cellIndex, Point anchor, double scale,
+                             double alpha) {
   Sheet* s = sheet(picture);
-  if (s == nullptr) return;
+  if (s == nullptr) return false;
   if (cellIndex < 0 || cellIndex >= static_cast<int>(s->cells.size()) ||
       s->cells[cellIndex].rect.w <= 0) {
     warnOnce("no cell " + std::to_string(cellIndex) + " in pictures/" +
              std::string(assetName(picture)) + ".json");
-    return;
+    return false;
   }
   Cell& cell = s->cells[cellIndex];
   const double ratio = scale / s->scale;  // device pixels per baked pixel
@@ -151,13 +347,13 @@ void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double s
   const std::uint8_t a = opacity(alpha);
 
   if (key == kScaleSteps) {
-    SDL_Texture* texture = baseTexture(*s, cell);
-    if (texture == nullptr) return;
+    SDL_Texture* texture = baseTexture(*s, cell, true);
+    if (texture == nullptr) return false;
     const SDL_Rect to{rounded(anchor.x - cell.anchorX), rounded(anchor.y - cell.anchorY),
                       cell.rect.w, cell.rect.h};
     SDL_SetTextureAlphaMod(texture, a);
     SDL_RenderCopy(renderer_, texture, nullptr, &to);
-    return;
+    return false;
   }
   if (key > 0) {
     const Scaled copy = scaledCell(*s, cell, key);
@@ -168,11 +364,11 @@ void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double s
                         rounded(anchor.y - cell.anchorY * fy), copy.width, copy.height};
       SDL_SetTextureAlphaMod(copy.texture, a);
       SDL_RenderCopy(renderer_, copy.texture, nullptr, &to);
-      return;
+      return false;
     }
   }
-  SDL_Texture* texture = baseTexture(*s, cell);
-  if (texture == nullptr) return;
+  SDL_Texture* texture = baseTexture(*s, cell, false);
+  if (texture == nullptr) return false;
   drewStandIns_ = true;
   const SDL_FRect to{static_cast<float>(anchor.x - cell.anchorX * ratio),
                      static_cast<float>(anchor.y - cell.anchorY * ratio),
@@ -180,6 +376,7 @@ void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double s
                      static_cast<float>(cell.rect.h * ratio)};
   SDL_SetTextureAlphaMod(texture, a);
   SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+  return true;
 }
 
 SdlCanvas::Sheet* SdlCanvas::sheet(Picture picture) {
@@ -198,13 +395,14 @@ SDL_Surface* SdlCanvas::decoded(Sheet& s) {
   const auto picture = static_cast<Picture>(&s - sheets_.data());
   const std::string path =
       assetFolder_ + "/pictures/" + std::string(assetName(picture)) + kSheetExtension;
+  // A sheet decoded before has its size known: room is made first.
+  trimDecoded(s, static_cast<long>(s.width) * s.height * 4);
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) {
     warnOnce("cannot load " + path + ": " + IMG_GetError());
     return nullptr;
   }
-  s.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+  s.surface = asArgb(loaded);
   // The cells were laid out on the sheet as first decoded; a file that has
   // since changed size is not read from.
   if (s.surface != nullptr && s.width > 0 &&
@@ -213,8 +411,30 @@ SDL_Surface* SdlCanvas::decoded(Sheet& s) {
     SDL_FreeSurface(s.surface);
     s.surface = nullptr;
   }
-  if (s.surface != nullptr) s.width = s.surface->w, s.height = s.surface->h;
+  if (s.surface == nullptr) return nullptr;
+  s.width = s.surface->w, s.height = s.surface->h;
+  ++s.decodes;
+  trimDecoded(s, bytesOf(s.surface));
+  decodedBytes_ += bytesOf(s.surface);
   return s.surface;
+}
+
+void SdlCanvas::freeDecoded(Sheet& s) {
+  decodedBytes_ -= bytesOf(s.surface);
+  SDL_FreeSurface(s.surface);
+  s.surface = nullptr;
+}
+
+void SdlCanvas::trimDecoded(const Sheet& keep, long incoming) {
+  while (decodedBytes_ + incoming > kDecodedBudget) {
+    Sheet* oldest = nullptr;
+    for (Sheet& s : sheets_) {
+      if (&s == &keep || s.surface == nullptr) continue;
+      if (oldest == nullptr || s.lastDecoded < oldest->lastDecoded) oldest = &s;
+    }
+    if (oldest == nullptr) return;
+    freeDecoded(*oldest);
+  }
 }
 
 bool SdlCanvas::loadSheet(Picture picture, Sheet& s) {
@@ -249,9 +469,19 @@ bool SdlCanvas::loadSheet(Picture picture, Sheet& s) {
   return true;
 }
 
-SDL_Texture* SdlCanvas::baseTexture(Sheet& s, Cell& cell) {
+SDL_Texture* SdlCanvas::baseTexture(Sheet& s, Cell& cell, bool all) {
   if (cell.base != nullptr) return cell.base;
   if (decoded(s) == nullptr) return nullptr;
+  if (all && s.decodes >= 2) {  // as for resized copies
+    for (Cell& other : s.cells) {
+      if (other.rect.w > 0 && &other != &cell) makeBase(s, other);
+    }
+  }
+  return makeBase(s, cell);
+}
+
+SDL_Texture* SdlCanvas::makeBase(Sheet& s, Cell& cell) {
+  if (cell.base != nullptr) return cell.base;
   cell.base = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                 cell.rect.w, cell.rect.h);
   if (cell.base == nullptr) return nullptr;
@@ -285,16 +515,32 @@ SdlCanvas::Scaled SdlCanvas::scaledCell(Sheet& s, Cell& cell, int key) {
     return {};
   }
 
+  if (decoded(s) == nullptr) return {};
+  const Scaled made = makeCopy(s, cell, key, frame_);
+  // A sheet decoded again for this scale shows its cells over time (an
+  // animation, a bar): all of them are made now, and its pixels let go.
+  if (made.texture != nullptr && s.decodes >= 2) {
+    for (Cell& other : s.cells) {
+      if (other.rect.w <= 0 || &other == &cell) continue;
+      const bool has = std::any_of(other.scaled.begin(), other.scaled.end(),
+                                   [key](const Scaled& copy) { return copy.key == key; });
+      if (!has) makeCopy(s, other, key, frame_ - 1);
+    }
+  }
+  trimScaled();
+  return made;
+}
+
+SdlCanvas::Scaled SdlCanvas::makeCopy(Sheet& s, Cell& cell, int key, long used) {
   const double ratio = static_cast<double>(key) / kScaleSteps;
   const long width = std::max(1L, std::lround(cell.rect.w * ratio));
   const long height = std::max(1L, std::lround(cell.rect.h * ratio));
   if (width > kMaxResizedSide || height > kMaxResizedSide) return {};
-  if (decoded(s) == nullptr) return {};
   SDL_Surface* pixels =
       scaleCell(s.surface, cell.rect, static_cast<int>(width), static_cast<int>(height));
   if (pixels == nullptr) return {};
   Scaled copy{key, SDL_CreateTextureFromSurface(renderer_, pixels), static_cast<int>(width),
-              static_cast<int>(height), frame_};
+              static_cast<int>(height), used};
   SDL_FreeSurface(pixels);
   if (copy.texture == nullptr) return {};
   SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
@@ -309,7 +555,6 @@ SdlCanvas::Scaled SdlCanvas::scaledCell(Sheet& s, Cell& cell, int key) {
   }
   cell.scaled.push_back(copy);
   scaledPixels_ += width * height;
-  trimScaled();
   return copy;
 }
 
@@ -351,16 +596,9 @@ void SdlCanvas::releaseIdle() {
   for (Sheet& s : sheets_) {
     // A sheet that failed to load stays failed, so that it is not read again.
     if (!s.loaded || s.failed) continue;
-    if (s.lastDrawn >= frame_ - kIdlePictures) {
-      // The decoded sheet is only read to make a cell's texture or copy.
-      if (s.lastDecoded < frame_ - kDecodedPictures) {
-        SDL_FreeSurface(s.surface);
-        s.surface = nullptr;
-      }
-      continue;
-    }
+    if (s.lastDrawn >= frame_ - kIdlePictures) continue;
     for (Cell& cell : s.cells) releaseCell(cell);
-    SDL_FreeSurface(s.surface);
+    freeDecoded(s);
     s = Sheet{};
   }
 }
@@ -368,6 +606,10 @@ void SdlCanvas::releaseIdle() {
 bool SdlCanvas::holds(Picture picture) const {
   const Sheet& s = sheets_.at(static_cast<std::size_t>(picture));
   return s.loaded && !s.failed;
+}
+
+int SdlCanvas::decodes(Picture picture) const {
+  return sheets_.at(static_cast<std::size_t>(picture)).decodes;
 }
 
 void SdlCanvas::dropTextures() {
@@ -378,6 +620,7 @@ void SdlCanvas::dropTextures() {
   for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
   texts_.clear();
   textIndex_.clear();
+  invalidate();
 }
 
 const SdlCanvas::OpenFont* SdlCanvas::font(Font which, double size) {
@@ -449,6 +692,26 @@ const SdlCanvas::RenderedText* SdlCanvas::renderedText(Font which, double size, 
 void SdlCanvas::drawText(Font which, double size, Color color, std::string_view text, double x,
                          double y) {
   if (clipEmpty_ || text.empty() || color.a == 0) return;
+  if (!keeping_) {
+    drawTextNow(which, size, color, text, x, y);
+    return;
+  }
+  Drawn d;
+  d.kind = Drawn::Kind::text;
+  d.font = which;
+  d.size = size;
+  d.color = color;
+  d.text = std::string(text);
+  d.at = {x, y};
+  if (const RenderedText* rendered = renderedText(which, size, color, text)) {
+    d.box = {rounded(x) - 1, rounded(y) - rendered->lift - 1, rendered->width + 2,
+             rendered->height + 2};
+  }
+  record(std::move(d));
+}
+
+void SdlCanvas::drawTextNow(Font which, double size, Color color, std::string_view text, double x,
+                            double y) {
   const RenderedText* rendered = renderedText(which, size, color, text);
   if (rendered == nullptr) return;
   const SDL_Rect to{rounded(x), rounded(y) - rendered->lift, rendered->width, rendered->height};
@@ -457,10 +720,19 @@ void SdlCanvas::drawText(Font which, double size, Color color, std::string_view 
 }
 
 TextSize SdlCanvas::measureText(Font which, double size, std::string_view text) {
+  // A screen lays out its texts for every picture it builds, drawn or not:
+  // the widths are kept rather than shaped again each time.
+  std::string key =
+      std::to_string(static_cast<int>(which)) + ' ' + std::to_string(pixelSize(size)) + ' ';
+  key.append(text);
+  const auto found = widths_.find(key);
+  if (found != widths_.end()) return {found->second, static_cast<double>(pixelSize(size))};
   const OpenFont* f = font(which, size);
   if (f == nullptr) return {};
   int width = 0, height = 0;
   if (!text.empty()) TTF_SizeUTF8(f->font, std::string(text).c_str(), &width, &height);
+  if (widths_.size() >= kMaxWidths) widths_.clear();
+  widths_.emplace(std::move(key), static_cast<double>(width));
   return {static_cast<double>(width), static_cast<double>(pixelSize(size))};
 }
 

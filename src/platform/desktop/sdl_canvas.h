@@ -1,8 +1,10 @@
 // The canvas on an SDL renderer (accelerated or software). Pictures are the
 // baked sheets of the asset folder, decoded when first drawn; a sheet not drawn
 // for kIdlePictures pictures is let go with its textures and resized cells, and
-// decoded again when next drawn. A sheet in use keeps its decoded pixels only
-// while new cells are being made from them. A cell is
+// decoded again when next drawn. A sheet's decoded pixels are kept only for
+// the picture that makes cells from them; a sheet that has to be decoded
+// again for a scale (an animation, a bar) then makes all its cells at that
+// scale, so that it is decoded at most twice. A cell is
 // resized once for each scale it is shown at and then copied pixel for pixel,
 // which keeps drawing cheap on the software renderer. A cell whose scale
 // changes from picture to picture (a zoom, a pulse) is scaled by the renderer
@@ -56,11 +58,20 @@ class SdlCanvas final : public Canvas {
   // Forgets every texture (the renderer lost them); they are made again when drawn.
   void dropTextures();
 
+  // For a renderer that keeps its picture from one present to the next (SDL's
+  // software renderer on a window does): each picture is then drawn only
+  // where it differs from the one shown, at present(). Off by default.
+  void keepPicture(bool keep);
+  // The next picture is drawn whole (the window was uncovered or resized).
+  void invalidate();
+
   // How many pictures (clear() calls) a sheet is kept without being drawn:
   // ten seconds at sixty pictures a second.
   static constexpr long kIdlePictures = 600;
   // Whether `picture`'s sheet is decoded and held now.
   bool holds(Picture picture) const;
+  // How often the sheet's pixels were decoded since it was last let go.
+  int decodes(Picture picture) const;
 
  private:
   struct Scaled {
@@ -83,7 +94,8 @@ class SdlCanvas final : public Canvas {
   struct Sheet {
     bool loaded = false;
     bool failed = false;
-    SDL_Surface* surface = nullptr;  // ARGB8888, to make cells from; let go when idle
+    SDL_Surface* surface = nullptr;  // ARGB8888 words, to make cells from, within one picture
+    int decodes = 0;                 // how often `surface` was decoded
     int width = 0, height = 0;       // the sheet's size as first decoded
     double scale = 1;                // baked pixels per stage unit
     std::vector<Cell> cells;
@@ -97,13 +109,46 @@ class SdlCanvas final : public Canvas {
     int lift = 0;
   };
 
+  // One command of a kept picture, with the device rectangle it may touch.
+  struct Drawn {
+    enum class Kind { image, text } kind = Kind::image;
+    Picture picture{};
+    int cell = 0;
+    Point at{};
+    double scale = 0;
+    double alpha = 0;
+    Font font{};
+    double size = 0;
+    Color color{};
+    std::string text;
+    bool clipped = false;
+    SDL_Rect clip{};
+    SDL_Rect box{};
+    bool standIn = false;  // scaled by the renderer when last drawn
+    bool sameAs(const Drawn& other) const;
+  };
+  void record(Drawn drawn);
+  void drawChanges();
+  // Whether the cell was scaled by the renderer.
+  bool drawImageNow(Picture picture, int cell, Point anchor, double scale, double alpha);
+  void drawTextNow(Font font, double size, Color color, std::string_view text, double x, double y);
+
   Sheet* sheet(Picture picture);
   bool loadSheet(Picture picture, Sheet& sheet);
   // The sheet's pixels, decoded again if they were let go.
   SDL_Surface* decoded(Sheet& sheet);
-  SDL_Texture* baseTexture(Sheet& sheet, Cell& cell);
+  // The cell as baked; with `all`, a sheet decoded again makes every cell's.
+  SDL_Texture* baseTexture(Sheet& sheet, Cell& cell, bool all);
+  SDL_Texture* makeBase(Sheet& sheet, Cell& cell);
   // The cell resized to `key`, made now if need be; no texture when it is not kept.
   Scaled scaledCell(Sheet& sheet, Cell& cell, int key);
+  // Resizes the cell from the decoded sheet and keeps the copy, as drawn in
+  // picture `used`.
+  Scaled makeCopy(Sheet& sheet, Cell& cell, int key, long used);
+  void freeDecoded(Sheet& sheet);
+  // Lets go of other sheets' decoded pixels, least recently read first, until
+  // `incoming` more bytes fit the budget.
+  void trimDecoded(const Sheet& keep, long incoming);
   void trimScaled();
   void releaseCell(Cell& cell);
   // Lets go of the sheets that no picture drew from lately.
@@ -121,14 +166,26 @@ class SdlCanvas final : public Canvas {
   std::array<Sheet, kPictureCount> sheets_{};
   long frame_ = 0;  // counts clear()
   long scaledPixels_ = 0;
+  long decodedBytes_ = 0;
   bool pendingPresent_ = false;
   bool clipEmpty_ = false;
   bool drewStandIns_ = false;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+
+  bool keeping_ = false;
+  bool whole_ = true;
+  std::vector<Drawn> picture_;  // being drawn
+  std::vector<Drawn> shown_;    // on the screen
+  Color clearColor_{};
+  Color shownColor_{};
+  SDL_Rect shownScreen_{};
 
   std::map<std::pair<int, int>, OpenFont> fonts_;  // (font, line height in pixels)
   using TextList = std::list<std::pair<std::string, RenderedText>>;
   TextList texts_;  // most recently used first
   std::unordered_map<std::string, TextList::iterator> textIndex_;
+  std::unordered_map<std::string, double> widths_;  // measured lines, by font, size and text
   std::vector<std::string> warned_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,26 @@ constexpr double kWideHeight = 480;
 constexpr double kShareOfDisplay = 0.8;
 constexpr int kMinWidth = 320;
 constexpr int kMinHeight = 240;
+
+// Whether an OpenGL renderer draws on the processor (a display without a
+// graphics card, as a virtual one): SDL's own software renderer is far
+// cheaper there, since it keeps its picture and only what changed is drawn.
+bool rasterizesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  const std::string text(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (text.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -56,7 +77,16 @@ std::unique_ptr<Window> Window::open(const char* title, std::string& error) {
   SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer != nullptr && std::getenv("SDL_RENDER_DRIVER") == nullptr &&
+      rasterizesInSoftware(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  if (renderer == nullptr) {
+    // The window's pixels go straight to the display, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) {
     error = SDL_GetError();
     SDL_DestroyWindow(window);
