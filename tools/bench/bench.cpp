@@ -318,6 +318,61 @@ void BM_StillPausedBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_StillPausedBattle)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
+// The screens that stand still behind the player screen's buttons.
+Scene& behind(stage::Clip* library::PlayerScreenParts::*button, const char* what) {
+  auto* s = new Scene(kSeed, kWidth, kHeight);
+  s->player().pace();
+  s->player().tap(*(s->player().playerScreen()->*button), what);
+  return *s;
+}
+void BM_StillShop(benchmark::State& state) {
+  static Scene& scene = behind(&library::PlayerScreenParts::shop, "shop");
+  stillScreen(state, scene, "still shop");
+}
+BENCHMARK(BM_StillShop)->Iterations(240)->Unit(benchmark::kMicrosecond);
+
+void BM_StillAchievements(benchmark::State& state) {
+  static Scene& scene = behind(&library::PlayerScreenParts::achievements, "achievements");
+  stillScreen(state, scene, "still achievements");
+}
+BENCHMARK(BM_StillAchievements)->Iterations(240)->Unit(benchmark::kMicrosecond);
+
+// The main menu, whose banners wave: every frame's tick and draw, on a canvas
+// that draws each changed picture whole and on one that keeps its picture and
+// draws only where it changed, as the desktop program's software renderer does.
+void movingMenu(benchmark::State& state, bool keep, const std::string& name) {
+  Target target;
+  target.canvas().keepPicture(keep);
+  player::MemoryStorage storage;
+  player::QuietParts parts(storage, kSeed);
+  Game game(parts.platform());
+  game.resize(kWidth, kHeight);
+  game.start();
+  game.activated();
+  for (int i = 0; i < 200; ++i) game.frame();  // the intro, and the menu's buttons drop in
+  game.draw(target.canvas(), true);
+  long draws = 0, count = 0;
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    game.frame();
+    draws += game.draw(target.canvas()) ? 1 : 0;
+    total += seconds(Clock::now() - start);
+    ++count;
+  }
+  state.counters["draws"] = static_cast<double>(draws);
+  report(state, name, total, count);
+  figures()[name + " draws"] = static_cast<double>(draws);
+}
+void BM_MainMenuWhole(benchmark::State& state) {
+  movingMenu(state, false, "main menu, drawn whole");
+}
+BENCHMARK(BM_MainMenuWhole)->Iterations(240)->Unit(benchmark::kMicrosecond);
+void BM_MainMenuChanges(benchmark::State& state) {
+  movingMenu(state, true, "main menu, changes drawn");
+}
+BENCHMARK(BM_MainMenuChanges)->Iterations(240)->Unit(benchmark::kMicrosecond);
+
 // From nothing to the first picture, as the desktop program starts: SDL's
 // video and sound, the fonts, the canvas, the game built and started, its
 // first picture drawn and presented.
@@ -421,7 +476,9 @@ void summary() {
                 f.at("reference") * 1e6);
     line("  drawn / reference", f.at("draw") / f.at("reference"), 2, "x ", 1);
   }
-  for (const char* still : {"still player screen", "still paused battle"}) {
+  for (const char* still :
+       {"still player screen", "still shop", "still achievements", "still paused battle",
+        "main menu, drawn whole", "main menu, changes drawn"}) {
     const std::string draws = std::string(still) + " draws";
     if (!has(draws.c_str())) continue;
     std::printf("%-44s %10.0f draws in 240 frames, %.2f us a frame: %.3f%% of a core at 24/s\n",
