@@ -179,7 +179,7 @@ def emblem_mayhem() -> str:
 
 def tab() -> str:
     """The parchment tab above the difficulty button, pinned to its top edge."""
-    W, H = 124, 28
+    W, H = 150, 30
     x0, y0 = -W / 2, -H / 2
     return (
         '<g data-cell="tab" data-anchor="0 0">'

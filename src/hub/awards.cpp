@@ -8,7 +8,9 @@ namespace {
 
 constexpr double kPopupSpacing = 24;  // frames between two pop-ups
 constexpr double kPopupRowHeight = 50;
-constexpr double kPopupRowsEnd = 200;  // four rows: 0, 50, 100, 150
+constexpr double kPopupRowsEnd = 200;  // four rows
+// The first row hangs this far below the screen's top edge, the others below it.
+constexpr double kPopupTop = 8;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void game_mc_1::showAchievements() {
       if (showAchievementY >= kPopupRowsEnd) showAchievementY = 0;
       const auto& popup = showArray[static_cast<std::size_t>(currentAchievementDisplay)];
       popup->x = showAchievementX;
-      popup->y = showAchievementY;
+      popup->y = kPopupTop + showAchievementY;
       showAchievementY += kPopupRowHeight;
       popup->loadIt();
       addChild(popup);

@@ -9,7 +9,8 @@
 namespace varnholt {
 namespace {
 
-constexpr Point kWarningPlace{-210, -110};
+// The warning hangs clear of the title, over the captions of the buttons below.
+constexpr Point kWarningPlace{-210, -74};
 
 }  // namespace
 

@@ -67,12 +67,11 @@ constexpr double kDimPatchWidth = 287;
 // button, the lumber counter and the strength bar.
 constexpr double kControlsTop = 414;
 
-// Where the letters of the text font's line stand: its capitals' middle lies
-// this far below the top of a line, as a share of the size. The title font's
-// lies higher.
-constexpr double kTextCapMiddle = 0.86;
+// Where the letters of a line stand: the title font's capitals have their
+// middle this far below the top of a line, as a share of the size.
 constexpr double kTitleCapMiddle = 0.603;
-// A figure's ink stands a little above the middle of its line.
+// The text font's ink, figures and small letters alike, stands a little above
+// the middle of its line.
 constexpr double kInkMiddle = 0.44;
 
 // A text area of one line whose letters have their middle at `middleY`.
@@ -547,12 +546,12 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
   gold.color = textStyle(TextKind::title).color;
   const TextStyle goldBack = sized(shadowStyle(TextKind::number, Align::left), kRewardSize);
   placePair(screen, parts.reward, parts.rewardShadow, 1, 1,
-            lineArea(kRewardRow.x, kRewardRow.w, kRewardMiddleY, kRewardSize, kTextCapMiddle), gold,
+            lineArea(kRewardRow.x, kRewardRow.w, kRewardMiddleY, kRewardSize, kInkMiddle), gold,
             goldBack);
   const TextStyle time = textStyle(TextKind::body, Align::center, false, Ground::dark);
   const TextStyle timeBack = shadowStyle(TextKind::body, Align::center, false, Ground::dark);
   placePair(screen, parts.timer, parts.timerShadow, 1, 1,
-            lineArea(kTimerRow.x, kTimerRow.w, kTimerMiddleY, time.size, kTextCapMiddle), time,
+            lineArea(kTimerRow.x, kTimerRow.w, kTimerMiddleY, time.size, kInkMiddle), time,
             timeBack);
   placeButton(screen, parts.exit, 1, 1, ButtonLook{ButtonKind::medium, "Exit", ButtonIcon::back},
               kLeaveAt);

@@ -262,8 +262,10 @@ void dressMap(Clip& map, MapParts& parts) {
   const Rect buttonBox = buttonArea(plain, kDifficultyButtonCentre);
   const Point tab{kDifficultyButtonCentre.x, buttonBox.y - 12};
   map.art(1, 1, Art{Picture::mapPanel, kTabCell, tab});
-  fixedText(map, 1, 1, Rect{tab.x - 60, tab.y - 13, 120, 22}, TextKind::body, stage::Align::center,
-            Ground::usual, "Difficulty");
+  // In the title font, dark on the parchment, its capitals' middle on the
+  // middle of what shows of the tab above the board.
+  fixedText(map, 1, 1, Rect{tab.x - 72, tab.y - 13, 144, 24}, TextKind::label, stage::Align::center,
+            Ground::light, "Difficulty");
   map.place<Clip>(parts.difficultyButton, 1, 1, [&stage, buttonBox] {
     auto button = stage.make<Clip>();
     button->name = "difficultyButton";

@@ -247,7 +247,7 @@ TEST_F(Looks, PlayerScreenButtonsStandClearOfEachOtherAndOfThePopUps) {
   expectInside(kBackdrop, artArea(*screen), "the backdrop");
   const std::vector<Clip*> buttons{parts.testRestart,  parts.map,        parts.shop,
                                    parts.achievements, parts.mobileLink, parts.sponsor_btn};
-  constexpr Rect kAwardRows{0, 0, 290, 200};
+  constexpr Rect kAwardRows{0, 0, 290, 208};  // four rows from 8 units down
   constexpr Rect kCounters{480, 0, 160, 100};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     ASSERT_NE(buttons[i], nullptr) << "button " << i;
