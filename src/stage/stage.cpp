@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "stage/internal.h"
@@ -264,17 +265,10 @@ void Stage::freeDeadHooks() {
   m.deadHooks = false;
   std::vector<std::shared_ptr<Clip::Hook>> dead;
   for (auto* list : {&m.enterFrame, &m.focusLost}) {
-    // The live keep their order; the dead keep theirs in `dead`.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      std::shared_ptr<Clip::Hook>& hook = (*list)[i];
-      if (!hook->live) {
-        dead.push_back(std::move(hook));
-      } else if (kept++ != i) {
-        (*list)[kept - 1] = std::move(hook);
-      }
-    }
-    list->resize(kept);
+    const auto keep = std::stable_partition(list->begin(), list->end(),
+                                            [](const auto& hook) { return hook->live; });
+    std::move(keep, list->end(), std::back_inserter(dead));
+    list->erase(keep, list->end());
   }
   // `dead` goes last: the handlers' captures may hold clips.
 }
