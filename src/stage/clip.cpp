@@ -418,9 +418,10 @@ void Clip::unhook(Event event, std::string_view handlerName) {
     broadcast_.erase(it);
     hook->live = false;
     --stage.liveHooks_;
+    const bool alone = !stage.impl_->deadHooks;  // no other dead hook waits
     stage.impl_->deadHooks = true;
     const ClipPtr holder = std::move(hook->holder);
-    stage.freeDeadHooks();
+    stage.freeDeadHooks(alone ? hook : nullptr);
     return;  // `holder` may have been the last hold on this clip
   }
   auto& list = hooksFor(event);

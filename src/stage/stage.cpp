@@ -259,10 +259,22 @@ void Stage::broadcast(Event event, std::uint64_t olderThan) {
   freeDeadHooks();
 }
 
-void Stage::freeDeadHooks() {
+void Stage::freeDeadHooks(const Clip::Hook* only) {
   Impl& m = *impl_;
   if (m.broadcasting > 0 || !m.deadHooks) return;
   m.deadHooks = false;
+  if (only) {
+    // The lists stand in the order of hooking, which is the order of serials.
+    auto& list = only->event == Event::enterFrame ? m.enterFrame : m.focusLost;
+    const auto at = std::lower_bound(list.begin(), list.end(), only->serial,
+                                     [](const std::shared_ptr<Clip::Hook>& hook,
+                                        std::uint64_t serial) { return hook->serial < serial; });
+    if (at != list.end() && at->get() == only) {
+      const std::shared_ptr<Clip::Hook> dead = std::move(*at);
+      list.erase(at);
+      return;
+    }
+  }
   std::vector<std::shared_ptr<Clip::Hook>> dead;
   for (auto* list : {&m.enterFrame, &m.focusLost}) {
     const auto keep = std::stable_partition(list->begin(), list->end(),

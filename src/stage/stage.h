@@ -156,7 +156,9 @@ class Stage {
   void deliver(Clip& clip, Event event);
   void runScript(Clip& clip, int frame);
   void endPress();
-  void freeDeadHooks();
+  // Frees the hooks marked dead, unless a broadcast is under way. `only`, if
+  // given, is the one dead hook there is: it is found by its serial.
+  void freeDeadHooks(const Clip::Hook* only = nullptr);
   bool inTree(const Clip& clip) const;
   static Clip* hit(const Clip& clip, Point at);
   static void collectFocus(const Clip& clip, std::vector<Clip*>& into);

@@ -33,7 +33,14 @@ void Defender::stopDefence(stage::Clip& listener) {
 // A dead unit fails the health test before its body is looked at: the body
 // of a unit that has died may have left the field.
 bool Defender::inReach(const Unit& unit) const {
-  return rangeBox && inReach(unit, stage::OverlapProbe(*rangeBox, units().hub()));
+  return rangeBox && inReach(unit, stage::OverlapProbe(*rangeBox, searchSpace()));
+}
+
+// Castles stand on the controller with the units, towers beside it: the units
+// and a tower meet on the hub.
+const stage::Clip& Defender::searchSpace() const {
+  const Battlefield& field = units();
+  return parent() == &field ? static_cast<const stage::Clip&>(field) : field.hub();
 }
 
 bool Defender::inReach(const Unit& unit, const stage::OverlapProbe& reach) {
@@ -45,8 +52,7 @@ bool Defender::inReach(const Unit& unit, const stage::OverlapProbe& reach) {
 // ones are; the attack takes over from the next frame on.
 void Defender::findUnits(stage::Clip& listener, levels::Side enemy) {
   if (units().hub().gameStatus != GameStatus::running || health <= 0 || !rangeBox) return;
-  // Castles stand on the controller, towers beside it: both under the hub.
-  const stage::OverlapProbe reach(*rangeBox, units().hub());
+  const stage::OverlapProbe reach(*rangeBox, searchSpace());
   const std::vector<unitRecord>& enemies = units().unitsOf(enemy);
   for (const std::size_t i : units().contenders(enemy)) {
     const Unit* unit = enemies[i].name.get();

@@ -104,6 +104,7 @@ class Defender : public Structure {
   void attackUnits(stage::Clip& listener, levels::Side enemy);
   bool inReach(const Unit& unit) const;
   static bool inReach(const Unit& unit, const stage::OverlapProbe& reach);
+  const stage::Clip& searchSpace() const;
 };
 
 }  // namespace varnholt
