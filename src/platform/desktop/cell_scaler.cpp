@@ -52,9 +52,8 @@ struct Premultiplied {
   float a, r, g, b;
 };
 
-std::uint8_t toByte(float v) {
-  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-}
+// Sums of non-negative weights are never below 0: rounding is adding a half.
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::min(v, 255.0f) + 0.5f); }
 
 }  // namespace
 

@@ -25,7 +25,7 @@ constexpr std::size_t kCopiesPerCell = 4;
 // A cell keeps track of this many scales that it was lately shown at uncached.
 constexpr std::size_t kMissesPerCell = 4;
 // Resized copies beyond this many pixels give way, least recently drawn first.
-constexpr long kResizedPixelBudget = 48L << 20;
+constexpr long kResizedPixelBudget = 12L << 20;
 // The largest resized copy; larger cells are scaled by the renderer.
 constexpr int kMaxResizedSide = 8192;
 constexpr std::size_t kMaxTexts = 512;
@@ -472,7 +472,10 @@ bool SdlCanvas::loadSheet(Picture picture, Sheet& s) {
 SDL_Texture* SdlCanvas::baseTexture(Sheet& s, Cell& cell, bool all) {
   if (cell.base != nullptr) return cell.base;
   if (decoded(s) == nullptr) return nullptr;
-  if (all && s.decodes >= 2) {  // as for resized copies
+  const bool more =
+      all && s.decodes >= 2 &&
+      std::any_of(s.cells.begin(), s.cells.end(), [](const Cell& c) { return c.base != nullptr; });
+  if (more) {  // as for resized copies
     for (Cell& other : s.cells) {
       if (other.rect.w > 0 && &other != &cell) makeBase(s, other);
     }
@@ -516,15 +519,20 @@ SdlCanvas::Scaled SdlCanvas::scaledCell(Sheet& s, Cell& cell, int key) {
   }
 
   if (decoded(s) == nullptr) return {};
+  const auto hasKey = [key](const Cell& c) {
+    return std::any_of(c.scaled.begin(), c.scaled.end(),
+                       [key](const Scaled& copy) { return copy.key == key; });
+  };
+  // A sheet decoded again for a scale that other cells of it already show
+  // at brings up its cells over time (an animation, a bar): all of them are
+  // made now. A zoom, whose every scale is new, makes only what it shows.
+  const bool more = s.decodes >= 2 && std::any_of(s.cells.begin(), s.cells.end(), hasKey);
   const Scaled made = makeCopy(s, cell, key, frame_);
-  // A sheet decoded again for this scale shows its cells over time (an
-  // animation, a bar): all of them are made now, and its pixels let go.
-  if (made.texture != nullptr && s.decodes >= 2) {
+  if (made.texture != nullptr && more) {
     for (Cell& other : s.cells) {
-      if (other.rect.w <= 0 || &other == &cell) continue;
-      const bool has = std::any_of(other.scaled.begin(), other.scaled.end(),
-                                   [key](const Scaled& copy) { return copy.key == key; });
-      if (!has) makeCopy(s, other, key, frame_ - 1);
+      if (other.rect.w > 0 && &other != &cell && !hasKey(other)) {
+        makeCopy(s, other, key, frame_ - 1);
+      }
     }
   }
   trimScaled();
@@ -536,6 +544,11 @@ SdlCanvas::Scaled SdlCanvas::makeCopy(Sheet& s, Cell& cell, int key, long used) 
   const long width = std::max(1L, std::lround(cell.rect.w * ratio));
   const long height = std::max(1L, std::lround(cell.rect.h * ratio));
   if (width > kMaxResizedSide || height > kMaxResizedSide) return {};
+  // A cell larger than the whole picture is on its way through a zoom: it
+  // is scaled by the renderer rather than kept at a size it never rests at.
+  if (static_cast<double>(width) * static_cast<double>(height) > pixelWidth() * pixelHeight()) {
+    return {};
+  }
   SDL_Surface* pixels =
       scaleCell(s.surface, cell.rect, static_cast<int>(width), static_cast<int>(height));
   if (pixels == nullptr) return {};
