@@ -8,9 +8,7 @@ namespace {
 
 constexpr double kPopupSpacing = 24;  // frames between two pop-ups
 constexpr double kPopupRowHeight = 50;
-constexpr double kPopupRowsEnd = 200;  // four rows
-// The first row hangs this far below the screen's top edge, the others below it.
-constexpr double kPopupTop = 8;
+constexpr double kPopupRowsEnd = 200;  // four rows: 0, 50, 100, 150
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void game_mc_1::showAchievements() {
       if (showAchievementY >= kPopupRowsEnd) showAchievementY = 0;
       const auto& popup = showArray[static_cast<std::size_t>(currentAchievementDisplay)];
       popup->x = showAchievementX;
-      popup->y = kPopupTop + showAchievementY;
+      popup->y = showAchievementY;
       showAchievementY += kPopupRowHeight;
       popup->loadIt();
       addChild(popup);

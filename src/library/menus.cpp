@@ -161,11 +161,13 @@ constexpr std::array<const char*, 5> kQuestions{
 
 // --- The award pop-up -------------------------------------------------------------------
 
-constexpr Rect kRibbon{0, 0, 290, 48};  // as drawn in awardRibbon.py, from the pop-up's origin
-constexpr Point kRibbonMedal{32, 24};
+// The ribbon hangs a little below its row's top, so that the first row stands
+// clear of the screen's top edge.
+constexpr Rect kRibbon{0, 5, 290, 48};  // as drawn in awardRibbon.py, from the pop-up's origin
+constexpr Point kRibbonMedal{32, 29};
 // One or two lines of the text font, set on the ribbon's middle, between the
 // hems and clear of the swallow tail.
-constexpr Rect kAwardText{57, 9, 200, 32};
+constexpr Rect kAwardText{57, 14, 200, 32};
 constexpr double kAwardTextSize = 16;
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_F(Looks, PlayerScreenButtonsStandClearOfEachOtherAndOfThePopUps) {
   expectInside(kBackdrop, artArea(*screen), "the backdrop");
   const std::vector<Clip*> buttons{parts.testRestart,  parts.map,        parts.shop,
                                    parts.achievements, parts.mobileLink, parts.sponsor_btn};
-  constexpr Rect kAwardRows{0, 0, 290, 208};  // four rows from 8 units down
+  constexpr Rect kAwardRows{0, 0, 290, 204};  // four rows, each ribbon 5 below its top
   constexpr Rect kCounters{480, 0, 160, 100};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     ASSERT_NE(buttons[i], nullptr) << "button " << i;
@@ -340,8 +340,9 @@ TEST_F(Looks, AwardPopUpSlidesInRestsAndLeaves) {
   popup->gotoAndStop(40);
   EXPECT_TRUE(seen());
   EXPECT_EQ(parts.clip->bounds().x, 0);
-  EXPECT_GE(parts.clip->bounds().y, 150);
-  EXPECT_LE(parts.clip->bounds().bottom(), 150 + 48);
+  // Each ribbon hangs 5 units below its row's top and ends before the next one.
+  EXPECT_GE(parts.clip->bounds().y, 150 + 5);
+  EXPECT_LE(parts.clip->bounds().bottom(), 150 + 50 + 5);
   popup->gotoAndStop(kAwardPopupFrames);
   EXPECT_FALSE(seen());
 }

@@ -366,7 +366,7 @@ TEST_F(AwardPopups, APopupCarriesTheNameAndEndsAtItsLastFrame) {
   EXPECT_FALSE(hub().mainPersister->isHooked(stage::Event::enterFrame, "showAchievements"));
 }
 
-// Five at once: 24 frames apart, in the rows 8, 58, 108, 158 and 8 again; a
+// Five at once: 24 frames apart, in the rows 0, 50, 100, 150 and 0 again; a
 // counter past three goals queues them in rising order; the first has ended
 // when the fifth starts.
 TEST_F(AwardPopups, FivePaidAtOnceFollowOneAnotherInTheFourRows) {
@@ -381,7 +381,7 @@ TEST_F(AwardPopups, FivePaidAtOnceFollowOneAnotherInTheFourRows) {
   EXPECT_EQ(queued[2]->descriptionText, "Destroy a Tower");
   EXPECT_EQ(queued[3]->descriptionText, "Destroy 3 Towers");
   EXPECT_EQ(queued[4]->descriptionText, "Destroy 7 Towers");
-  const double rows[] = {8, 58, 108, 158, 8};
+  const double rows[] = {0, 50, 100, 150, 0};
   for (std::size_t i = 0; i < queued.size(); ++i) {
     SCOPED_TRACE(i);
     frames(23);
