@@ -274,6 +274,24 @@ TEST_F(CanvasTest, AnimationDecodesItsSheetTwiceAndDrawsTheSame) {
   EXPECT_FALSE(canvas_->drewStandIns());
 }
 
+// A cell shown at many times the picture's size (a window zooming in past
+// it) is scaled by the renderer in every picture, from one decode.
+TEST_F(CanvasTest, CellFarLargerThanThePictureIsScaledByTheRendererFromOneDecode) {
+  constexpr double kHuge = 60;  // 480 x 480 device pixels, over three times the picture
+  for (int i = 0; i < 4; ++i) {
+    canvas_->clear({0, 0, 0, 255});
+    canvas_->drawImage(Picture::introScene, 1, {160, 100}, kHuge, 1);
+    EXPECT_TRUE(canvas_->drewStandIns());
+  }
+  EXPECT_EQ(canvas_->decodes(Picture::introScene), 1);
+  // Its blue lower half covers the picture from x = 10 on; its green half
+  // lies above the picture.
+  const std::vector<std::uint32_t> drawn = pixels();
+  EXPECT_EQ(drawn[100 * kWidth + 5], 0xff000000u);
+  EXPECT_EQ(drawn[2 * kWidth + 20], kBlue);
+  EXPECT_EQ(drawn[190 * kWidth + 300], kBlue);
+}
+
 // A canvas that keeps its picture draws again only where the next picture
 // differs, and ends on the same pixels as one that draws it whole.
 TEST_F(CanvasTest, KeptPictureRedrawsOnlyChangesAndMatchesAWholeDrawing) {

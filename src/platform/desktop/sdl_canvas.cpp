@@ -26,8 +26,10 @@ constexpr std::size_t kCopiesPerCell = 4;
 constexpr std::size_t kMissesPerCell = 4;
 // Resized copies beyond this many pixels give way, least recently drawn first.
 constexpr long kResizedPixelBudget = 12L << 20;
-// The largest resized copy; larger cells are scaled by the renderer.
+// The largest resized copy, in pixels along a side and in pictures' worth of
+// pixels; larger cells are scaled by the renderer.
 constexpr int kMaxResizedSide = 8192;
+constexpr double kLargestCopy = 2;
 constexpr std::size_t kMaxTexts = 512;
 constexpr std::size_t kMaxFonts = 24;
 constexpr std::size_t kMaxWidths = 4096;
@@ -518,7 +520,11 @@ SdlCanvas::Scaled SdlCanvas::scaledCell(Sheet& s, Cell& cell, int key) {
     return {};
   }
 
-  if (decoded(s) == nullptr) return {};
+  const double ratio = static_cast<double>(key) / kScaleSteps;
+  if (!keepable(std::lround(cell.rect.w * ratio), std::lround(cell.rect.h * ratio)) ||
+      decoded(s) == nullptr) {
+    return {};
+  }
   const auto hasKey = [key](const Cell& c) {
     return std::any_of(c.scaled.begin(), c.scaled.end(),
                        [key](const Scaled& copy) { return copy.key == key; });
@@ -539,16 +545,20 @@ SdlCanvas::Scaled SdlCanvas::scaledCell(Sheet& s, Cell& cell, int key) {
   return made;
 }
 
+bool SdlCanvas::keepable(long width, long height) const {
+  // A copy of many times the picture's size is a zoom on its way through
+  // (a window flying in): the renderer scales it rather than it being kept
+  // at a size that it never rests at.
+  return width <= kMaxResizedSide && height <= kMaxResizedSide &&
+         static_cast<double>(width) * static_cast<double>(height) <=
+             kLargestCopy * pixelWidth() * pixelHeight();
+}
+
 SdlCanvas::Scaled SdlCanvas::makeCopy(Sheet& s, Cell& cell, int key, long used) {
   const double ratio = static_cast<double>(key) / kScaleSteps;
   const long width = std::max(1L, std::lround(cell.rect.w * ratio));
   const long height = std::max(1L, std::lround(cell.rect.h * ratio));
-  if (width > kMaxResizedSide || height > kMaxResizedSide) return {};
-  // A cell larger than the whole picture is on its way through a zoom: it
-  // is scaled by the renderer rather than kept at a size it never rests at.
-  if (static_cast<double>(width) * static_cast<double>(height) > pixelWidth() * pixelHeight()) {
-    return {};
-  }
+  if (!keepable(width, height)) return {};
   SDL_Surface* pixels =
       scaleCell(s.surface, cell.rect, static_cast<int>(width), static_cast<int>(height));
   if (pixels == nullptr) return {};

@@ -145,6 +145,7 @@ class SdlCanvas final : public Canvas {
   // Resizes the cell from the decoded sheet and keeps the copy, as drawn in
   // picture `used`.
   Scaled makeCopy(Sheet& sheet, Cell& cell, int key, long used);
+  bool keepable(long width, long height) const;
   void freeDecoded(Sheet& sheet);
   // Lets go of other sheets' decoded pixels, least recently read first, until
   // `incoming` more bytes fit the budget.
