@@ -135,8 +135,10 @@ Point Castle::arrowStart() const {
   return {hitBox->x + body.x + body.w / 2, hitBox->y + body.y + body.h / 2};
 }
 
+// The body's offset from the castle, counted from where the arrow starts.
 Point Castle::arrowEnd(const Unit& victim) const {
-  return {victim.movement->x - x, victim.movement->y - y};
+  const Point start = arrowStart();
+  return {start.x + victim.movement->x - x, start.y + victim.movement->y - y};
 }
 
 }  // namespace varnholt

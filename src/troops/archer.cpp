@@ -130,7 +130,9 @@ void Archer::checkAttack() {
 void Archer::holdAttackLoop() {
   Face* face = movement->face;
   if (face && face->currentFrame() == Face::kAttackFrame && face->attack) {
+    // Its first frame sends it on to the start frame and plays: stop it there.
     face->attack->gotoAndStop(1);
+    face->attack->stop();
   }
 }
 

@@ -414,6 +414,11 @@ TEST_F(Archers, BringingTheEnemyCastleDownEndsTheBattleOnce) {
     EXPECT_FALSE(a.movement->isHooked(Event::enterFrame, "battle"));
     EXPECT_FALSE(a.movement->isHooked(Event::enterFrame, "checkAttack"));
     EXPECT_FALSE(a.movement->face->isPlaying());
+    ASSERT_NE(a.movement->face->attack, nullptr);
+    EXPECT_FALSE(a.movement->face->attack->isPlaying());
+    const int held = a.movement->face->attack->currentFrame();
+    running(5);
+    EXPECT_EQ(a.movement->face->attack->currentFrame(), held);
     running(200);
     EXPECT_EQ(f.structureStatus[static_cast<std::size_t>(index)].name->health, 0);
     EXPECT_EQ(counter(Counter::castleKills), c.castleKills);

@@ -104,6 +104,11 @@ TEST_F(Castles, ShootTheFirstLivingEnemyInReachOnTheirClock) {
     }
     ASSERT_EQ(units->arrowsArray.size(), 1u);
     EXPECT_EQ(units->arrowsArray[0]->parent(), &castle(c.side));
+    // It flies from the middle of the castle's body by the target body's
+    // offset from the castle.
+    const Projectile& arrow = *units->arrowsArray[0];
+    EXPECT_EQ((Point{arrow.end_mc->x - arrow.start_mc->x, arrow.end_mc->y - arrow.start_mc->y}),
+              (Point{shot.movement->x - castle(c.side).x, shot.movement->y - castle(c.side).y}));
     // Faster and harder shots from the side's archer modifiers.
     units->modifiers(c.side).archerAttackSpeed = 3;
     units->modifiers(c.side).archerDamage = 1.2;
