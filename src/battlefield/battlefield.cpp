@@ -8,6 +8,7 @@
 #include "hub/hub.h"
 #include "library/battle_pictures.h"
 #include "library/level_art.h"
+#include "library/numbers.h"
 #include "platform/random.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
@@ -120,7 +121,7 @@ void Battlefield::setUp() {
 void Battlefield::lumberUpdater() {
   if (hub_.lumberCountTextArray.empty() || !hub_.lumberCountTextArray[0].name) return;
   lumberCountText& counter = *hub_.lumberCountTextArray[0].name;
-  const std::string shown = std::to_string(static_cast<long long>(std::floor(lumberTextCounter)));
+  const std::string shown = library::wholeNumber(std::floor(lumberTextCounter));
   counter.lumberText->setText(shown);
   counter.shadowText->setText(shown);
 }

@@ -9,6 +9,7 @@
 #include "hub/battle_rewards.h"
 #include "hub/hub.h"
 #include "hub/screen_host.h"
+#include "library/numbers.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
 #include "structures/upgrade_window.h"
@@ -39,8 +40,6 @@ Counter stockpileRow(const std::string& difficulty) {
   if (difficulty == "mayhem") return Counter::mayhemStockpile;
   return Counter::normalStockpile;
 }
-
-std::string whole(double value) { return std::to_string(static_cast<long long>(value)); }
 
 // Adds each of the battle's counters into the lifetime counter of its row.
 void mergeCounters(const Counters& battle, Counters& lifetime) {
@@ -118,10 +117,10 @@ void game_mc_1::battleVictory() {
 
   mergeCounters(level4Catcher, achievementCatcher);
 
-  screen->reward->setText(whole(reward));
-  screen->rewardShadow->setText(whole(reward));
+  screen->reward->setText(library::wholeNumber(reward));
+  screen->rewardShadow->setText(library::wholeNumber(reward));
   std::string time = "(";
-  time += whole(std::floor(clock / kFramesPerSecond));
+  time += library::wholeNumber(std::floor(clock / kFramesPerSecond));
   time += " Sec.)";
   screen->timer->setText(time);
   screen->timerShadow->setText(time);

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "library/numbers.h"
+
 namespace varnholt {
 namespace {
 
@@ -36,8 +38,6 @@ struct Group {
   std::string_view first = {};  // text of the first row, if it differs
   std::string_view last = {};   // text of the last row, if it differs
 };
-
-std::string goalText(double goal) { return std::to_string(static_cast<long long>(goal)); }
 
 const std::vector<Group>& groups() {
   static const std::vector<Goal> killGoals{{10, 5},     {30, 15},    {50, 25},     {100, 50},
@@ -176,7 +176,8 @@ std::vector<achievementRecord> freshAchievements() {
       } else if (i + 1 == group.goals.size() && !group.last.empty()) {
         name = group.last;
       } else {
-        name = std::string(group.before) + goalText(goal.number) + std::string(group.after);
+        name = std::string(group.before) + library::wholeNumber(goal.number) +
+               std::string(group.after);
       }
       const auto status = i == 0 ? AchievementStatus::open : AchievementStatus::closed;
       rows.push_back({std::move(name), group.type, goal.number, status, goal.award});

@@ -1,12 +1,10 @@
 #include "hub/prompt_window.h"
 
-#include <cmath>
-#include <sstream>
-
 #include "battlefield/battlefield.h"
 #include "battlefield/pickup.h"
 #include "hub/hub.h"
 #include "hub/main_menu.h"
+#include "library/numbers.h"
 #include "screens/tutorial.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
@@ -23,16 +21,6 @@ constexpr int kTowerFrame = 2;
 constexpr int kTrebuchetFrame = 3;
 constexpr int kLiveConfirm = 1;
 constexpr int kGreyedConfirm = 2;
-
-// A price as plain decimal text: 5 shows "5".
-std::string priceText(double price) {
-  if (price == std::floor(price) && std::abs(price) < 1e15) {
-    return std::to_string(static_cast<long long>(price));
-  }
-  std::ostringstream text;
-  text << price;
-  return text.str();
-}
 
 double battleLumber(const game_mc_1& hub) { return hub.units ? hub.units->lumberTextCounter : 0; }
 
@@ -80,7 +68,7 @@ void promptWindow::goLumber(int spot) {
 void promptWindow::pricedSetUp(const char* confirmName, const char* waitName,
                                const std::function<double()>& price,
                                const std::function<void()>& confirm) {
-  lumberText->setText(priceText(price()));
+  lumberText->setText(library::plainNumber(price()));
   const auto wire = [this, confirmName, confirm] {
     confirm_btn->hook(Event::press, confirmName, confirm);
     confirm_btn->hook(Event::press, "cancelThis", [this] { cancelThis(); });

@@ -5,6 +5,7 @@
 #include "hub/hub.h"
 #include "hub/main_menu.h"
 #include "hub/player_screen.h"
+#include "library/numbers.h"
 #include "screens/achievements.h"
 #include "screens/map.h"
 #include "screens/shop.h"
@@ -79,7 +80,7 @@ void menu_2::setUp() {
 
 void menu_2::updateMoneyCounter() {
   hub_.money = std::floor(hub_.money);
-  const std::string gold = std::to_string(static_cast<long long>(hub_.money));
+  const std::string gold = library::wholeNumber(hub_.money);
   moneyText->setText(gold);
   moneyShadow->setText(gold);
   moneyText->visible = true;

@@ -4,6 +4,7 @@
 
 #include "hub/hub.h"
 #include "hub/screen_host.h"
+#include "library/numbers.h"
 #include "screens/achievements_list.h"
 #include "stage/stage.h"
 
@@ -53,8 +54,8 @@ void achievementsClass::updateAchievementChild() {
 
 void achievementsClass::updateAchievementCounterText() {
   const game_mc_1& game = hub();
-  const std::string count = std::to_string(static_cast<long long>(game.achievementNumberCounter)) +
-                            "/" + std::to_string(game.achievementArray.size());
+  const std::string count = library::wholeNumber(game.achievementNumberCounter) + "/" +
+                            std::to_string(game.achievementArray.size());
   host_.achievementCountShadowText->setText(count);
   host_.achievementCountText->setText(host_.achievementCountShadowText->text());
 }

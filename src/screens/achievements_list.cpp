@@ -1,10 +1,9 @@
 #include "screens/achievements_list.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "hub/hub.h"
+#include "library/numbers.h"
 #include "library/percent_bar.h"
 #include "screens/achievements.h"
 #include "stage/stage.h"
@@ -17,20 +16,6 @@ namespace {
 constexpr double kFirstRowY = 50;
 constexpr double kRowX = 43;
 constexpr double kRowGap = 2;
-
-// A number as the game writes it: plain digits, no separators, no leading
-// zeros; a fraction, should a counter hold one, with at most two places.
-std::string digits(double value) {
-  if (value == std::floor(value) && std::abs(value) < 1e15) {
-    return std::to_string(static_cast<long long>(value));
-  }
-  char text[48];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  std::string written = text;
-  while (written.back() == '0') written.pop_back();
-  if (written.back() == '.') written.pop_back();
-  return written;
-}
 
 // A clip's height in its parent's coordinates.
 double heightInParent(const stage::Clip& clip) {
@@ -51,11 +36,12 @@ openAchievement::openAchievement(stage::Stage& stage) : achievementRow(stage) {
 void openAchievement::loadIt() {
   description->setText(descriptionText);
   shadowDescription->setText(descriptionText);
-  const std::string count = digits(currentNumber) + " / " + digits(goalNumber);
+  const std::string count =
+      library::plainNumber(currentNumber) + " / " + library::plainNumber(goalNumber);
   goal->setText(count);
   shadowGoal->setText(count);
-  award->setText(digits(awardNumber));
-  shadowAward->setText(digits(awardNumber));
+  award->setText(library::plainNumber(awardNumber));
+  shadowAward->setText(library::plainNumber(awardNumber));
   library::showPercent(*progress, currentNumber, goalNumber);
 }
 

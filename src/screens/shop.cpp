@@ -4,6 +4,7 @@
 
 #include "hub/hub.h"
 #include "hub/screen_host.h"
+#include "library/numbers.h"
 #include "stage/stage.h"
 
 namespace varnholt {
@@ -24,8 +25,6 @@ constexpr std::array<std::array<double, kShopMaxLevel + 1>, kShopItemCount> kMod
 }};
 
 constexpr int kUpgradesRow = static_cast<int>(Counter::upgrades);
-
-std::string digits(double value) { return std::to_string(static_cast<long long>(value)); }
 
 int levelOf(const shopRecord& row) { return static_cast<int>(row.level); }
 
@@ -48,7 +47,7 @@ shopGathering_336::shopGathering_336(stage::Stage& stage, ShopItem item)
 
 void shopGathering_336::priceFrame(int frame) {
   cost = kShopPrices.at(static_cast<std::size_t>(frame - 1));
-  const std::string price = digits(cost);
+  const std::string price = library::wholeNumber(cost);
   costText->setText(price);
   costShadow->setText(price);
   if (frame == 1) stop();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hub/hub.h"
+#include "library/numbers.h"
 #include "structures/upgrade_prices.h"
 
 namespace varnholt {
@@ -32,7 +33,7 @@ void CostDisplay::showLumber(double lumber) {
 
 void CostDisplay::showPrice(int step) {
   cost = priceOf(step);
-  const std::string digits = std::to_string(static_cast<long long>(cost));
+  const std::string digits = library::wholeNumber(cost);
   lumberText->setText(digits);
   shadowText->setText(digits);
 }
