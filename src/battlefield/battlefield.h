@@ -30,7 +30,11 @@ class Unit;
 class Worker;
 
 // The numbers that one side fights with. Each is changed by adding to the
-// stored value (or, for the speed steps, by setting it).
+// stored value (or, for the speed steps, by setting it). The controller holds
+// one for each side, `player` and `computer`: player.knightHealth is the
+// player's Knight Health modifier (playerKnightHealthModifier),
+// computer.archerDamage the computer's Archer Damage modifier
+// (computerArcherDamageModifier), and so on for every field.
 struct SideModifiers {
   double knightHealth = 1;
   double knightDamage = 1;

@@ -3,7 +3,7 @@
 // the open goal with its progress bar and its gold, and the goal already won.
 //
 // The screen's list scrolls inside the board's window: the game moves the list
-// and keeps its clip rectangle on that window (`achievementsListWindow`).
+// and keeps its clip rectangle on that window (kAchievementsListWindow).
 #pragma once
 
 #include <functional>

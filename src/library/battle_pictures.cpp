@@ -93,8 +93,6 @@ PictureCell barCell(Bar bar, int percent) {
 
 Bar healthBar(Side side) { return side == Side::blue ? Bar::healthBlue : Bar::healthRed; }
 
-Bar unitBar(Side side) { return side == Side::blue ? Bar::unitBlue : Bar::unitRed; }
-
 PictureCell pileCell(int frame) { return {Picture::battlePile, wrap(frame, kPileFrames)}; }
 
 PictureCell trebuchetCell(TrebuchetState state) {

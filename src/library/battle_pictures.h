@@ -65,7 +65,6 @@ Picture barPicture(Bar bar);
 // The cell of `bar` at `percent`, held to 0..100; 0 shows the empty bar.
 PictureCell barCell(Bar bar, int percent);
 Bar healthBar(Side side);
-Bar unitBar(Side side);
 
 // --- The log pile --------------------------------------------------------------
 // A loop of kPileFrames cells: a glow that swells and a ring that ripples out.

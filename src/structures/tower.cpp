@@ -250,8 +250,6 @@ void Tower::finishConstruction(const char* handler, double& counter, const char*
 
 void Tower::spawnBlueArcher() { spawnArcher(levels::Side::blue, spawnBlueArcherCounter); }
 void Tower::spawnRedArcher() { spawnArcher(levels::Side::red, spawnRedArcherCounter); }
-void Tower::newBlueArcher() { newArcher(levels::Side::blue); }
-void Tower::newRedArcher() { newArcher(levels::Side::red); }
 
 // The Tower Production modifier is read anew every frame.
 void Tower::spawnArcher(levels::Side side, double& counter) {

@@ -64,8 +64,6 @@ class Tower : public Defender {
   void buildingRedTower();
   void spawnBlueArcher();
   void spawnRedArcher();
-  void newBlueArcher();
-  void newRedArcher();
 
   structureRecord& record() const;
   StructureBars& bars() const;
@@ -95,6 +93,7 @@ class Tower : public Defender {
   bool countConstruction(double& counter);
   void finishConstruction(const char* handler, double& counter, const char* status);
   void spawnArcher(levels::Side side, double& counter);
+  // The archer a production step makes (`newBlueArcher`, `newRedArcher`).
   void newArcher(levels::Side side);
   void setWork(int work);
 

@@ -149,7 +149,7 @@ void Archer::battle() {
     return;
   }
   Battlefield& field = units();
-  // Read afresh each frame: a speed upgrade bought mid-fight counts at once.
+  // Read afresh each frame: a rise of the side's archer speed counts at once.
   const double interval = kShotInterval - field.modifiers(side()).archerAttackSpeed;
   if (battleCounter < interval) return;
   const auto index = static_cast<std::size_t>(target);

@@ -111,7 +111,6 @@ class Body : public stage::Clip {
   library::Figure figure() const;
   bool blue() const;
   int deathFrame() const;
-  bool onFacingFrame() const { return currentFrame() >= 1 && currentFrame() <= kFacingFrames; }
 
   // The route clip that carries the body: its attackSpeed is the start frame.
   // Set by the route clip when it takes the body (Unit::wearBody).

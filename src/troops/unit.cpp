@@ -80,7 +80,7 @@ void Fighter::engage(int index, const std::string& type, bool unitFight) {
         side() == levels::Side::blue ? levels::Side::red : levels::Side::blue;
     const Body& body = *units().unitsOf(enemy)[static_cast<std::size_t>(index)].name->movement;
     if (const auto facing = facingTowards({movement->x, movement->y}, {body.x, body.y})) {
-      movement->gotoAndStop(static_cast<int>(*facing));
+      movement->gotoAndStop(levels::bodyFrame(*facing));
     }
   }
   if (movement->face) movement->face->gotoAndStop(Face::kAttackFrame);

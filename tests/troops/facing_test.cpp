@@ -7,7 +7,7 @@ namespace varnholt {
 namespace {
 
 TEST(FacingRule, EightDirectionsAndTheDeadBand) {
-  using F = FacingFrame;
+  using F = levels::Facing;
   struct Case {
     double dx, dy;  // own minus target
     std::optional<F> frame;
