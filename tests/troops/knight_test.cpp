@@ -18,6 +18,7 @@
 #include "structures/structure.h"
 #include "support/front_end.h"
 #include "troops/body.h"
+#include "troops/empty_field.h"
 
 namespace varnholt {
 namespace {
@@ -93,16 +94,11 @@ class Knights : public testing::FrontEnd {
 
   void enterLevel(int level) {
     leaveLevel();
+    units = testing::openEmptyField(game.stage(), hub(), level);
     game.stage().run([&] {
-      hub().level4Catcher = freshCounters();
-      units = game.stage().make<Battlefield>(hub(), level);
-      units->aCatcher = &hub().level4Catcher;
-      hub().addChild(units);
-      hub().units = units.get();
       auto worker = game.stage().make<StandingUnit>(*units, Side::blue, BodyKind::worker);
       units->blueUnits.push_back({worker, "worker", "walking"});
       units->addChild(worker);
-      hub().gameStatus = GameStatus::running;
     });
   }
 

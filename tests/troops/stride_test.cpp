@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "battlefield/battlefield.h"
-#include "hub/progress.h"
 #include "levels/levels.h"
 #include "library/figures.h"
 #include "stage/stage.h"
 #include "support/front_end.h"
 #include "troops/body.h"
+#include "troops/empty_field.h"
 #include "troops/unit.h"
 
 namespace varnholt {
@@ -40,17 +40,8 @@ class Strides : public testing::FrontEnd {
     });
   }
 
-  // An empty field of the level: no castles, no worker, nothing in the way.
-  void enterLevel(int level) {
-    game.stage().run([&] {
-      hub().level4Catcher = freshCounters();
-      units = game.stage().make<Battlefield>(hub(), level);
-      units->aCatcher = &hub().level4Catcher;
-      hub().addChild(units);
-      hub().units = units.get();
-      hub().gameStatus = GameStatus::running;
-    });
-  }
+  // No castles, no worker, nothing in the way.
+  void enterLevel(int level) { units = testing::openEmptyField(game.stage(), hub(), level); }
 
   Unit& spawn(bool knight, Side side) {
     std::shared_ptr<Unit> unit;
