@@ -9,7 +9,8 @@
 //
 //   varnholt-campaign [--seeds N] [--first SEED] [--players idle,builder,gold]
 //                     [--difficulties normal,hard,mayhem] [--levels 1-10]
-//                     [--order UPGRADE,...] [--threads N] [--each yes]
+//                     [--order UPGRADE,...] [--sites SITE,...] [--threads N]
+//                     [--each yes]
 //
 // A block of lines a player, one line a battle:
 //   level difficulty wins golds tries seconds
@@ -82,8 +83,15 @@ const Plan kPlans[3][10] = {
      {"unitProduction:2,towerHealth:1,archerDamage:2,unitHealth:1,towerHealth,unitProduction:3,"
       "gathering:2,archerSpeed:1", "2,1"},
      {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
-    // mayhem: levels 3 and 4 have no plan yet that wins them
-    {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
+    // mayhem: on levels 3 and 4 we build the site by the red castle and red takes
+    // the one by ours; the towers' archers then shoot at the castles from their
+    // doors, and the first castle down decides the battle
+    {{"", ""}, {"", ""},
+     {"unitProduction:1,archerDamage:1,archerSpeed:1,archerDamage:2,archerSpeed:2,gathering:1,"
+      "towerHealth:2,unitProduction:2,knightSpeed:1,knightDamage:1", "1"},
+     {"unitProduction:1,archerDamage:1,archerSpeed:1,towerHealth:1,knightDamage:1,archerSpeed:2,"
+      "towerHealth:2", "1"},
+     {"", ""},
      {"towerHealth:1,archerDamage:2,archerSpeed:1,knightSpeed:1,unitProduction,gathering:1,"
       "archerDamage:3,knightSpeed:2,archerDamage:4,knightDamage", "2,1"},
      {"unitHealth:1,archerDamage:2,unitProduction:2,archerDamage:3,knightDamage:1,towerHealth,"
