@@ -601,11 +601,20 @@ def coin(cx, cy, r) -> str:
             f'fill="none" stroke="@goldLit" stroke-width="{num(r * 0.2)}" stroke-linecap="round"/>')
 
 
-def pips(x0, cy, count, filled, r=2.4, gap=6.4) -> str:
+def pips(x0, cy, count, filled, r=4.3, gap=10.4) -> str:
+    """A row of level pips, filled ones gold with a lit dab, the rest dark sockets:
+    big enough that a phone shows how many are lit."""
     parts = []
     for i in range(count):
-        fill = "@gold" if i < filled else TROUGH
-        parts.append(f'<circle cx="{num(x0 + i * gap)}" cy="{num(cy)}" r="{num(r)}" fill="{fill}" {ol(0.8)}/>')
+        cx = x0 + i * gap
+        if i < filled:
+            parts.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="@gold" {ol(1.1)}/>'
+                         f'<circle cx="{num(cx - r * 0.3)}" cy="{num(cy - r * 0.32)}" r="{num(r * 0.38)}" '
+                         f'fill="@goldLit"/>')
+        else:
+            parts.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="{TROUGH}" {ol(1.1)}/>'
+                         f'<circle cx="{num(cx + r * 0.2)}" cy="{num(cy + r * 0.25)}" r="{num(r * 0.5)}" '
+                         f'fill="@outlineSoft" opacity="0.5"/>')
     return "".join(parts)
 
 

@@ -20,6 +20,12 @@ Both:
 11 a shade that deepens towards the foot of the screen, over the battle's own
    controls: a small patch the game stretches like the grey sky
 
+Victory again:
+12 the even dusk behind it all, a small patch stretched like the grey sky
+13 the left wing, 14 the right: what a wide screen shows beyond the stage on
+   either side, the celebration going on: bunting, fireworks, confetti, and
+   the blue kingdom's towers dark against the dusk with their windows lit
+
 Every cell is anchored on its middle, the words on the middle of their
 baseline, the grey patch on its top-left corner.
 """
@@ -50,7 +56,7 @@ def rounded(x, y, w, h, r):
 DEFS = "".join([
     radial("glow", [(0, "@sunCore", 0.9), (0.3, "@sunWarm", 0.55), (1, "@sunWarm", 0)]),
     radial("rayFade", [(0, "@sunCore", 1), (0.55, "@sunWarm", 0.6), (1, "@sunWarm", 0)], units="userSpaceOnUse",
-           cx=0, cy=0, r=270),
+           cx=0, cy=0, r=290),
     soft_gradient("cloth", [(0, "@bannerBlueLit"), (0.35, "@bannerBlue"), (1, "@bannerBlueShade")], x1=0, y1=0, x2=1,
                   y2=0.15),
     soft_gradient("clothGrey", [(0, "#5d6f9a"), (0.4, "#3e4c72"), (1, "#2a3452")], x1=0, y1=0, x2=1, y2=0.15),
@@ -69,25 +75,139 @@ DEFS = "".join([
 
 # --- Victory ----------------------------------------------------------------------------
 
+# The rays are drawn at half their size and shown twice as large (battle_ui.cpp),
+# so that on the widest screen they fan out to its edges.
+RAYS_SHOWN = 2.0
+
+
 def rays():
-    out = [f'<circle cx="0" cy="0" r="230" fill="url(#glow)"/>', '<g fill="url(#rayFade)" opacity="0.55">']
+    out = [f'<circle cx="0" cy="0" r="115" fill="url(#glow)"/>', '<g fill="url(#rayFade)" opacity="0.55">']
     count = 18
     for i in range(count):
         a0 = 2 * math.pi * i / count
         a1 = a0 + math.pi / count * 0.9
-        r = 270
+        r = 290
         out.append(f'<polygon points="0,0 {num(math.cos(a0) * r)},{num(math.sin(a0) * r)} '
                    f'{num(math.cos(a1) * r)},{num(math.sin(a1) * r)}"/>')
     out.append("</g>")
-    # Gold flecks drifting in the light.
+    # Gold flecks drifting in the light, as large as ever once shown.
     rng = random.Random(9)
     for _ in range(26):
         a = rng.uniform(0, 2 * math.pi)
-        d = rng.uniform(90, 230)
+        d = rng.uniform(90, 230) / RAYS_SHOWN
         x, y = math.cos(a) * d * 1.2, math.sin(a) * d * 0.8
+        col = rng.choice(["@gold", "@goldLit", "@bannerBlueLit", "@flowerWhite"])
+        out.append(f'<rect x="{num(x)}" y="{num(y)}" width="2" height="3.5" rx="0.5" fill="{col}" {ol(0.4)} '
+                   f'transform="rotate({num(rng.uniform(0, 180))} {num(x)} {num(y)})"/>')
+    return "".join(out)
+
+
+def firework(cx, cy, r, rng, tones):
+    """A burst of sparks: thin trails from the middle, a bright dot at each end."""
+    out = [f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r * 0.9)}" fill="url(#glow)" opacity="0.35"/>']
+    count = 16
+    for i in range(count):
+        a = 2 * math.pi * (i + rng.uniform(-0.2, 0.2)) / count
+        k = r * rng.uniform(0.8, 1.05)
+        x0, y0 = cx + math.cos(a) * k * 0.3, cy + math.sin(a) * k * 0.3
+        x1, y1 = cx + math.cos(a) * k, cy + math.sin(a) * k + k * 0.08
+        col = tones[i % len(tones)]
+        out.append(f'<path d="M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2)},{num((y0 + y1) / 2 - 2)} {num(x1)},{num(y1)}" '
+                   f'fill="none" stroke="{col}" stroke-width="2" stroke-linecap="round" opacity="0.85"/>'
+                   f'<circle cx="{num(x1)}" cy="{num(y1)}" r="2.6" fill="{col}" {ol(0.7)}/>')
+    out.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="4" fill="@sunCore" {ol(0.8)}/>')
+    return "".join(out)
+
+
+def bunting(points, rng):
+    """A sagging cord with little flags hung along it, blue, white and gold."""
+    d = smooth(points, closed=False)
+    out = [f'<path d="{d}" fill="none" stroke="@outline" stroke-width="2.4"/>',
+           f'<path d="{d}" fill="none" stroke="@woodLit" stroke-width="1"/>']
+    cols = ["@bannerBlue", "@flowerWhite", "@gold"]
+    k = 0
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        steps = max(1, int(math.hypot(x1 - x0, y1 - y0) // 24))
+        for j in range(steps):
+            t = (j + 0.5) / steps
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            col = cols[k % 3]
+            k += 1
+            flag = [(x - 8, y), (x + 8, y), (x + 3, y + 17), (x, y + 13), (x - 3, y + 17)]
+            out.append(f'<polygon points="{pts(flag)}" fill="{col}" {ol(1.3)}/>'
+                       f'<path d="M{num(x - 6)},{num(y + 2)} H{num(x + 6)}" stroke="@flowerWhite" stroke-width="1.2" '
+                       f'opacity="0.5"/>')
+    return "".join(out)
+
+
+def skyline(rng, x0, x1, base):
+    """The blue kingdom's towers dark against the dusk, their windows lit: round
+    towers under tall cones, each with a swallow-tailed pennant."""
+    # The wall ends at the last tower, short of the stage.
+    x1 = x0 + (x1 - x0) * 0.86 + 17
+    out = [f'<path d="M{num(x0)},{num(base - 40)} H{num(x1)} V{num(base)} H{num(x0)}Z" fill="@skylineNight"/>']
+    # The wall, its merlons square.
+    top = base - 58
+    wall = f"M{num(x0)},{num(top)}"
+    x = x0
+    while x + 17 <= x1:
+        wall += f" H{num(x + 9)} V{num(top - 8)} H{num(x + 17)} V{num(top)}"
+        x += 17
+    wall += f" H{num(x1)} V{num(base)} H{num(x0)}Z"
+    out.append(f'<path d="{wall}" fill="@skylineDusk" stroke="@skylineRim" stroke-width="1.4"/>')
+    for i in range(int((x1 - x0) // 26)):
+        wx = x0 + 12 + i * 26 + rng.uniform(-3, 3)
+        out.append(f'<rect x="{num(wx)}" y="{num(top + 16)}" width="5" height="8" rx="2.5" fill="@goldShade" '
+                   f'opacity="{num(rng.uniform(0.55, 0.95))}"/>')
+    # Towers.
+    span = (x1 - 17 - x0) / 0.86
+    for f, height, w in ((0.2, 150, 40), (0.55, 210, 50), (0.86, 120, 34)):
+        cx = x0 + span * f
+        ty = base - height
+        out.append(f'<rect x="{num(cx - w / 2)}" y="{num(ty)}" width="{num(w)}" height="{num(height)}" '
+                   f'fill="@skylineDusk" stroke="@skylineRim" stroke-width="1.4"/>'
+                   f'<rect x="{num(cx - w / 2 + 2)}" y="{num(ty + 2)}" width="{num(w * 0.28)}" height="{num(height - 2)}" '
+                   f'fill="@skylineRim" opacity="0.5"/>')
+        cone = [(cx - w / 2 - 6, ty), (cx, ty - w * 1.35), (cx + w / 2 + 6, ty)]
+        out.append(f'<polygon points="{pts(cone)}" fill="@skylineNight" stroke="@skylineRim" stroke-width="1.4" '
+                   f'stroke-linejoin="round"/>'
+                   f'<polygon points="{pts([cone[0], cone[1], (cx - w * 0.1, ty)])}" fill="@skylineRim" opacity="0.55"/>')
+        # The pennant on its pole, swallow-tailed.
+        px, py = cx, ty - w * 1.35
+        out.append(f'<path d="M{num(px)},{num(py)} V{num(py - 22)}" stroke="@outline" stroke-width="2"/>'
+                   f'<polygon points="{pts([(px, py - 22), (px + 24, py - 18), (px + 16, py - 14), (px + 24, py - 10), (px, py - 12)])}" '
+                   f'fill="@bannerBlue" {ol(1.2)}/>')
+        for k in range(int(height // 46)):
+            wy = ty + 18 + k * 42
+            out.append(f'<path d="M{num(cx - 4)},{num(wy + 12)} V{num(wy + 4)} Q{num(cx)},{num(wy - 1)} {num(cx + 4)},{num(wy + 4)} '
+                       f'V{num(wy + 12)}Z" fill="@goldLit" opacity="0.9"/>'
+                       f'<circle cx="{num(cx)}" cy="{num(wy + 8)}" r="9" fill="url(#glow)" opacity="0.45"/>')
+    return "".join(out)
+
+
+def confetti(rng, x0, x1, y0, y1, count):
+    out = []
+    for _ in range(count):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
         col = rng.choice(["@gold", "@goldLit", "@bannerBlueLit", "@flowerWhite"])
         out.append(f'<rect x="{num(x)}" y="{num(y)}" width="4" height="7" rx="1" fill="{col}" {ol(0.8)} '
                    f'transform="rotate({num(rng.uniform(0, 180))} {num(x)} {num(y)})"/>')
+    return "".join(out)
+
+
+def wing(seed, inner):
+    """What lies beyond one side of the stage, 260 wide and the screen's height,
+    drawn round its middle; `inner` is the side that meets the stage (+1 right)."""
+    rng = random.Random(seed)
+    out = []
+    out.append(f'<g transform="scale({inner} 1)">{skyline(rng, -130, 130, 240)}</g>')
+    fx = -40 * inner
+    out.append(firework(fx, -60, 56, rng, ["@goldLit", "@gold", "@flowerWhite"]))
+    out.append(firework(50 * inner, 40, 34, rng, ["@bannerBlueLit", "@flowerWhite", "@cloudLit"]))
+    out.append(firework(-70 * inner, 96, 26, rng, ["@gold", "@goldLit"]))
+    out.append(confetti(rng, -126, 126, -220, 150, 22))
+    cord = [(-134 * inner, -236), (-60 * inner, -206), (10 * inner, -196), (130 * inner, -222)]
+    out.append(bunting(cord, rng))
     return "".join(out)
 
 
@@ -387,6 +507,7 @@ def foot_shade():
 
 
 cells = [rays(), banner(), laurel(), medal("bronze"), medal("silver"), medal("gold"), victory_word(), plaque(),
-         grey_patch(), ash() + smoke() + fallen_banner(), defeat_word(), foot_shade(), victory_sky()]
+         grey_patch(), ash() + smoke() + fallen_banner(), defeat_word(), foot_shade(), victory_sky(),
+         wing(31, 1), wing(32, -1)]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-300, -300, 600, 600), body, scale=2, defs=DEFS))

@@ -207,7 +207,7 @@ def page_upgrade_window():
         y = 62 + i * 34
         body.append(art.parchment_card(176, y - 13, 90, 27))
         body.append(icon(190, y, 1.0))
-        body.append(art.pips(206, y, 5, level, 2.3, 6.4))
+        body.append(art.pips(209, y, 5, level))
     p.append(bubble(166, 30, 110, 132, "".join(body), tail=(120, 150)))
     return "".join(p)
 
@@ -228,7 +228,7 @@ def page_upgrades():
         p.append(art.parchment_card(44, y - 12, 202, 25))
         p.append(icon(60, y, 1.0))
         p.append(art.label(name, 76, y + 5.5, 16, "@outline", rim=0))
-        p.append(art.pips(146, y, 5, level, 2.4, 6.4))
+        p.append(art.pips(146, y, 5, level, 4.1, 9.8))
         p.append(art.icon_log(207, y, 0.62) + art.label(str(20 + 15 * i), 216, y + 5.5, 16, "@outline", rim=0))
     return "".join(p)
 
@@ -281,17 +281,27 @@ def page_rebuild():
 
 
 def page_hurry():
+    """A race for the fallen tower: the blue worker runs in from the left with
+    his hammer while a red column marches down the road from its castle."""
     rng = random.Random(111)
-    p = [meadow(rng, 64, flowers=6)]
-    p.append(trees(rng, [(20, 130, 30), (44, 120, 22)]))
-    p.append(art.tower(128, 168, 1.5, "ruin", seed=26))
-    for i, (x, y) in enumerate(((216, 172), (238, 188), (258, 166))):
-        p.append(art.figure("knight", x, y, 1.0, "red", flip=True, pose="walk", step=i * 0.3))
-    p.append(art.pennant("red", 160, 150, 1.3, 0.3))
-    # A warning sign.
-    p.append('<path d="M60,44 L88,92 H32Z" fill="@gold" stroke="@outline" stroke-width="2" stroke-linejoin="round"/>'
-             '<path d="M60,58 V76" stroke="@outline" stroke-width="5" stroke-linecap="round"/>'
-             '<circle cx="60" cy="85" r="2.8" fill="@outline"/>')
+    p = [meadow(rng, 64, flowers=6), clouds(rng, [(150, 24, 44), (206, 44, 48)])]
+    p.append(trees(rng, [(16, 124, 28), (40, 114, 20), (206, 84, 16), (282, 118, 22), (262, 214, 34),
+                         (284, 192, 24)]))
+    # The road from the red castle on the far hills down to the ruin.
+    p.append(road([(250, 80), (238, 106), (214, 134), (188, 160), (150, 180), (110, 186)], 14))
+    p.append(art.castle(252, 82, 0.42, "red", seed=27))
+    p.append(art.tower(116, 176, 1.45, "ruin", seed=26))
+    p.append(art.pennant("red", 148, 156, 1.2, 0.3))
+    column = ((246, 110, 0.62), (232, 126, 0.72), (214, 144, 0.82), (194, 164, 0.94))
+    for i, (x, y, size) in enumerate(column):
+        p.append(art.figure("knight", x, y, size, "red", flip=True, pose="walk", step=i * 0.3))
+    p.append(art.figure("worker", 50, 204, 1.05, pose="walk", step=0.2))
+    p.append(f'<path d="M22,196 h-12 M26,204 h-16 M22,212 h-12" stroke="@flowerWhite" stroke-width="2" '
+             f'stroke-linecap="round" opacity="0.85"/>')
+    # A warning sign over the ruin.
+    p.append('<path d="M84,40 L112,88 H56Z" fill="@gold" stroke="@outline" stroke-width="2" stroke-linejoin="round"/>'
+             '<path d="M84,54 V72" stroke="@outline" stroke-width="5" stroke-linecap="round"/>'
+             '<circle cx="84" cy="81" r="2.8" fill="@outline"/>')
     return "".join(p)
 
 
@@ -469,7 +479,7 @@ def page_shop():
         x = 64 + i * 82
         p.append(art.parchment_card(x - 34, 92, 68, 96))
         p.append(icon(x, 118, 1.5))
-        p.append(art.pips(x - 13, 146, 5, level, 2.4, 6.4))
+        p.append(art.pips(x - 21, 146, 5, level))
         p.append(art.coin(x - 16, 170, 6) + art.label(price, x - 7, 176, 16, "@outline", rim=0))
     p.append(art.coin(250, 200, 8) + art.coin(262, 206, 8) + art.coin(240, 208, 8))
     return "".join(p)

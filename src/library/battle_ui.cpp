@@ -51,6 +51,8 @@ enum EndCell {
   defeatWord,
   footShade,
   victorySky,
+  leftWing,
+  rightWing,
 };
 
 // Where a kit board's middle lies from its box's middle (uiButtons.py), and
@@ -232,6 +234,13 @@ constexpr double kOfferIconAlpha = 0.7;
 // --- The end screens ----------------------------------------------------------------------
 
 constexpr Point kGlowAt{320, 178};
+// The rays are drawn at half size and shown twice as large, out to the edges of
+// the widest screen.
+constexpr double kGlowScale = 2;
+// Beyond the stage on a wide screen the celebration goes on: the middles of the
+// two wings (battleUiEnd.py, 260 x 480 each), reaching past the backdrop's edges.
+constexpr Point kLeftWingAt{-124, 240};
+constexpr Point kRightWingAt{764, 240};
 constexpr int kGlowFrames = 48;  // two seconds a breath
 constexpr double kGlowDimmest = 0.7;
 constexpr Point kBannerAt{320, 228};
@@ -500,13 +509,15 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
                  {kDimArea.x, kDimArea.y},
                  1,
                  kDimArea.w / kDimPatchWidth});
+  screen.art(1, 1, Art{Picture::battleUiEnd, leftWing, kLeftWingAt});
+  screen.art(1, 1, Art{Picture::battleUiEnd, rightWing, kRightWingAt});
   // The glow breathes, slowly.
   placeStill(screen, 1, 1, [&stage] {
     auto light = stage.make<Clip>();
     light->setFrameCount(kGlowFrames);
     light->takesPresses = false;
     placeStill(*light, 1, kGlowFrames,
-               [&stage] { return still(stage, Picture::battleUiEnd, glow); },
+               [&stage] { return still(stage, Picture::battleUiEnd, glow, kGlowScale); },
                {key(1, {0, 0}, 1), key(kGlowFrames / 2, {0, 0}, kGlowDimmest),
                 key(kGlowFrames, {0, 0}, 1)});
     light->x = kGlowAt.x;

@@ -30,6 +30,7 @@ using stage::Clip;
 using stage::ClipPtr;
 using stage::TextField;
 using testing::artArea;
+using testing::cellArea;
 
 constexpr Rect kStage{0, 0, 640, 480};
 constexpr Rect kBackdrop{-214, 0, 1068, 480};
@@ -365,6 +366,27 @@ TEST_F(BattleLooks, VictoryShowsTheMedalTheRewardAndTheTime) {
   // The texts stand clear of the buttons.
   for (TextField* field : {parts.reward, parts.timer}) {
     for (Clip* button : {parts.restart, parts.exit}) EXPECT_FALSE(field->overlaps(*button));
+  }
+}
+
+// On the widest screen the celebration goes on past both sides of the stage:
+// each strip between the stage and the backdrop's edge lies under a picture of
+// its own, not only under the even dusk stretched across the whole screen.
+TEST_F(BattleLooks, VictoryFillsTheWidestScreen) {
+  VictoryScreenParts parts;
+  auto screen = dressed([&](Clip& c) { dressVictoryScreen(c, parts); });
+  const double margin = 10;
+  const Rect strips[] = {{kBackdrop.x, margin, kStage.x - kBackdrop.x - margin, 480 - 2 * margin},
+                         {kStage.right() + margin, margin,
+                          kBackdrop.right() - kStage.right() - margin, 480 - 2 * margin}};
+  for (const Rect& strip : strips) {
+    bool covered = false;
+    for (const stage::Art& art : screen->artOf(1)) {
+      if (art.scale != 1) continue;  // the dusk and the dim, stretched
+      const Rect area = cellArea(art);
+      covered = covered || area.united(strip) == area;
+    }
+    EXPECT_TRUE(covered) << "nothing but the dusk beyond the stage from x " << strip.x;
   }
 }
 

@@ -124,6 +124,23 @@ def two_bone(a, c, l1, l2, hint):
     return add(add(a, mul(u, x)), mul(b, h)), end
 
 
+# How far a knight seen from the side turns his head towards the onlooker, so
+# that the face under the helmet shows and he reads as walking on, not away.
+PROFILE_TURN = 0.55
+
+
+def _profile_turn(forward) -> float:
+    """The head's turn to the left towards the camera for a body looking along
+    `forward`: most when seen wholly from the side, none from the front or back."""
+    fx, fy = forward[0], forward[1]
+    n = math.hypot(fx, fy)
+    if n < 1e-6:
+        return 0.0
+    side, towards = -fx / n, -fy / n   # the sine and cosine of the angle to the camera
+    weight = min(1.0, max(0.0, (towards + 0.5) / 0.5))
+    return PROFILE_TURN * math.copysign(abs(side) ** 3, side) * weight
+
+
 class Body:
     """A posed figure in the world, its joints worked out, ready to draw."""
 
@@ -135,7 +152,8 @@ class Body:
         torso = root.moved(p.pelvis).turned("z", p.twist).turned("x", p.lean).turned("y", p.roll)
         self.torso = torso
         neck = torso.point(NECK)
-        head = Frame(neck, torso.x, torso.y, torso.z).turned("z", p.head_turn).turned("x", p.head_nod)
+        turn = p.head_turn + (_profile_turn(torso.y) if look.kind == "knight" else 0.0)
+        head = Frame(neck, torso.x, torso.y, torso.z).turned("z", turn).turned("x", p.head_nod)
         self.head_frame = head
         self.head = head.point((0.0, 0.0, HEAD_LIFT))
         # Legs.
@@ -449,10 +467,12 @@ def _head(cell, body):
         out.append(rig.toned_circle(screen(c), r, tones, size=2 * r,
                              shine=1.0 if look.kind == "knight" else 0.7))
         face_axis = unit(add(fwd, mul(up, -0.16 if look.kind == "knight" else -0.22)))
-        alpha = math.radians(56 if look.kind == "knight" else 58)
+        alpha = math.radians(64 if look.kind == "knight" else 58)
         region = rig.cap_region(c, r, face_axis, alpha)
         if region:
             out.append(_face(region, c, r, fwd, up, body))
+        if look.kind == "knight":
+            out.append(_visor(c, r, fwd, up, look))
     cell.add(depth(c), "".join(out))
     # Headgear that stands off the head: the blue knight's plume, the red one's
     # spike, the archers' hood points and the worker's cap.
@@ -465,6 +485,29 @@ def _head(cell, body):
         _hood_point(cell, body, c, fwd, up, hf)
     else:
         _cap(cell, c, fwd, up, hf)
+
+
+def _visor(c, r, fwd, up, look):
+    """A knight's brow ridge over the face opening, and the nasal bar down from
+    it: seen from the side the ridge leads to the front and the bar juts out
+    ahead of the helmet, so that a knight in profile looks where he walks."""
+    right = unit(cross(fwd, up))
+    tones = armour(look)
+    runs, cur = [], []
+    for i in range(-8, 9):
+        a = math.radians(i * 8.0)
+        lat = math.radians(30 + 10 * (i / 8) ** 2)
+        d = unit(add(mul(up, math.sin(lat)), mul(add(mul(fwd, math.cos(a)), mul(right, math.sin(a))), math.cos(lat))))
+        if rig.facing_camera(d) > 0.12:
+            cur.append(add(c, mul(d, r + 0.25)))
+        elif cur:
+            runs.append(cur)
+            cur = []
+    if cur:
+        runs.append(cur)
+    out = [rig.stick_svg(run, 1.2, tones[2], ol=0.5) for run in runs if len(run) > 1]
+    out.append(_nose_guard(c, r, fwd, up, tones))
+    return "".join(out)
 
 
 def _face(region, c, r, fwd, up, body):
@@ -527,12 +570,12 @@ def _brow(c, r, fwd, up, right, s):
     return rig.stick_svg([add(c, mul(inner, r)), add(c, mul(outer, r))], 0.9, "@outline", ol=0)
 
 
-def _nose_guard(c, r, fwd, up):
-    top = add(c, mul(unit(add(fwd, mul(up, 0.34))), r + 0.1))
-    bottom = add(c, mul(unit(add(fwd, mul(up, 0.02))), r + 0.35))
+def _nose_guard(c, r, fwd, up, tones=STEEL):
+    top = add(c, mul(unit(add(fwd, mul(up, 0.62))), r + 0.2))
+    bottom = add(c, mul(unit(add(fwd, mul(up, 0.06))), r + 1.1))
     if rig.facing_camera(unit(sub(top, c))) < -0.1:
         return ""
-    return rig.stick_svg([top, bottom], 1.3, "@steelMid", ol=0.5, glint="@steelLit")
+    return rig.stick_svg([top, bottom], 1.6, tones[1], ol=0.6, glint=tones[0])
 
 
 def _plume(cell, c, fwd, up):
