@@ -43,7 +43,7 @@ TEST(Gallery, WritesEveryKindOfPictureAtTheWidestBackdropAtScaleTwo) {
   for (const char* name :
        {"intro-frame-045", "main-menu", "main-menu-delete-warning", "tutorial-page-20",
         "map-difficulty-menu", "shop-after-purchase", "overlay-01", "battle-10",
-        "upgrade-tower-page", "pause-sound-off", "defeat"}) {
+        "upgrade-tower-page", "pause-sound-off", "defeat", "worker-died-notice"}) {
     SCOPED_TRACE(name);
     SDL_Surface* picture = IMG_Load((folder / (std::string(name) + ".png")).c_str());
     ASSERT_NE(picture, nullptr) << IMG_GetError();

@@ -421,6 +421,13 @@ class Gallery {
     for (; frame < kBattleCap && hub().victoryArray4.empty(); ++frame) {
       frames(1);
       if (!hub().victoryArray4.empty()) break;
+      // The worker-died notice is a picture of its own: where no battle has
+      // shown it by then, the last one's worker falls half a minute in, as to
+      // a red knight's blow.
+      if (style == player::Style::errandRunner && frame == Game::kFramesPerSecond * 30 &&
+          !shotOnce_.count("worker-died-notice") && hub().units) {
+        hub().units->blueUnits.at(0).name->health = 0;
+      }
       noticeWorkerDeath();
       if (!battleShot && frame >= Game::kFramesPerSecond * 20) {
         // Kept each time it shows more than the last one kept, until it shows all.
