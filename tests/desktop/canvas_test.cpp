@@ -1,6 +1,7 @@
 // The SDL canvas on the software renderer: a cell of a sheet lands with its
 // anchor where it is asked to, at the asked size and opacity, clipped; a sheet
-// left undrawn is let go and draws the same when it comes back; an animation
+// left undrawn is let go and draws the same when it comes back, a large one
+// sooner; an animation
 // decodes its sheet at most twice; a kept picture is drawn again only where
 // it changed; and a text covers the box that measuring it gives.
 #include <SDL.h>
@@ -236,6 +237,47 @@ TEST_F(CanvasTest, SheetLeftUndrawnIsLetGoAndComesBackTheSame) {
   EXPECT_TRUE(canvas_->holds(Picture::introScene));
   EXPECT_FALSE(canvas_->drewStandIns());
   EXPECT_EQ(pixels(), first);
+}
+
+// A sheet larger than the decoding budget first makes room: sheets that
+// neither the picture being drawn nor the one shown has are let go (one on the
+// screen stays). A sheet that holds that much is itself let go soon after it
+// leaves the screen, well before a small one would be, and draws the same
+// when it comes back.
+TEST_F(CanvasTest, LargeSheetMakesRoomAndIsLetGoSoonAfterLeavingTheScreen) {
+  makeStrip();
+  constexpr int kSide = 2100;  // 17.6 MB decoded, over the 16 MB budget
+  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(big, nullptr);
+  SDL_FillRect(big, nullptr, kRed);
+  const SDL_Rect corner{0, 0, 100, 100};
+  SDL_FillRect(big, &corner, kBlue);
+  const std::string stem = (assets_ / "pictures" / "battleUiEnd").string();
+  writeWebp(big, stem + ".webp");
+  SDL_FreeSurface(big);
+  std::ofstream(stem + ".json") << R"({"scale": 2, "cells": [
+      {"x": 0, "y": 0, "w": 2100, "h": 2100, "ax": 0, "ay": 0}]})";
+
+  const auto picture = [&](std::initializer_list<Picture> drawn) {
+    canvas_->clear({0, 0, 0, 255});
+    for (Picture p : drawn) canvas_->drawImage(p, 0, {10, 10}, kSheetScale, 1);
+  };
+  picture({Picture::introScene});
+  picture({Picture::introBirds});
+  picture({Picture::battleUiEnd});
+  const std::vector<std::uint32_t> first = pixels();
+  EXPECT_EQ(first[20 * kWidth + 20], kBlue);
+  EXPECT_EQ(first[150 * kWidth + 300], kRed);
+  EXPECT_FALSE(canvas_->holds(Picture::introScene));
+  EXPECT_TRUE(canvas_->holds(Picture::introBirds));
+
+  for (long i = 0; i < 2 * SdlCanvas::kLargeIdlePictures; ++i) picture({Picture::introScene});
+  EXPECT_FALSE(canvas_->holds(Picture::battleUiEnd));
+  EXPECT_TRUE(canvas_->holds(Picture::introBirds));  // small: kept for kIdlePictures
+
+  picture({Picture::battleUiEnd});
+  EXPECT_EQ(pixels(), first);
+  EXPECT_EQ(canvas_->decodes(Picture::battleUiEnd), 1);
 }
 
 // A sheet's pixels are decoded for the picture that needs them and let go

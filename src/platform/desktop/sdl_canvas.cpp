@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -66,6 +67,32 @@ SDL_Surface* asArgb(SDL_Surface* loaded) {
   }
   SDL_UnlockSurface(loaded);
   return loaded;
+}
+
+// The picture size that a sheet's file gives in its header, as width times
+// height, without decoding it; 0 when the header is not one we know.
+long headerPixels(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::array<unsigned char, 30> h{};
+  if (!file.read(reinterpret_cast<char*>(h.data()), static_cast<std::streamsize>(h.size()))) {
+    return 0;
+  }
+  const auto tag = [&h](std::size_t at, const char* name) {
+    return std::equal(name, name + 4, h.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  const auto bytes = [&h](std::size_t at, int count) {
+    long v = 0;
+    for (int i = count - 1; i >= 0; --i) v = v << 8 | h[at + static_cast<std::size_t>(i)];
+    return v;
+  };
+  if (!tag(0, "RIFF") || !tag(8, "WEBP")) return 0;
+  if (tag(12, "VP8X")) return (bytes(24, 3) + 1) * (bytes(27, 3) + 1);
+  if (tag(12, "VP8 ")) return (bytes(26, 2) & 0x3fff) * (bytes(28, 2) & 0x3fff);
+  if (tag(12, "VP8L") && h[20] == 0x2f) {
+    const long bits = bytes(21, 4);
+    return ((bits & 0x3fff) + 1) * ((bits >> 14 & 0x3fff) + 1);
+  }
+  return 0;
 }
 
 std::uint8_t opacity(double alpha) {
@@ -397,8 +424,12 @@ SDL_Surface* SdlCanvas::decoded(Sheet& s) {
   const auto picture = static_cast<Picture>(&s - sheets_.data());
   const std::string path =
       assetFolder_ + "/pictures/" + std::string(assetName(picture)) + kSheetExtension;
-  // A sheet decoded before has its size known: room is made first.
-  trimDecoded(s, static_cast<long>(s.width) * s.height * 4);
+  // Room is made first, by the size the sheet had when decoded before or
+  // else by its file's header.
+  const long incoming =
+      s.width > 0 ? static_cast<long>(s.width) * s.height * 4 : headerPixels(path) * 4;
+  trimDecoded(s, incoming);
+  makeRoom(s, incoming > kDecodedBudget);
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) {
     warnOnce("cannot load " + path + ": " + IMG_GetError());
@@ -605,6 +636,47 @@ void SdlCanvas::trimScaled() {
   }
 }
 
+long SdlCanvas::heldPixels(const Sheet& s) {
+  long held = 0;
+  for (const Cell& cell : s.cells) {
+    if (cell.base != nullptr) held += static_cast<long>(cell.rect.w) * cell.rect.h;
+    for (const Scaled& copy : cell.scaled) held += static_cast<long>(copy.width) * copy.height;
+  }
+  return held;
+}
+
+void SdlCanvas::makeRoom(const Sheet& keep, bool all) {
+  const long shown = frame_ - 1;  // the picture on the screen now
+  for (Sheet& s : sheets_) {
+    if (&s == &keep || !s.loaded || s.failed || s.lastDrawn >= shown) continue;
+    if (!all && heldPixels(s) <= kLargeHoldPixels) continue;
+    for (Cell& cell : s.cells) releaseCell(cell);
+    freeDecoded(s);
+    s = Sheet{};
+  }
+  if (!all) return;
+  for (Sheet& s : sheets_) {
+    for (Cell& cell : s.cells) {
+      for (std::size_t i = cell.scaled.size(); i-- > 0;) {
+        const Scaled& copy = cell.scaled[i];
+        if (copy.lastUsed >= shown) continue;
+        scaledPixels_ -= static_cast<long>(copy.width) * copy.height;
+        SDL_DestroyTexture(copy.texture);
+        cell.scaled.erase(cell.scaled.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+  }
+  // Texts are kept most recently drawn first.
+  while (!texts_.empty() && texts_.back().second.lastUsed < shown) {
+    SDL_DestroyTexture(texts_.back().second.texture);
+    textIndex_.erase(texts_.back().first);
+    texts_.pop_back();
+  }
+#ifdef __GLIBC__
+  malloc_trim(0);  // the smaller blocks let go lie in the heap's pages
+#endif
+}
+
 void SdlCanvas::releaseCell(Cell& cell) {
   SDL_DestroyTexture(cell.base);
   cell.base = nullptr;
@@ -619,7 +691,11 @@ void SdlCanvas::releaseIdle() {
   for (Sheet& s : sheets_) {
     // A sheet that failed to load stays failed, so that it is not read again.
     if (!s.loaded || s.failed) continue;
-    if (s.lastDrawn >= frame_ - kIdlePictures) continue;
+    if (s.lastDrawn >= frame_ - kIdlePictures) {
+      if (s.lastDrawn >= frame_ - kLargeIdlePictures || heldPixels(s) <= kLargeHoldPixels) {
+        continue;
+      }
+    }
     for (Cell& cell : s.cells) releaseCell(cell);
     freeDecoded(s);
     s = Sheet{};
@@ -689,6 +765,7 @@ const SdlCanvas::RenderedText* SdlCanvas::renderedText(Font which, double size, 
   const auto found = textIndex_.find(key);
   if (found != textIndex_.end()) {
     texts_.splice(texts_.begin(), texts_, found->second);
+    texts_.front().second.lastUsed = frame_;
     return &texts_.front().second;
   }
   const OpenFont* f = font(which, size);
@@ -697,7 +774,7 @@ const SdlCanvas::RenderedText* SdlCanvas::renderedText(Font which, double size, 
                                                SDL_Color{color.r, color.g, color.b, 255});
   if (pixels == nullptr) return nullptr;
   RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, pixels), pixels->w, pixels->h,
-                        f->lift};
+                        f->lift, frame_};
   SDL_FreeSurface(pixels);
   if (rendered.texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);

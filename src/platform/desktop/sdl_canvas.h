@@ -1,10 +1,12 @@
 // The canvas on an SDL renderer (accelerated or software). Pictures are the
 // baked sheets of the asset folder, decoded when first drawn; a sheet not drawn
-// for kIdlePictures pictures is let go with its textures and resized cells, and
-// decoded again when next drawn. A sheet's decoded pixels are kept only for
-// the picture that makes cells from them; a sheet that has to be decoded
-// again for a scale (an animation, a bar) then makes all its cells at that
-// scale, so that it is decoded at most twice. A cell is
+// for kIdlePictures pictures (one that holds much, sooner) is let go with its
+// textures and resized cells, and decoded again when next drawn. A sheet's
+// decoded pixels are kept only for the picture that makes cells from them; a
+// sheet that has to be decoded again for a scale (an animation, a bar) then
+// makes all its cells at that scale, so that it is decoded at most twice.
+// Before a sheet larger than the decoding budget is decoded, what neither
+// the picture being drawn nor the one shown uses is let go. A cell is
 // resized once for each scale it is shown at and then copied pixel for pixel,
 // which keeps drawing cheap on the software renderer. A cell whose scale
 // changes from picture to picture (a zoom, a pulse) is scaled by the renderer
@@ -68,6 +70,12 @@ class SdlCanvas final : public Canvas {
   // How many pictures (clear() calls) a sheet is kept without being drawn:
   // ten seconds at sixty pictures a second.
   static constexpr long kIdlePictures = 600;
+  // A sheet whose textures and resized copies hold more than this many
+  // pixels (a screen's big plaque and the sizes it zoomed through) is let go
+  // after kLargeIdlePictures instead, one second, or as soon as another sheet
+  // is decoded while neither the picture being drawn nor the one shown has it.
+  static constexpr long kLargeHoldPixels = 2L << 20;
+  static constexpr long kLargeIdlePictures = 60;
   // Whether `picture`'s sheet is decoded and held now.
   bool holds(Picture picture) const;
   // How often the sheet's pixels were decoded since it was last let go.
@@ -107,6 +115,7 @@ class SdlCanvas final : public Canvas {
     int width = 0;
     int height = 0;
     int lift = 0;
+    long lastUsed = 0;  // the picture that last drew it
   };
 
   // One command of a kept picture, with the device rectangle it may touch.
@@ -151,6 +160,12 @@ class SdlCanvas final : public Canvas {
   // `incoming` more bytes fit the budget.
   void trimDecoded(const Sheet& keep, long incoming);
   void trimScaled();
+  // Before a sheet is decoded: lets go of the sheets that neither this
+  // picture nor the one shown drew from and that hold much; with `all` (the
+  // sheet is larger than the decoding budget), of every such sheet and of the
+  // resized copies (its own too) and texts that neither picture drew.
+  void makeRoom(const Sheet& keep, bool all);
+  static long heldPixels(const Sheet& sheet);
   void releaseCell(Cell& cell);
   // Lets go of the sheets that no picture drew from lately.
   void releaseIdle();
