@@ -127,11 +127,15 @@ class Clip : public std::enable_shared_from_this<Clip> {
   double scaleY = 1;
   double alpha = 1;
   bool visible = true;
-  std::string name;  // for messages and tests only; code reaches children by member
 
   // The clip's own area in its coordinates: what presses and overlap tests see.
   // Without it the clip's area is the union of its children's areas.
   std::optional<Rect> box;
+
+ private:
+  Clip* parent_ = nullptr;  // beside the place and area: searches climb through all three
+
+ public:
   // Drawing and presses of the children are limited to this rectangle.
   std::optional<Rect> clipRect;
   // Whether presses can reach this clip, and its children.
@@ -146,6 +150,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // focusChildren false takes all its descendants out.
   bool focusable = true;
   bool focusChildren = true;
+  std::string name;  // for messages and tests only; code reaches children by member
 
   // The area in root coordinates, and the overlap of two such areas. A search
   // that tests one clip against many takes its bounds once and compares them
@@ -197,11 +202,14 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::vector<std::shared_ptr<Hook>>& hooksFor(Event event) const;
 
   Stage& stage_;
-  Clip* parent_ = nullptr;
   std::vector<ClipPtr> children_;
   int frames_ = 1;
   int frame_ = 1;
   bool playing_ = true;
+  // What each tick's walk of the tree reads, kept beside the children.
+  bool firstDue_ = false;     // the first-frame script has not had its turn yet
+  long advancedIn_ = -1;      // the tick in which the timeline last moved on
+  std::uint64_t moves_ = 0;   // counts frame changes, to tell a clip sent elsewhere
   std::vector<std::pair<std::string, int>> labels_;
   // Index frame - 1; empty until a script is given, then as long as the timeline.
   std::vector<std::function<void()>> scripts_;
@@ -224,9 +232,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<Hook*> broadcast_;
   bool placedChild_ = false;  // created by a parent's timeline
   bool made_ = false;         // went through Stage::make
-  bool firstDue_ = false;     // the first-frame script has not had its turn yet
-  std::uint64_t moves_ = 0;   // counts frame changes, to tell a clip sent elsewhere
-  long advancedIn_ = -1;      // the tick in which the timeline last moved on
 };
 
 // One clip's area tested against many others, with the answer overlaps()
