@@ -207,9 +207,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int frame_ = 1;
   bool playing_ = true;
   // What each tick's walk of the tree reads, kept beside the children.
-  bool firstDue_ = false;     // the first-frame script has not had its turn yet
-  long advancedIn_ = -1;      // the tick in which the timeline last moved on
-  std::uint64_t moves_ = 0;   // counts frame changes, to tell a clip sent elsewhere
+  bool firstDue_ = false;    // the first-frame script has not had its turn yet
+  long advancedIn_ = -1;     // the tick in which the timeline last moved on
+  std::uint64_t moves_ = 0;  // counts frame changes, to tell a clip sent elsewhere
   std::vector<std::pair<std::string, int>> labels_;
   // Index frame - 1; empty until a script is given, then as long as the timeline.
   std::vector<std::function<void()>> scripts_;
