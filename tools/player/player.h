@@ -15,6 +15,7 @@
 
 #include "hub/game.h"
 #include "hub/progress.h"
+#include "library/battle_ui.h"
 #include "platform/geometry.h"
 #include "stage/stage.h"
 
@@ -36,16 +37,7 @@ enum class Style {
 };
 
 // The eight upgrades of a battle, the castle page's four and the tower page's.
-enum class Upgrade {
-  gathering,
-  unitProduction,
-  towerHealth,
-  unitHealth,
-  knightSpeed,
-  archerSpeed,
-  knightDamage,
-  archerDamage,
-};
+using Upgrade = library::UpgradeKind;
 inline constexpr int kUpgradeCount = 8;
 
 // One entry of a build order: the upgrade bought up to a level, 1 to 5.

@@ -45,6 +45,7 @@
 #include "platform/desktop/sdl_device.h"
 #include "platform/random.h"
 #include "player/player.h"
+#include "player/quiet_platform.h"
 #include "screens/achievements.h"
 #include "screens/award_popup.h"
 #include "screens/map.h"
@@ -68,17 +69,6 @@ constexpr int kWidth = 2136;  // the widest backdrop, 1068 x 480, at scale 2
 constexpr int kHeight = 960;
 constexpr std::uint64_t kSeed = 20240611;
 constexpr int kBattleCap = Game::kFramesPerSecond * 60 * 20;
-
-// A game that makes no sound.
-class SilentAudio final : public Audio {
- public:
-  void play(Sound) override {}
-  Channel loop(Sound) override { return next_++; }
-  void stop(Channel) override {}
-
- private:
-  Channel next_ = 1;
-};
 
 // Writes rows of 0xAARRGGBB pixels as an opaque PNG, compressed for speed.
 bool writePng(const fs::path& file, int width, int height,
@@ -168,7 +158,7 @@ class Launch {
   player::Player& player() { return player_; }
 
  private:
-  SilentAudio audio_;
+  player::SilentAudio audio_;  // a game that makes no sound
   desktop::SdlDevice device_;
   SeededRandom random_;
   Game game_;
