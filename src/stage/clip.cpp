@@ -52,7 +52,9 @@ Clip::~Clip() {
 // --- Timeline description ---------------------------------------------------
 
 void Clip::setFrameCount(int frames) {
+  const bool before = needsAdvance();
   frames_ = std::max(1, frames);
+  busyChanged(before);
   // The script list grows only when a script is given; it never reaches past the end.
   if (scripts_.size() > static_cast<std::size_t>(frames_)) {
     scripts_.resize(static_cast<std::size_t>(frames_));
@@ -111,8 +113,16 @@ int Clip::frameOf(std::string_view labelName) const {
   return 0;
 }
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() {
+  const bool before = needsAdvance();
+  playing_ = true;
+  busyChanged(before);
+}
+void Clip::stop() {
+  const bool before = needsAdvance();
+  playing_ = false;
+  busyChanged(before);
+}
 void Clip::gotoAndStop(int frame) { goTo(frame, false); }
 void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
 
@@ -134,7 +144,9 @@ void Clip::gotoAndPlay(std::string_view labelName) {
 
 void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, frames_);
+  const bool before = needsAdvance();
   playing_ = play;
+  busyChanged(before);
   if (frame == frame_) return;
   const ClipPtr hold = weak_from_this().lock();
   frame_ = frame;
@@ -176,6 +188,7 @@ void Clip::syncPlaced() {
     }
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), child);
     child->parent_ = this;
+    if (child->needsAdvance()) childBusy(true);
     child->placedChild_ = true;
     placed.current = child.get();
     placed.bind(child.get());
@@ -207,6 +220,17 @@ void Clip::applyTween(const Placed& placed) const {
 
 // --- Children -------------------------------------------------------------------
 
+void Clip::busyChanged(bool before) {
+  const bool now = needsAdvance();
+  if (now != before && parent_ != nullptr) parent_->childBusy(now);
+}
+
+void Clip::childBusy(bool busy) {
+  const bool before = needsAdvance();
+  busyChildren_ += busy ? 1 : -1;
+  busyChanged(before);
+}
+
 void Clip::addChild(const ClipPtr& child) { addChildAt(child, numChildren()); }
 
 void Clip::addChildAt(const ClipPtr& child, int index) {
@@ -226,6 +250,7 @@ void Clip::addChildAt(const ClipPtr& child, int index) {
   const int at = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + at, child);
   child->parent_ = this;
+  if (!moving && child->needsAdvance()) childBusy(true);
   if (!moving) stage_.deliver(*child, Event::added);
 }
 
@@ -257,6 +282,7 @@ void Clip::detach(Clip& child) {
   // Held until the bookkeeping is done; the child may die when this returns.
   const ClipPtr hold = std::move(*it);
   children_.erase(it);
+  if (child.needsAdvance()) childBusy(false);
   child.parent_ = nullptr;
   if (child.placedChild_) {
     child.placedChild_ = false;

@@ -191,6 +191,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void syncPlaced();
   void applyTween(const Placed& placed) const;
   void detach(Clip& child);
+  // Whether the tick's walk has anything to do here: the timeline moves, the
+  // first-frame script is due, or so for a clip somewhere below.
+  bool selfBusy() const { return firstDue_ || (playing_ && frames_ > 1); }
+  bool needsAdvance() const { return busyChildren_ > 0 || selfBusy(); }
+  // Tells the parent when needsAdvance() turned, given what it was before.
+  void busyChanged(bool before);
+  void childBusy(bool busy);
   Rect coverage() const;  // the area in own coordinates; empty when there is none
   friend class OverlapProbe;
   // The area mapped from this clip up to `space`, not through it; whether
@@ -208,6 +215,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool playing_ = true;
   // What each tick's walk of the tree reads, kept beside the children.
   bool firstDue_ = false;    // the first-frame script has not had its turn yet
+  int busyChildren_ = 0;     // children whose needsAdvance() holds
   long advancedIn_ = -1;     // the tick in which the timeline last moved on
   std::uint64_t moves_ = 0;  // counts frame changes, to tell a clip sent elsewhere
   std::vector<std::pair<std::string, int>> labels_;

@@ -163,7 +163,9 @@ void Stage::created(const ClipPtr& clip) {
   for (Clip::Hook* hook : c.broadcast_) {
     if (!hook->holder) hook->holder = clip;
   }
+  const bool before = c.needsAdvance();
   c.firstDue_ = true;
+  c.busyChanged(before);
   impl_->queue.push_back(clip);
   // The placed children of frame 1 are part of the creator's code.
   const Nesting running(impl_->depth);
@@ -196,7 +198,9 @@ void Stage::flush() {
   for (std::size_t i = 0; i < m.queue.size(); ++i) {
     const ClipPtr clip = m.queue[i].lock();
     if (!clip || !clip->firstDue_) continue;
+    const bool before = clip->needsAdvance();
     clip->firstDue_ = false;
+    clip->busyChanged(before);
     if (clip->frame_ == 1 && clip->moves_ == 0) runScript(*clip, 1);
   }
   m.queue.clear();
@@ -319,7 +323,9 @@ void Stage::advance(Clip& clip) {
   clip.advancedIn_ = frameCount_;
   Impl& m = *impl_;
   if (clip.firstDue_) {
+    const bool before = clip.needsAdvance();
     clip.firstDue_ = false;
+    clip.busyChanged(before);
     if (clip.frame_ == 1 && clip.moves_ == 0 && clip.hasScript(1)) {
       m.entered.push_back({clip.weak_from_this(), 1, 0});
     }
@@ -331,12 +337,9 @@ void Stage::advance(Clip& clip) {
     clip.syncPlaced();
   }
   for (std::size_t i = 0; i < clip.children_.size(); ++i) {
-    Clip& next = *clip.children_[i];
-    if (next.children_.empty() && !next.firstDue_ && !(next.playing_ && next.frames_ > 1)) {
-      // A still leaf (a box, an emptied clip): nothing moves and no code runs.
-      next.advancedIn_ = frameCount_;
-      continue;
-    }
+    // Where nothing moves and no code is due, all the way down, the walk has
+    // nothing to do.
+    if (!clip.children_[i]->needsAdvance()) continue;
     const ClipPtr child = clip.children_[i];
     advance(*child);
   }

@@ -59,6 +59,53 @@ TEST_F(Scene, OnlyPlayingClipsUnderTheRootMoveOn) {
   EXPECT_EQ(outside->currentFrame(), 1);
 }
 
+// The walk passes by a subtree in which nothing moves; whatever wakes deep
+// inside one, or comes into one already moving, moves on from the next tick.
+TEST_F(Scene, AClipDeepInAStillSubtreeMovesOnOnceItPlaysOrComesInPlaying) {
+  const ClipPtr outer = logged("outer"), inner = logged("inner");
+  const ClipPtr deep = logged("deep", 3), other = logged("other");
+  const ClipPtr mover = logged("mover", 3), late = logged("late"), grow = logged("grow");
+  inner->addChild(deep);
+  outer->addChild(inner);
+  root->addChild(outer);
+  root->addChild(other);
+  other->addChild(grow);
+  stage.run([&] { deep->stop(); });
+  take();
+  stage.tick();
+  EXPECT_EQ(take(), Log{});
+
+  deep->play();
+  stage.tick();
+  EXPECT_EQ(take(), Log{"deep:2"});
+  deep->stop();
+  stage.tick();
+  EXPECT_EQ(take(), Log{});
+  deep->gotoAndPlay(1);
+  take();
+  stage.tick();
+  EXPECT_EQ(take(), Log{"deep:2"});
+
+  // Moved while playing from one still branch to another, and taken out.
+  other->addChild(deep);
+  stage.tick();
+  EXPECT_EQ(take(), Log{"deep:3"});
+  other->removeChild(*deep);
+  stage.tick();
+  EXPECT_EQ(take(), Log{});
+
+  // Brought in playing, under a clip made meanwhile; and a one-frame clip
+  // under a still one that gets more frames.
+  late->addChild(mover);
+  inner->addChild(late);
+  stage.tick();
+  EXPECT_EQ(take(), Log{"mover:2"});
+  grow->setFrameCount(2);
+  stage.tick();
+  EXPECT_EQ(take(), Log{"mover:3"});
+  EXPECT_EQ(grow->currentFrame(), 2);
+}
+
 TEST_F(Scene, AnEnteredFrameScriptIsSkippedForAClipSentElsewhereOrTakenAway) {
   const ClipPtr sent = logged("sent", 3), gone = logged("gone", 3);
   const ClipPtr andBack = logged("andBack", 3), same = logged("same", 3);
