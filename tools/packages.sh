@@ -4,7 +4,8 @@
 
 VARNHOLT_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
+  nlohmann-json3-dev
   librsvg2-bin libpng16-16 webp python3 imagemagick
   fonts-klaudia-berenika fonts-sil-andikanewbasic
   abcmidi fluidsynth fluid-soundfont-gm sox vorbis-tools

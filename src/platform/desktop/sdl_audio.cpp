@@ -6,14 +6,18 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/desktop/ogg_decoder.h"
+
 namespace varnholt::desktop {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 16;
-// Channels 0 .. kLoopChannels-1 are kept for loops; effects never take them.
+// Channels 0 .. kLoopChannels-1 are kept for loops and the next one for the
+// music; effects never take them.
 constexpr int kLoopChannels = 4;
+constexpr int kMusicChannel = kLoopChannels;
 
 // Lists the sound drivers worth trying. Without any sound card the drivers that
 // end in ALSA would fill the terminal with its complaints before failing, so
@@ -49,32 +53,68 @@ SdlAudio::SdlAudio(std::string assetFolder) : assetFolder_(std::move(assetFolder
   open_ = true;
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kLoopChannels);
+  Mix_ReserveChannels(kMusicChannel + 1);
+  musicThread_ = std::thread(&SdlAudio::musicThread, this);
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(playing_);
+  {
+    const std::lock_guard<std::mutex> lock(musicLock_);
+    closing_ = true;
+  }
+  musicAsked_.notify_one();
+  musicThread_.join();
   Mix_HaltChannel(-1);
+  Mix_FreeChunk(musicChunk_);
+  std::vector<std::uint8_t>().swap(musicSamples_);  // given back, not kept for later
   for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::string SdlAudio::path(Sound sound) const {
+  return assetFolder_ + "/sounds/" + std::string(assetName(sound)) + ".ogg";
+}
+
 Mix_Chunk* SdlAudio::chunk(Sound sound) {
   const auto index = static_cast<std::size_t>(sound);
   if (!open_ || failed_.at(index)) return nullptr;
   if (chunks_[index] == nullptr) {
-    const std::string path = assetFolder_ + "/sounds/" + std::string(assetName(sound)) + ".ogg";
-    chunks_[index] = Mix_LoadWAV(path.c_str());
+    chunks_[index] = Mix_LoadWAV(path(sound).c_str());
     if (chunks_[index] == nullptr) {
       failed_[index] = true;
-      std::fprintf(stderr, "varnholt: cannot load %s: %s\n", path.c_str(), Mix_GetError());
+      std::fprintf(stderr, "varnholt: cannot load %s: %s\n", path(sound).c_str(), Mix_GetError());
     }
   }
   return chunks_[index];
+}
+
+void SdlAudio::musicThread() {
+  std::unique_lock<std::mutex> lock(musicLock_);
+  for (;;) {
+    musicAsked_.wait(lock, [this] { return closing_ || asked_.has_value(); });
+    if (closing_) return;
+    const Sound sound = *asked_;
+    const Channel forLoop = music_;
+    asked_.reset();
+    lock.unlock();
+    std::vector<std::uint8_t> samples = decodeWhole(path(sound), [&] {
+      const std::lock_guard<std::mutex> check(musicLock_);
+      return wanted(forLoop);
+    });
+    lock.lock();
+    if (!wanted(forLoop)) continue;  // stopped before it could sound
+    if (samples.empty()) {
+      std::fprintf(stderr, "varnholt: cannot decode %s\n", path(sound).c_str());
+      continue;
+    }
+    musicSamples_ = std::move(samples);
+    musicChunk_ =
+        Mix_QuickLoad_RAW(musicSamples_.data(), static_cast<Uint32>(musicSamples_.size()));
+    if (musicChunk_ != nullptr) Mix_PlayChannel(kMusicChannel, musicChunk_, -1);
+  }
 }
 
 void SdlAudio::play(Sound sound) {
@@ -87,14 +127,13 @@ Audio::Channel SdlAudio::loop(Sound sound) {
   const Channel channel = nextChannel_++;
   if (!open_ || failed_.at(static_cast<std::size_t>(sound))) return channel;
   if (music_ == 0) {
-    const std::string path = assetFolder_ + "/sounds/" + std::string(assetName(sound)) + ".ogg";
-    playing_ = Mix_LoadMUS(path.c_str());
-    if (playing_ != nullptr && Mix_PlayMusic(playing_, -1) == 0) {
+    {
+      const std::lock_guard<std::mutex> lock(musicLock_);
       music_ = channel;
-      return channel;
+      asked_ = sound;
     }
-    Mix_FreeMusic(playing_);
-    playing_ = nullptr;
+    musicAsked_.notify_one();
+    return channel;
   }
   Mix_Chunk* c = chunk(sound);
   if (c == nullptr) return channel;
@@ -112,10 +151,15 @@ Audio::Channel SdlAudio::loop(Sound sound) {
 
 void SdlAudio::stop(Channel channel) {
   if (channel != 0 && channel == music_) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(playing_);
-    playing_ = nullptr;
+    const std::lock_guard<std::mutex> lock(musicLock_);
     music_ = 0;
+    asked_.reset();
+    if (musicChunk_ != nullptr) {
+      Mix_HaltChannel(kMusicChannel);
+      Mix_FreeChunk(musicChunk_);  // the samples are ours
+      musicChunk_ = nullptr;
+    }
+    std::vector<std::uint8_t>().swap(musicSamples_);  // given back, not kept for later
     return;
   }
   const auto found = loops_.find(channel);

@@ -1,15 +1,24 @@
 // Sound through SDL_mixer: effects on any free channel, loops each on a channel
 // of their own that no effect takes. Effects are loaded when first played and
-// kept. A loop (the music) is read from its file as it plays rather than held
-// decoded; only while one already plays does a second loop go on a channel,
-// decoded whole. Without a sound device the game runs silent.
+// kept. The first loop to play is the music: a thread of its own decodes it
+// whole into one block, so that while it plays the sound thread only mixes and
+// the game never waits for it, and the block goes back to the system when the
+// music stops. A loop that starts while the music plays goes on a loop
+// channel, decoded whole and kept like an effect. Without a sound device the
+// game runs silent.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <array>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/audio.h"
 
@@ -31,6 +40,12 @@ class SdlAudio final : public Audio {
 
  private:
   Mix_Chunk* chunk(Sound sound);
+  std::string path(Sound sound) const;
+  // Decodes the music asked for last and starts it, unless it was stopped
+  // meanwhile.
+  void musicThread();
+  // Whether the music being decoded for `loop` is still wanted; under the lock.
+  bool wanted(Channel loop) const { return music_ == loop && !closing_; }
 
   std::string assetFolder_;
   bool open_ = false;
@@ -38,8 +53,17 @@ class SdlAudio final : public Audio {
   std::array<bool, kSoundCount> failed_{};
   Channel nextChannel_ = 1;
   std::map<Channel, int> loops_;  // our channel -> the mixer's
-  Channel music_ = 0;             // the loop that plays as the mixer's music
-  Mix_Music* playing_ = nullptr;
+
+  // Written by the game's thread under the lock; the music thread reads them.
+  std::mutex musicLock_;
+  std::condition_variable musicAsked_;
+  Channel music_ = 0;           // the loop that plays as the music, or 0
+  std::optional<Sound> asked_;  // music not yet taken up by the music thread
+  bool closing_ = false;
+  // The music sounding: its samples in the mixer's format, and the chunk over them.
+  std::vector<std::uint8_t> musicSamples_;
+  Mix_Chunk* musicChunk_ = nullptr;
+  std::thread musicThread_;
 };
 
 }  // namespace varnholt::desktop
