@@ -55,6 +55,7 @@ namespace varnholt {
   X(battleUiIcons)           \
   X(battleUiPanel)           \
   X(battleUiEnd)             \
+  X(battleUiDefeat)          \
   X(battleUiNotice)          \
   X(battleShots)             \
   X(figureKnightBlue)        \

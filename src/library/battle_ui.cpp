@@ -37,7 +37,7 @@ enum PanelCell {
   maxedRibbon,
   toggleDusk
 };
-enum EndCell {
+enum VictoryCell {
   glow = 0,
   banner,
   laurel,
@@ -46,14 +46,11 @@ enum EndCell {
   medalGold,
   victoryWord,
   rewardPlaque,
-  greySky,
-  tornBanner,
-  defeatWord,
-  footShade,
   victorySky,
   leftWing,
   rightWing,
 };
+enum DefeatCell { greySky = 0, tornBanner, defeatWord, footShade };
 
 // Where a kit board's middle lies from its box's middle (uiButtons.py), and
 // how far a pressed board sinks.
@@ -135,10 +132,10 @@ void dimTheScreen(Clip& clip, int layers = 1) {
 }
 
 // At the end of a battle, a shade deepening towards the foot of the screen
-// puts the battle's own controls out of mind (battleUiEnd.py, stretched as the dim).
+// puts the battle's own controls out of mind (battleUiDefeat.py, stretched as the dim).
 void shadeTheFoot(Clip& screen) {
   screen.art(1, 1,
-             Art{Picture::battleUiEnd,
+             Art{Picture::battleUiDefeat,
                  footShade,
                  {kDimArea.x, kDimArea.y},
                  1,
@@ -574,10 +571,10 @@ void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
   dimTheScreen(screen);
   screen.art(
       1, 1,
-      Art{Picture::battleUiEnd, greySky, {kDimArea.x, kDimArea.y}, 1, kDimArea.w / kDimPatchWidth});
+      Art{Picture::battleUiDefeat, greySky, {kDimArea.x, kDimArea.y}, 1, kDimArea.w / kDimPatchWidth});
   shadeTheFoot(screen);
-  screen.art(1, 1, Art{Picture::battleUiEnd, tornBanner, kTornBannerAt, 1, kTornBannerScale});
-  screen.art(1, 1, Art{Picture::battleUiEnd, defeatWord, kDefeatWordAt});
+  screen.art(1, 1, Art{Picture::battleUiDefeat, tornBanner, kTornBannerAt, 1, kTornBannerScale});
+  screen.art(1, 1, Art{Picture::battleUiDefeat, defeatWord, kDefeatWordAt});
   placeButton(screen, parts.exit, 1, 1, ButtonLook{ButtonKind::medium, "Exit", ButtonIcon::back},
               kLeaveAt);
   placeButton(screen, parts.restart, 1, 1,

@@ -137,16 +137,9 @@ def render(rsvg: str, svg: bytes, where: str) -> bytes:
     return done.stdout
 
 
-def pack(sizes: list[tuple[int, int]]) -> tuple[int, int, list[tuple[int, int]]]:
-    """Places rectangles on shelves, tallest first. Returns the sheet's width,
-    height and each rectangle's top-left corner (in the order given)."""
-    if len(sizes) == 1:
-        return sizes[0][0], sizes[0][1], [(0, 0)]
-    area = sum((w + PADDING) * (h + PADDING) for w, h in sizes)
-    widest = max(w for w, _ in sizes)
-    width = min(MAX_SHEET, max(widest, int((area**0.5) * 1.15)))
-    if widest > MAX_SHEET:
-        raise BakeError(f"a cell is {widest} pixels wide, more than a sheet's {MAX_SHEET}")
+def shelves(sizes: list[tuple[int, int]], width: int) -> tuple[int, int, list[tuple[int, int]]]:
+    """Places rectangles on shelves no wider than `width`, tallest first.
+    Returns the width used, the height and each rectangle's top-left corner."""
     order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], i))
     spots: list[tuple[int, int]] = [(0, 0)] * len(sizes)
     x = y = shelf = 0
@@ -160,10 +153,26 @@ def pack(sizes: list[tuple[int, int]]) -> tuple[int, int, list[tuple[int, int]]]
         used = max(used, x + w)
         x += w + PADDING
         shelf = max(shelf, h)
-    height = y + shelf
-    if height > MAX_SHEET:
-        raise BakeError(f"the sheet would be {height} pixels high, more than {MAX_SHEET}")
-    return used, height, spots
+    return used, y + shelf, spots
+
+
+def pack(sizes: list[tuple[int, int]]) -> tuple[int, int, list[tuple[int, int]]]:
+    """Places rectangles on shelves, at the shelf width that gives the smallest
+    sheet (a sheet is decoded whole, so its area is memory). Returns the sheet's
+    width, height and each rectangle's top-left corner (in the order given)."""
+    if len(sizes) == 1:
+        return sizes[0][0], sizes[0][1], [(0, 0)]
+    widest = max(w for w, _ in sizes)
+    if widest > MAX_SHEET:
+        raise BakeError(f"a cell is {widest} pixels wide, more than a sheet's {MAX_SHEET}")
+    best = None
+    for width in range(widest, MAX_SHEET + 1, 8):
+        used, height, spots = shelves(sizes, width)
+        if height <= MAX_SHEET and (best is None or used * height < best[0] * best[1]):
+            best = (used, height, spots)
+    if best is None:
+        raise BakeError(f"the cells do not fit on a sheet of {MAX_SHEET} pixels a side")
+    return best
 
 
 def bake(source: Source, rsvg: str, cwebp: str, sheet_out: str, json_out: str, where: str) -> None:

@@ -108,6 +108,16 @@ class PackTest(unittest.TestCase):
                         )
                         self.assertTrue(apart, f"{a} overlaps {b}")
 
+    def test_a_few_large_cells_waste_little_of_the_sheet(self):
+        # A glow, two tall wings and smaller pieces, as an end screen has them:
+        # a shelf as wide as a square sheet's side would leave a wing alone
+        # on a shelf of the glow's height.
+        sizes = [(1158, 1158), (530, 957), (530, 957), (480, 503), (308, 302), (773, 219),
+                 (486, 194), (574, 280)] + [(153, 216)] * 3
+        width, height, _ = bake_picture.pack(sizes)
+        cells = sum(w * h for w, h in sizes)
+        self.assertLess(width * height, 1.25 * cells)
+
     def test_a_cell_too_wide_for_any_sheet_is_refused(self):
         with self.assertRaises(bake_picture.BakeError):
             bake_picture.pack([(bake_picture.MAX_SHEET + 1, 4), (3, 3)])

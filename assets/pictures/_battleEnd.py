@@ -1,0 +1,481 @@
+"""The pieces of a battle's ends: the victory's glow, banner, laurel, medals,
+word, plaque, dusk and wings; the defeat's grey sky, fallen banner, word and
+the shade over the battle's own controls. The two are baked apart
+(battleUiEnd.py, battleUiDefeat.py), so that a battle's end decodes only the
+sheet that it shows.
+"""
+
+import math
+import os
+import random
+
+from glyphs import Font
+from svgart import blur_filter, hard_gradient, num, outline_attrs, pts, radial, smooth, soft_gradient
+
+title_font = Font(os.path.join(os.environ["VARNHOLT_FONT_DIR"], "title.ttf"))
+GREY_PATCH = (287.0, 140.0)  # stretched by src/library/battle_ui.cpp over the whole backdrop
+PLAQUE = (230.0, 84.0)
+
+
+def ol(width=2.0):
+    return outline_attrs(width)
+
+
+def rounded(x, y, w, h, r):
+    return (f"M{num(x + r)},{num(y)} H{num(x + w - r)} Q{num(x + w)},{num(y)} {num(x + w)},{num(y + r)} "
+            f"V{num(y + h - r)} Q{num(x + w)},{num(y + h)} {num(x + w - r)},{num(y + h)} "
+            f"H{num(x + r)} Q{num(x)},{num(y + h)} {num(x)},{num(y + h - r)} V{num(y + r)} "
+            f"Q{num(x)},{num(y)} {num(x + r)},{num(y)}Z")
+
+
+DEFS = "".join([
+    radial("glow", [(0, "@sunCore", 0.9), (0.3, "@sunWarm", 0.55), (1, "@sunWarm", 0)]),
+    radial("rayFade", [(0, "@sunCore", 1), (0.55, "@sunWarm", 0.6), (1, "@sunWarm", 0)], units="userSpaceOnUse",
+           cx=0, cy=0, r=290),
+    soft_gradient("cloth", [(0, "@bannerBlueLit"), (0.35, "@bannerBlue"), (1, "@bannerBlueShade")], x1=0, y1=0, x2=1,
+                  y2=0.15),
+    soft_gradient("clothGrey", [(0, "#5d6f9a"), (0.4, "#3e4c72"), (1, "#2a3452")], x1=0, y1=0, x2=1, y2=0.15),
+    hard_gradient("gild", [(0, "@goldLit"), (0.32, "@gold"), (0.64, "@goldShade")], x1=0, y1=0, x2=0, y2=1),
+    hard_gradient("iron", [(0, "@cloudShade"), (0.34, "@peakFarShade"), (0.66, "@outlineFar")], x1=0, y1=0, x2=0,
+                  y2=1),
+    soft_gradient("plaqueWood", [(0, "@woodMid"), (1, "@woodShade")]),
+    soft_gradient("foot", [(0, "@night", 0), (0.62, "@night", 0), (0.8, "@night", 0.55), (1, "@night", 0.8)]),
+    soft_gradient("victorySky", [(0, "@night"), (0.55, "@bannerBlueShade"), (1, "@night")]),
+    soft_gradient("greySky", [(0, "#2a2f3d", 0.78), (0.6, "#3d4150", 0.7), (1, "#4a4a52", 0.66)]),
+    blur_filter("soft", 3),
+    blur_filter("wordShadow", 3.5),
+    blur_filter("smoke", 6),
+])
+
+
+# --- Victory ----------------------------------------------------------------------------
+
+# The rays are drawn at half their size and shown twice as large (battle_ui.cpp),
+# so that on the widest screen they fan out to its edges.
+RAYS_SHOWN = 2.0
+
+
+def rays():
+    out = [f'<circle cx="0" cy="0" r="115" fill="url(#glow)"/>', '<g fill="url(#rayFade)" opacity="0.55">']
+    count = 18
+    for i in range(count):
+        a0 = 2 * math.pi * i / count
+        a1 = a0 + math.pi / count * 0.9
+        r = 290
+        out.append(f'<polygon points="0,0 {num(math.cos(a0) * r)},{num(math.sin(a0) * r)} '
+                   f'{num(math.cos(a1) * r)},{num(math.sin(a1) * r)}"/>')
+    out.append("</g>")
+    # Gold flecks drifting in the light, as large as ever once shown.
+    rng = random.Random(9)
+    for _ in range(26):
+        a = rng.uniform(0, 2 * math.pi)
+        d = rng.uniform(90, 230) / RAYS_SHOWN
+        x, y = math.cos(a) * d * 1.2, math.sin(a) * d * 0.8
+        col = rng.choice(["@gold", "@goldLit", "@bannerBlueLit", "@flowerWhite"])
+        out.append(f'<rect x="{num(x)}" y="{num(y)}" width="2" height="3.5" rx="0.5" fill="{col}" {ol(0.4)} '
+                   f'transform="rotate({num(rng.uniform(0, 180))} {num(x)} {num(y)})"/>')
+    return "".join(out)
+
+
+def firework(cx, cy, r, rng, tones):
+    """A burst of sparks: thin trails from the middle, a bright dot at each end."""
+    out = [f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r * 0.9)}" fill="url(#glow)" opacity="0.35"/>']
+    count = 16
+    for i in range(count):
+        a = 2 * math.pi * (i + rng.uniform(-0.2, 0.2)) / count
+        k = r * rng.uniform(0.8, 1.05)
+        x0, y0 = cx + math.cos(a) * k * 0.3, cy + math.sin(a) * k * 0.3
+        x1, y1 = cx + math.cos(a) * k, cy + math.sin(a) * k + k * 0.08
+        col = tones[i % len(tones)]
+        out.append(f'<path d="M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2)},{num((y0 + y1) / 2 - 2)} {num(x1)},{num(y1)}" '
+                   f'fill="none" stroke="{col}" stroke-width="2" stroke-linecap="round" opacity="0.85"/>'
+                   f'<circle cx="{num(x1)}" cy="{num(y1)}" r="2.6" fill="{col}" {ol(0.7)}/>')
+    out.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="4" fill="@sunCore" {ol(0.8)}/>')
+    return "".join(out)
+
+
+def bunting(points, rng):
+    """A sagging cord with little flags hung along it, blue, white and gold."""
+    d = smooth(points, closed=False)
+    out = [f'<path d="{d}" fill="none" stroke="@outline" stroke-width="2.4"/>',
+           f'<path d="{d}" fill="none" stroke="@woodLit" stroke-width="1"/>']
+    cols = ["@bannerBlue", "@flowerWhite", "@gold"]
+    k = 0
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        steps = max(1, int(math.hypot(x1 - x0, y1 - y0) // 24))
+        for j in range(steps):
+            t = (j + 0.5) / steps
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            col = cols[k % 3]
+            k += 1
+            flag = [(x - 8, y), (x + 8, y), (x + 3, y + 17), (x, y + 13), (x - 3, y + 17)]
+            out.append(f'<polygon points="{pts(flag)}" fill="{col}" {ol(1.3)}/>'
+                       f'<path d="M{num(x - 6)},{num(y + 2)} H{num(x + 6)}" stroke="@flowerWhite" stroke-width="1.2" '
+                       f'opacity="0.5"/>')
+    return "".join(out)
+
+
+def skyline(rng, x0, x1, base):
+    """The blue kingdom's towers dark against the dusk, their windows lit: round
+    towers under tall cones, each with a swallow-tailed pennant."""
+    # The wall ends at the last tower, short of the stage.
+    x1 = x0 + (x1 - x0) * 0.86 + 17
+    out = [f'<path d="M{num(x0)},{num(base - 40)} H{num(x1)} V{num(base)} H{num(x0)}Z" fill="@skylineNight"/>']
+    # The wall, its merlons square.
+    top = base - 58
+    wall = f"M{num(x0)},{num(top)}"
+    x = x0
+    while x + 17 <= x1:
+        wall += f" H{num(x + 9)} V{num(top - 8)} H{num(x + 17)} V{num(top)}"
+        x += 17
+    wall += f" H{num(x1)} V{num(base)} H{num(x0)}Z"
+    out.append(f'<path d="{wall}" fill="@skylineDusk" stroke="@skylineRim" stroke-width="1.4"/>')
+    for i in range(int((x1 - x0) // 26)):
+        wx = x0 + 12 + i * 26 + rng.uniform(-3, 3)
+        out.append(f'<rect x="{num(wx)}" y="{num(top + 16)}" width="5" height="8" rx="2.5" fill="@goldShade" '
+                   f'opacity="{num(rng.uniform(0.55, 0.95))}"/>')
+    # Towers.
+    span = (x1 - 17 - x0) / 0.86
+    for f, height, w in ((0.2, 150, 40), (0.55, 210, 50), (0.86, 120, 34)):
+        cx = x0 + span * f
+        ty = base - height
+        out.append(f'<rect x="{num(cx - w / 2)}" y="{num(ty)}" width="{num(w)}" height="{num(height)}" '
+                   f'fill="@skylineDusk" stroke="@skylineRim" stroke-width="1.4"/>'
+                   f'<rect x="{num(cx - w / 2 + 2)}" y="{num(ty + 2)}" width="{num(w * 0.28)}" height="{num(height - 2)}" '
+                   f'fill="@skylineRim" opacity="0.5"/>')
+        cone = [(cx - w / 2 - 6, ty), (cx, ty - w * 1.35), (cx + w / 2 + 6, ty)]
+        out.append(f'<polygon points="{pts(cone)}" fill="@skylineNight" stroke="@skylineRim" stroke-width="1.4" '
+                   f'stroke-linejoin="round"/>'
+                   f'<polygon points="{pts([cone[0], cone[1], (cx - w * 0.1, ty)])}" fill="@skylineRim" opacity="0.55"/>')
+        # The pennant on its pole, swallow-tailed.
+        px, py = cx, ty - w * 1.35
+        out.append(f'<path d="M{num(px)},{num(py)} V{num(py - 22)}" stroke="@outline" stroke-width="2"/>'
+                   f'<polygon points="{pts([(px, py - 22), (px + 24, py - 18), (px + 16, py - 14), (px + 24, py - 10), (px, py - 12)])}" '
+                   f'fill="@bannerBlue" {ol(1.2)}/>')
+        for k in range(int(height // 46)):
+            wy = ty + 18 + k * 42
+            out.append(f'<path d="M{num(cx - 4)},{num(wy + 12)} V{num(wy + 4)} Q{num(cx)},{num(wy - 1)} {num(cx + 4)},{num(wy + 4)} '
+                       f'V{num(wy + 12)}Z" fill="@goldLit" opacity="0.9"/>'
+                       f'<circle cx="{num(cx)}" cy="{num(wy + 8)}" r="9" fill="url(#glow)" opacity="0.45"/>')
+    return "".join(out)
+
+
+def confetti(rng, x0, x1, y0, y1, count):
+    out = []
+    for _ in range(count):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        col = rng.choice(["@gold", "@goldLit", "@bannerBlueLit", "@flowerWhite"])
+        out.append(f'<rect x="{num(x)}" y="{num(y)}" width="4" height="7" rx="1" fill="{col}" {ol(0.8)} '
+                   f'transform="rotate({num(rng.uniform(0, 180))} {num(x)} {num(y)})"/>')
+    return "".join(out)
+
+
+def wing(seed, inner):
+    """What lies beyond one side of the stage, 260 wide and the screen's height,
+    drawn round its middle; `inner` is the side that meets the stage (+1 right)."""
+    rng = random.Random(seed)
+    out = []
+    out.append(f'<g transform="scale({inner} 1)">{skyline(rng, -130, 130, 240)}</g>')
+    fx = -40 * inner
+    out.append(firework(fx, -60, 56, rng, ["@goldLit", "@gold", "@flowerWhite"]))
+    out.append(firework(50 * inner, 40, 34, rng, ["@bannerBlueLit", "@flowerWhite", "@cloudLit"]))
+    out.append(firework(-70 * inner, 96, 26, rng, ["@gold", "@goldLit"]))
+    out.append(confetti(rng, -126, 126, -220, 150, 22))
+    cord = [(-134 * inner, -236), (-60 * inner, -206), (10 * inner, -196), (130 * inner, -222)]
+    out.append(bunting(cord, rng))
+    return "".join(out)
+
+
+def banner():
+    w, top, drop = 170.0, -118.0, 236.0
+    left, right = -w / 2, w / 2
+    bottom = top + drop
+    cloth = [(left, top + 10), (left, bottom), (0, bottom - 40), (right, bottom), (right, top + 10)]
+    d = "M" + " L".join(f"{num(a)},{num(b)}" for a, b in cloth) + "Z"
+    out = [f'<path d="{d}" transform="translate(6 8)" fill="@shadow" opacity="0.4" filter="url(#soft)"/>',
+           f'<path d="{d}" fill="url(#cloth)" {ol(2.4)}/>']
+    # Folds of the cloth, and a gold border inside its edges.
+    for fx in (-50, -12, 30, 62):
+        out.append(f'<path d="M{num(fx)},{num(top + 16)} Q{num(fx + 5)},{num(top + drop * 0.45)} {num(fx - 3)},'
+                   f'{num(bottom - 40)}" fill="none" stroke="@bannerBlueShade" stroke-width="5" opacity="0.45" '
+                   f'stroke-linecap="round"/>')
+    border = [(left + 9, top + 18), (left + 9, bottom - 14), (0, bottom - 52), (right - 9, bottom - 14),
+              (right - 9, top + 18)]
+    out.append(f'<polyline points="{pts(border)}" fill="none" stroke="@gold" stroke-width="3"/>'
+               f'<polyline points="{pts(border)}" fill="none" stroke="@goldShade" stroke-width="1" '
+               f'transform="translate(1 1)"/>')
+    out.append(f'<path d="{d}" fill="none" {ol(2.4)}/>')
+    # The rod and its knobs.
+    out.append(f'<rect x="{num(left - 24)}" y="{num(top + 1)}" width="{num(w + 48)}" height="11" rx="5.5" '
+               f'fill="@goldShade" {ol(2)}/>'
+               f'<rect x="{num(left - 20)}" y="{num(top + 3)}" width="{num(w + 40)}" height="3.4" rx="1.7" '
+               f'fill="@goldLit"/>')
+    for kx in (left - 26, right + 26):
+        out.append(f'<circle cx="{num(kx)}" cy="{num(top + 6.5)}" r="8" fill="@gold" {ol(2)}/>'
+                   f'<circle cx="{num(kx - 2.4)}" cy="{num(top + 4)}" r="2.6" fill="@goldLit"/>')
+    return "".join(out)
+
+
+def fallen_banner():
+    """The blue banner on a snapped pole that leans in the mud: the cloth hangs
+    limp, greyed by smoke, its end torn into strips and burnt through."""
+    rng = random.Random(4)
+    foot, tip = (-58.0, 150.0), (34.0, -128.0)
+
+    def on_pole(t):
+        return (foot[0] + (tip[0] - foot[0]) * t, foot[1] + (tip[1] - foot[1]) * t)
+
+    a = on_pole(0.95)
+    b = on_pole(0.55)
+    # The cloth: its top edge sags from the pole, its far edge hangs down, its
+    # lower edge is ragged strips that lead back to the pole.
+    cloth = [a, (a[0] + 60, a[1] + 10), (a[0] + 118, a[1] + 26), (a[0] + 124, a[1] + 70)]
+    x, y = a[0] + 124, a[1] + 70
+    strips = []
+    while x > b[0] + 30:
+        step = rng.uniform(18, 26)
+        hang = rng.uniform(45, 95) * (0.55 + 0.45 * (x - b[0]) / 124)
+        strips += [(x - step * 0.2, y + hang), (x - step * 0.55, y + hang + rng.uniform(-3, 4)),
+                   (x - step * 0.8, y + hang * rng.uniform(0.75, 0.9)), (x - step, y + hang * rng.uniform(0.3, 0.5))]
+        x -= step
+        y -= 5
+    cloth += strips + [(b[0] + 10, b[1] + 22), b]
+    d = smooth(cloth, tension=0.35)
+    out = [f'<path d="{d}" transform="translate(7 9)" fill="@shadow" opacity="0.4" filter="url(#soft)"/>']
+    # The pole, behind the cloth, with the splintered stump at its top.
+    out.append(f'<path d="M{num(foot[0])},{num(foot[1])} L{num(tip[0])},{num(tip[1])}" stroke="@outline" '
+               f'stroke-width="11" stroke-linecap="round"/>'
+               f'<path d="M{num(foot[0])},{num(foot[1])} L{num(tip[0])},{num(tip[1])}" stroke="@woodShade" '
+               f'stroke-width="7" stroke-linecap="round"/>'
+               f'<path d="M{num(foot[0] - 1.5)},{num(foot[1] - 1)} L{num(tip[0] - 1.5)},{num(tip[1] - 1)}" '
+               f'stroke="@woodMid" stroke-width="2.2" stroke-linecap="round"/>')
+    splinter = [(tip[0] - 5, tip[1] + 4), (tip[0] - 3, tip[1] - 10), (tip[0] + 1, tip[1] - 2), (tip[0] + 4, tip[1] - 14),
+                (tip[0] + 7, tip[1] + 5)]
+    out.append(f'<polygon points="{pts(splinter)}" fill="@roadMid" {ol(1.6)}/>')
+    out.append(f'<path d="{d}" fill="url(#clothGrey)" {ol(2.4)}/>')
+    out.append(f'<clipPath id="fallen"><path d="{d}"/></clipPath><g clip-path="url(#fallen)">')
+    for fx in (16, 46, 78, 104):
+        out.append(f'<path d="M{num(a[0] + fx)},{num(a[1] + 6 + fx * 0.2)} Q{num(a[0] + fx - 6)},{num(a[1] + 90)} '
+                   f'{num(a[0] + fx - 2)},{num(a[1] + 190)}" fill="none" stroke="#2a3452" stroke-width="6" '
+                   f'opacity="0.5" stroke-linecap="round"/>')
+    # Soot along the torn end, and the faded gold border along the top.
+    out.append(f'<path d="M{num(b[0])},{num(b[1] + 30)} L{num(a[0] + 130)},{num(a[1] + 110)}" stroke="@night" '
+               f'stroke-width="34" opacity="0.4" filter="url(#soft)"/>')
+    out.append(f'<path d="M{num(a[0] + 6)},{num(a[1] + 8)} Q{num(a[0] + 60)},{num(a[1] + 18)} {num(a[0] + 114)},'
+               f'{num(a[1] + 32)}" fill="none" stroke="@goldShade" stroke-width="3" opacity="0.7"/>')
+    out.append('</g>')
+    # Two holes burnt through, the grey sky showing.
+    for hx, hy, r in ((a[0] + 78, a[1] + 62, 9), (a[0] + 36, a[1] + 96, 6)):
+        out.append(f'<ellipse cx="{num(hx)}" cy="{num(hy)}" rx="{num(r)}" ry="{num(r * 0.8)}" fill="#3d4150" '
+                   f'stroke="@night" stroke-width="2.4"/>'
+                   f'<ellipse cx="{num(hx)}" cy="{num(hy)}" rx="{num(r + 3)}" ry="{num(r * 0.8 + 3)}" fill="none" '
+                   f'stroke="@goldDeep" stroke-width="1.4" opacity="0.7"/>')
+    out.append(f'<path d="{d}" fill="none" {ol(2.4)}/>')
+    # A dented shield and a broken arrow in the mud at the pole's foot.
+    out.append(f'<ellipse cx="{num(foot[0] + 10)}" cy="{num(foot[1] + 4)}" rx="70" ry="9" fill="@night" opacity="0.35"/>')
+    sx, sy = foot[0] + 52, foot[1] - 8
+    shield = (f"M{num(sx - 20)},{num(sy - 6)} L{num(sx + 18)},{num(sy - 12)} L{num(sx + 20)},{num(sy + 4)} "
+              f"Q{num(sx + 14)},{num(sy + 14)} {num(sx + 2)},{num(sy + 16)} Q{num(sx - 14)},{num(sy + 12)} "
+              f"{num(sx - 20)},{num(sy - 6)}Z")
+    out.append(f'<path d="{shield}" fill="#3e4c72" {ol(2)}/>'
+               f'<path d="M{num(sx - 14)},{num(sy - 4)} L{num(sx + 12)},{num(sy - 9)}" stroke="#5d6f9a" stroke-width="2.4" '
+               f'stroke-linecap="round"/>'
+               f'<path d="M{num(sx - 2)},{num(sy - 9)} L{num(sx + 2)},{num(sy + 14)}" stroke="@goldDeep" stroke-width="3"/>'
+               f'<path d="M{num(sx + 8)},{num(sy - 2)} l4,3 l-2,4" fill="none" stroke="@outline" stroke-width="1.6"/>')
+    out.append(f'<path d="M{num(foot[0] - 34)},{num(foot[1] + 2)} L{num(foot[0] - 18)},{num(foot[1] - 28)}" stroke="@outline" '
+               f'stroke-width="4.6" stroke-linecap="round"/>'
+               f'<path d="M{num(foot[0] - 34)},{num(foot[1] + 2)} L{num(foot[0] - 18)},{num(foot[1] - 28)}" stroke="@woodLit" '
+               f'stroke-width="2" stroke-linecap="round"/>'
+               f'<polygon points="{pts([(foot[0] - 18, foot[1] - 28), (foot[0] - 24, foot[1] - 34), (foot[0] - 12, foot[1] - 36)])}" '
+               f'fill="@flowerWhite" {ol(1.2)}/>')
+    return "".join(out)
+
+
+def ash():
+    rng = random.Random(13)
+    out = []
+    for _ in range(40):
+        x, y = rng.uniform(-280, 280), rng.uniform(-230, 160)
+        r = rng.uniform(1.2, 2.8)
+        out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{rng.choice(["#8d8f98", "#b0b1b8", "#6d707b"])}" '
+                   f'opacity="{num(rng.uniform(0.5, 0.9))}"/>')
+    return "".join(out)
+
+
+def smoke():
+    rng = random.Random(21)
+    out = ['<g filter="url(#smoke)" opacity="0.5">']
+    for i in range(9):
+        x = rng.uniform(-120, 120)
+        y = rng.uniform(-140, 40)
+        out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(rng.uniform(40, 80))}" ry="{num(rng.uniform(22, 40))}" '
+                   f'fill="{rng.choice(["#5a5e6a", "#6d707b", "#484b57"])}"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def laurel():
+    out = []
+    for side in (-1, 1):
+        # A stem curving up from the bottom, leaves along it in pairs.
+        stem = []
+        for i in range(12):
+            t = i / 11
+            a = math.pi / 2 + side * (0.25 + t * 2.3)
+            stem.append((math.cos(a) * 62, math.sin(a) * 62 + 4))
+        out.append(f'<path d="{smooth(stem, closed=False)}" fill="none" stroke="@outline" stroke-width="5" '
+                   f'stroke-linecap="round"/>'
+                   f'<path d="{smooth(stem, closed=False)}" fill="none" stroke="@goldShade" stroke-width="3" '
+                   f'stroke-linecap="round"/>')
+        for i in range(1, 12):
+            t = i / 11
+            a = math.pi / 2 + side * (0.25 + t * 2.3)
+            cx, cy = math.cos(a) * 62, math.sin(a) * 62 + 4
+            tangent = a + side * math.pi / 2
+            for k, off in ((1, 0.75), (-1, -0.75)):
+                la = tangent + k * 0.0 + off * side
+                length = 22 - t * 6
+                tipx, tipy = cx + math.cos(la) * length, cy + math.sin(la) * length
+                nx, ny = -math.sin(la) * length * 0.38, math.cos(la) * length * 0.38
+                mx, my = (cx + tipx) / 2, (cy + tipy) / 2
+                d = (f"M{num(cx)},{num(cy)} Q{num(mx + nx)},{num(my + ny)} {num(tipx)},{num(tipy)} "
+                     f"Q{num(mx - nx)},{num(my - ny)} {num(cx)},{num(cy)}Z")
+                lit = k * side < 0
+                out.append(f'<path d="{d}" fill="{"@gold" if lit else "@leafMid"}" {ol(1.4)}/>')
+                out.append(f'<path d="M{num(cx)},{num(cy)} L{num(mx + (tipx - cx) * 0.3)},{num(my + (tipy - cy) * 0.3)}" '
+                           f'stroke="{"@goldShade" if lit else "@leafShade"}" stroke-width="1.1"/>')
+    # The bow where the stems cross.
+    out.append(f'<path d="M-14,66 Q-6,56 0,64 Q6,56 14,66 Q6,72 0,66 Q-6,72 -14,66Z" fill="@bannerRed" {ol(1.6)}/>'
+               f'<path d="M-3,66 L-10,84 L-4,80 L0,86 M3,66 L10,84 L4,80 L0,86" fill="@bannerRedShade" {ol(1.4)}/>')
+    return "".join(out)
+
+
+METALS = {
+    "bronze": ("#f0b98a", "#cd8750", "#9a5a30", "#6a3a1e"),
+    "silver": ("@cloudLit", "@stoneLit", "@peakFarShade", "@outlineFar"),
+    "gold": ("@goldLit", "@gold", "@goldShade", "@goldDeep"),
+}
+
+
+def medal(metal):
+    lit, mid, shade, deep = METALS[metal]
+    r = 36.0
+    out = []
+    # The ribbon: two blue tails with a gold stripe, behind the disc.
+    for side in (-1, 1):
+        tail = [(side * 4, -r - 30), (side * 22, -r - 30), (side * 26, -6), (side * 8, -12)]
+        out.append(f'<polygon points="{pts(tail)}" fill="{"@cloudLit" if side < 0 else "@cloudShade"}" {ol(1.8)}/>'
+                   f'<path d="M{num(side * 13)},{num(-r - 30)} L{num(side * 17)},{num(-9)}" stroke="@bannerRed" '
+                   f'stroke-width="5"/>')
+    out.append(f'<circle cx="3" cy="5" r="{num(r)}" fill="@shadow" opacity="0.4"/>')
+    out.append(f'<circle cx="0" cy="0" r="{num(r)}" fill="{shade}" {ol(2.6)}/>')
+    # A ring of beads round the rim.
+    for i in range(28):
+        a = 2 * math.pi * i / 28
+        out.append(f'<circle cx="{num(math.cos(a) * (r - 4.5))}" cy="{num(math.sin(a) * (r - 4.5))}" r="2" '
+                   f'fill="{lit if math.cos(a) + math.sin(a) < 0 else mid}"/>')
+    out.append(f'<circle cx="-1" cy="-1" r="{num(r - 9)}" fill="{mid}" {outline_attrs(1.4, deep)}/>')
+    out.append(f'<path d="M{num(-r + 12)},{num(-6)} A{num(r - 11)},{num(r - 11)} 0 0 1 {num(-6)},{num(-r + 12)}" '
+               f'fill="none" stroke="{lit}" stroke-width="4" stroke-linecap="round"/>')
+    star = []
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        k = 19 if i % 2 == 0 else 8.5
+        star.append((math.cos(a) * k, math.sin(a) * k + 1))
+    out.append(f'<polygon points="{pts([(x + 1.5, y + 2) for x, y in star])}" fill="{deep}" opacity="0.55"/>'
+               f'<polygon points="{pts(star)}" fill="{lit}" {outline_attrs(1.6, deep)}/>'
+               f'<polygon points="{pts([star[0], star[1], (0, 1), star[9]])}" fill="{mid}" opacity="0.0"/>'
+               f'<polygon points="{pts([star[3], star[4], star[5], (0, 1)])}" fill="{shade}" opacity="0.6"/>'
+               f'<polygon points="{pts([star[5], star[6], star[7], (0, 1)])}" fill="{shade}" opacity="0.45"/>')
+    # A glint.
+    out.append(f'<path d="M-20,-22 l3,-8 l3,8 l8,3 l-8,3 l-3,8 l-3,-8 l-8,-3Z" fill="@sunCore" {ol(1)}/>')
+    return "".join(out)
+
+
+def word_art(word, cap, arch, fill, rim, rim_lit, bevel_lit, bevel_deep, track=2.0, lean=0.0):
+    unit = cap / title_font.units_per_em
+    advances = [title_font.advance(c) * unit + track for c in word]
+    total = sum(advances) - track
+    x = -total / 2
+    letters = []
+    for i, ch in enumerate(word):
+        mid = x + title_font.advance(ch) * unit / 2
+        y = arch * mid * mid
+        angle = math.atan(2 * arch * mid) + (lean * (1 if i % 2 else -1))
+        cos, sin = math.cos(angle), math.sin(angle)
+        left = x
+
+        def place(fx, fy, left=left, mid=mid, y=y, cos=cos, sin=sin):
+            lx = left + fx * unit - mid
+            ly = -fy * unit
+            return (mid + lx * cos - ly * sin, y + lx * sin + ly * cos)
+
+        if ch != " ":
+            letters.append(title_font.outline(ch, place))
+        x += advances[i]
+    d = " ".join(letters)
+    cid = "letters" + "".join(c for c in word if c.isalnum())
+    return (f'<clipPath id="{cid}"><path d="{d}"/></clipPath>'
+            f'<path d="{d}" transform="translate(4 6)" fill="@shadow" stroke="@shadow" stroke-width="12" '
+            f'stroke-linejoin="round" opacity="0.5" filter="url(#wordShadow)"/>'
+            f'<path d="{d}" fill="@outline" stroke="@outline" stroke-width="13" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="{rim}" stroke="{rim}" stroke-width="8.5" stroke-linejoin="round"/>'
+            f'<path d="{d}" transform="translate(-1.2 -1.5)" fill="none" stroke="{rim_lit}" stroke-width="6" '
+            f'stroke-linejoin="round" opacity="0.9"/>'
+            f'<path d="{d}" fill="{rim}" stroke="{rim}" stroke-width="4.6" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="@outline" stroke-width="2.6" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="{fill}"/>'
+            f'<g clip-path="url(#{cid})">'
+            f'<path d="{d}" transform="translate(1.8 2.2)" fill="none" stroke="{bevel_lit}" stroke-width="2.6" opacity="0.9"/>'
+            f'<path d="{d}" transform="translate(-1.8 -2.2)" fill="none" stroke="{bevel_deep}" stroke-width="2.8" opacity="0.75"/>'
+            f'</g>'
+            f'<path d="{d}" fill="none" stroke="@outline" stroke-width="1" stroke-linejoin="round"/>')
+
+
+def sparkle(cx, cy, r):
+    d = (f"M{num(cx)},{num(cy - r)} Q{num(cx + r * 0.14)},{num(cy - r * 0.14)} {num(cx + r)},{num(cy)} "
+         f"Q{num(cx + r * 0.14)},{num(cy + r * 0.14)} {num(cx)},{num(cy + r)} "
+         f"Q{num(cx - r * 0.14)},{num(cy + r * 0.14)} {num(cx - r)},{num(cy)} "
+         f"Q{num(cx - r * 0.14)},{num(cy - r * 0.14)} {num(cx)},{num(cy - r)}Z")
+    return f'<path d="{d}" fill="@goldLit" {ol(1.4)}/>'
+
+
+def victory_word():
+    return (word_art("Victory!", 70, 0.0005, "url(#gild)", "@titleRim", "@bannerBlueLit", "@goldLit", "@goldDeep")
+            + sparkle(-128, -58, 10) + sparkle(136, -34, 7))
+
+
+def defeat_word():
+    return word_art("Defeat", 62, -0.0002, "url(#iron)", "@night", "@outlineSoft", "@cloudLit", "@windowDark",
+                    track=1.0, lean=0.03)
+
+
+def plaque():
+    w, h = PLAQUE
+    x, y = -w / 2, -h / 2
+    return (f'<path d="{rounded(x + 3, y + 5, w, h, 14)}" fill="@shadow" opacity="0.45" filter="url(#soft)"/>'
+            f'<path d="{rounded(x, y, w, h, 14)}" fill="url(#plaqueWood)" {ol(2.2)}/>'
+            f'<path d="{rounded(x + 5, y + 5, w - 10, h - 10, 10)}" fill="none" stroke="@gold" stroke-width="2"/>'
+            f'<path d="{rounded(x + 5, y + 5, w - 10, h - 10, 10)}" fill="none" stroke="@goldDeep" stroke-width="0.8" '
+            f'transform="translate(0.8 1)"/>'
+            f'<path d="M{num(x + 16)},{num(y + 3)} H{num(x + w - 16)}" stroke="@woodLit" stroke-width="1.6" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M{num(x + 20)},{num(y + h * 0.58)} H{num(x + w - 20)}" stroke="@outline" stroke-width="1" '
+            f'opacity="0.35"/>')
+
+
+def grey_patch():
+    w, h = GREY_PATCH
+    return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#greySky)"/>'
+
+
+def victory_sky():
+    """The deep, even dusk behind the victory: the battle is over and out of sight."""
+    w, h = GREY_PATCH
+    return (f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="@night"/>'
+            f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#victorySky)" opacity="0.55"/>')
+
+
+def foot_shade():
+    w, h = GREY_PATCH
+    return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#foot)"/>'
