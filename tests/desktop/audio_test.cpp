@@ -1,7 +1,7 @@
-// The desktop's sound on SDL's dummy device: the music is decoded whole, to
-// the sample what the mixer itself makes of the file; it sounds once decoded,
-// alone on its channel, and a music stopped before its decoding ended never
-// sounds at all.
+// The desktop's sound on SDL's dummy device: the menus' music is decoded whole,
+// to the sample what the mixer itself makes of the file; it sounds once
+// decoded, alone on its channel, and a music stopped before its decoding ended
+// never sounds at all.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -40,13 +40,15 @@ class AudioTest : public ::testing::Test {
     SDL_Quit();
   }
 
-  // The channels sounding once `count` of them do, or after two seconds.
+  // The channels and music read from its file that sound.
+  static int sounding() { return Mix_Playing(-1) + Mix_PlayingMusic(); }
+  // What sounds once `count` do, or after two seconds.
   static int soundingWhen(int count) {
     const auto until = std::chrono::steady_clock::now() + 2s;
-    while (Mix_Playing(-1) != count && std::chrono::steady_clock::now() < until) {
+    while (sounding() != count && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(5ms);
     }
-    return Mix_Playing(-1);
+    return sounding();
   }
 
   std::unique_ptr<SdlAudio> audio_;
@@ -85,22 +87,23 @@ TEST_F(AudioTest, TheMusicSoundsOnceDecodedAndALoopBesideItOnAChannelOfItsOwn) {
   audio_->stop(beside);
   EXPECT_EQ(soundingWhen(0), 0);
   audio_->stop(music);  // stopped twice: nothing
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(sounding(), 0);
 }
 
 TEST_F(AudioTest, AMusicStoppedWhileDecodingNeverSounds) {
   const Audio::Channel first = audio_->loop(Sound::menuSound);
   audio_->stop(first);
-  const Audio::Channel second = audio_->loop(Sound::battleSound);
+  const Audio::Channel second = audio_->loop(Sound::battleSound);  // read as it plays
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
   EXPECT_EQ(soundingWhen(1), 1);
   std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(Mix_Playing(-1), 1) << "the stopped music came up too";
+  EXPECT_EQ(sounding(), 1) << "the stopped music came up too";
   audio_->stop(second);
   EXPECT_EQ(soundingWhen(0), 0);
 
   audio_->stop(audio_->loop(Sound::menuSound));
   std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(sounding(), 0);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battlefield/battlefield.h"
@@ -537,7 +538,7 @@ double megabytes(long kb) { return static_cast<double>(kb) / 1024; }
 // One launch on the desktop's own parts (SDL's software renderer drawing every
 // fourth frame, the mixer on its dummy driver, saves in a folder) plays
 // `battles` battles: levels 1 to 10 in turn at the three difficulties, by a
-// builder, each to its end.
+// builder, each to its end and back to the player screen for a moment.
 int memoryRun(int battles) {
   startSdl();
   const std::filesystem::path saves =
@@ -570,6 +571,11 @@ int memoryRun(int battles) {
         std::printf("battle %d did not come back to the player screen\n", b);
         return 1;
       }
+      // The player screen, with its music decoded as it would be while the
+      // player looks at it.
+      scene.game().draw(target.canvas());
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      scene.game().draw(target.canvas());
       const Memory now = memory();
       std::printf("%d %d %s %s %ld %.1f %.1f\n", b, level + 1, difficulty,
                   !result.ended ? "unfinished"

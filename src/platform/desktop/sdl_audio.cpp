@@ -19,6 +19,11 @@ constexpr int kChannels = 16;
 constexpr int kLoopChannels = 4;
 constexpr int kMusicChannel = kLoopChannels;
 
+// The menus' music is held decoded: on their still screens, decoding it as it
+// played was most of what the program did. The battle's music is read from
+// its file as it plays, so that it takes no room beside the battle's pictures.
+bool heldDecoded(Sound music) { return music == Sound::menuSound; }
+
 // Lists the sound drivers worth trying. Without any sound card the drivers that
 // end in ALSA would fill the terminal with its complaints before failing, so
 // they are left out then (a sound server, if any, has a driver of its own).
@@ -65,6 +70,8 @@ SdlAudio::~SdlAudio() {
   }
   musicAsked_.notify_one();
   musicThread_.join();
+  Mix_HaltMusic();
+  Mix_FreeMusic(streamed_);
   Mix_HaltChannel(-1);
   Mix_FreeChunk(musicChunk_);
   std::vector<std::uint8_t>().swap(musicSamples_);  // given back, not kept for later
@@ -126,7 +133,7 @@ Audio::Channel SdlAudio::loop(Sound sound) {
   // bookkeeping is the same either way.
   const Channel channel = nextChannel_++;
   if (!open_ || failed_.at(static_cast<std::size_t>(sound))) return channel;
-  if (music_ == 0) {
+  if (music_ == 0 && heldDecoded(sound)) {
     {
       const std::lock_guard<std::mutex> lock(musicLock_);
       music_ = channel;
@@ -134,6 +141,16 @@ Audio::Channel SdlAudio::loop(Sound sound) {
     }
     musicAsked_.notify_one();
     return channel;
+  }
+  if (music_ == 0) {
+    streamed_ = Mix_LoadMUS(path(sound).c_str());
+    if (streamed_ != nullptr && Mix_PlayMusic(streamed_, -1) == 0) {
+      const std::lock_guard<std::mutex> lock(musicLock_);
+      music_ = channel;
+      return channel;
+    }
+    Mix_FreeMusic(streamed_);
+    streamed_ = nullptr;
   }
   Mix_Chunk* c = chunk(sound);
   if (c == nullptr) return channel;
@@ -154,6 +171,11 @@ void SdlAudio::stop(Channel channel) {
     const std::lock_guard<std::mutex> lock(musicLock_);
     music_ = 0;
     asked_.reset();
+    if (streamed_ != nullptr) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(streamed_);
+      streamed_ = nullptr;
+    }
     if (musicChunk_ != nullptr) {
       Mix_HaltChannel(kMusicChannel);
       Mix_FreeChunk(musicChunk_);  // the samples are ours

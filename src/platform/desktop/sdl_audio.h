@@ -1,11 +1,12 @@
 // Sound through SDL_mixer: effects on any free channel, loops each on a channel
 // of their own that no effect takes. Effects are loaded when first played and
-// kept. The first loop to play is the music: a thread of its own decodes it
-// whole into one block, so that while it plays the sound thread only mixes and
-// the game never waits for it, and the block goes back to the system when the
-// music stops. A loop that starts while the music plays goes on a loop
-// channel, decoded whole and kept like an effect. Without a sound device the
-// game runs silent.
+// kept. The first loop to play is the music. The menus' music is decoded whole
+// into one block by a thread of its own, so that while it plays the sound
+// thread only mixes and the game never waits for it, and the block goes back
+// to the system when the music stops; the battle's is read from its file as it
+// plays. A loop that starts while the music plays goes on a loop channel,
+// decoded whole and kept like an effect. Without a sound device the game runs
+// silent.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -63,6 +64,7 @@ class SdlAudio final : public Audio {
   // The music sounding: its samples in the mixer's format, and the chunk over them.
   std::vector<std::uint8_t> musicSamples_;
   Mix_Chunk* musicChunk_ = nullptr;
+  Mix_Music* streamed_ = nullptr;  // the music read from its file as it plays
   std::thread musicThread_;
 };
 
