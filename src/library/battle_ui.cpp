@@ -569,9 +569,12 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
 
 void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
   dimTheScreen(screen);
-  screen.art(
-      1, 1,
-      Art{Picture::battleUiDefeat, greySky, {kDimArea.x, kDimArea.y}, 1, kDimArea.w / kDimPatchWidth});
+  screen.art(1, 1,
+             Art{Picture::battleUiDefeat,
+                 greySky,
+                 {kDimArea.x, kDimArea.y},
+                 1,
+                 kDimArea.w / kDimPatchWidth});
   shadeTheFoot(screen);
   screen.art(1, 1, Art{Picture::battleUiDefeat, tornBanner, kTornBannerAt, 1, kTornBannerScale});
   screen.art(1, 1, Art{Picture::battleUiDefeat, defeatWord, kDefeatWordAt});
