@@ -239,14 +239,14 @@ TEST_F(CanvasTest, SheetLeftUndrawnIsLetGoAndComesBackTheSame) {
   EXPECT_EQ(pixels(), first);
 }
 
-// A sheet larger than the decoding budget first makes room: sheets that
+// A sheet of half the decoding budget or more first makes room: sheets that
 // neither the picture being drawn nor the one shown has are let go (one on the
 // screen stays). A sheet that holds that much is itself let go soon after it
 // leaves the screen, well before a small one would be, and draws the same
 // when it comes back.
 TEST_F(CanvasTest, LargeSheetMakesRoomAndIsLetGoSoonAfterLeavingTheScreen) {
   makeStrip();
-  constexpr int kSide = 2100;  // 17.6 MB decoded, over the 16 MB budget
+  constexpr int kSide = 1500;  // 9 MB decoded, over half the 16 MB budget
   SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(big, nullptr);
   SDL_FillRect(big, nullptr, kRed);
@@ -256,7 +256,7 @@ TEST_F(CanvasTest, LargeSheetMakesRoomAndIsLetGoSoonAfterLeavingTheScreen) {
   writeWebp(big, stem + ".webp");
   SDL_FreeSurface(big);
   std::ofstream(stem + ".json") << R"({"scale": 2, "cells": [
-      {"x": 0, "y": 0, "w": 2100, "h": 2100, "ax": 0, "ay": 0}]})";
+      {"x": 0, "y": 0, "w": 1500, "h": 1500, "ax": 0, "ay": 0}]})";
 
   const auto picture = [&](std::initializer_list<Picture> drawn) {
     canvas_->clear({0, 0, 0, 255});

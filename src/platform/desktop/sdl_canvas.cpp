@@ -39,6 +39,9 @@ constexpr long kSweepPictures = 60;
 // Decoded pixels are let go at the end of each picture, and within a picture
 // the least recently read give way beyond this many bytes.
 constexpr long kDecodedBudget = 16L << 20;
+// A sheet of this many bytes or more first lets go of everything that the
+// picture on the screen does not show.
+constexpr long kThoroughRoom = kDecodedBudget / 2;
 // Blocks from this size up are mapped apart from the heap.
 [[maybe_unused]] constexpr int kOwnMappingBytes = 256 << 10;
 
@@ -429,7 +432,7 @@ SDL_Surface* SdlCanvas::decoded(Sheet& s) {
   const long incoming =
       s.width > 0 ? static_cast<long>(s.width) * s.height * 4 : headerPixels(path) * 4;
   trimDecoded(s, incoming);
-  makeRoom(s, incoming > kDecodedBudget);
+  makeRoom(s, incoming >= kThoroughRoom);
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) {
     warnOnce("cannot load " + path + ": " + IMG_GetError());

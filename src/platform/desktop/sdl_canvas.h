@@ -5,7 +5,7 @@
 // decoded pixels are kept only for the picture that makes cells from them; a
 // sheet that has to be decoded again for a scale (an animation, a bar) then
 // makes all its cells at that scale, so that it is decoded at most twice.
-// Before a sheet larger than the decoding budget is decoded, what neither
+// Before a sheet of half the decoding budget or more is decoded, what neither
 // the picture being drawn nor the one shown uses is let go. A cell is
 // resized once for each scale it is shown at and then copied pixel for pixel,
 // which keeps drawing cheap on the software renderer. A cell whose scale
@@ -162,7 +162,7 @@ class SdlCanvas final : public Canvas {
   void trimScaled();
   // Before a sheet is decoded: lets go of the sheets that neither this
   // picture nor the one shown drew from and that hold much; with `all` (the
-  // sheet is larger than the decoding budget), of every such sheet and of the
+  // sheet is half the decoding budget or more), of every such sheet and of the
   // resized copies (its own too) and texts that neither picture drew.
   void makeRoom(const Sheet& keep, bool all);
   static long heldPixels(const Sheet& sheet);
