@@ -10,7 +10,8 @@ import os
 import random
 
 from glyphs import Font
-from svgart import blur_filter, hard_gradient, num, outline_attrs, pts, radial, smooth, soft_gradient
+from svgart import (blur_filter, hard_gradient, num, outline_attrs, pts, radial, rounded, smooth, soft_gradient,
+                    sparkle_path)
 
 title_font = Font(os.path.join(os.environ["VARNHOLT_FONT_DIR"], "title.ttf"))
 GREY_PATCH = (287.0, 140.0)  # stretched by src/library/battle_ui.cpp over the whole backdrop
@@ -20,12 +21,6 @@ PLAQUE = (230.0, 84.0)
 def ol(width=2.0):
     return outline_attrs(width)
 
-
-def rounded(x, y, w, h, r):
-    return (f"M{num(x + r)},{num(y)} H{num(x + w - r)} Q{num(x + w)},{num(y)} {num(x + w)},{num(y + r)} "
-            f"V{num(y + h - r)} Q{num(x + w)},{num(y + h)} {num(x + w - r)},{num(y + h)} "
-            f"H{num(x + r)} Q{num(x)},{num(y + h)} {num(x)},{num(y + h - r)} V{num(y + r)} "
-            f"Q{num(x)},{num(y)} {num(x + r)},{num(y)}Z")
 
 
 DEFS = "".join([
@@ -433,10 +428,7 @@ def word_art(word, cap, arch, fill, rim, rim_lit, bevel_lit, bevel_deep, track=2
 
 
 def sparkle(cx, cy, r):
-    d = (f"M{num(cx)},{num(cy - r)} Q{num(cx + r * 0.14)},{num(cy - r * 0.14)} {num(cx + r)},{num(cy)} "
-         f"Q{num(cx + r * 0.14)},{num(cy + r * 0.14)} {num(cx)},{num(cy + r)} "
-         f"Q{num(cx - r * 0.14)},{num(cy + r * 0.14)} {num(cx - r)},{num(cy)} "
-         f"Q{num(cx - r * 0.14)},{num(cy - r * 0.14)} {num(cx)},{num(cy - r)}Z")
+    d = sparkle_path(cx, cy, r)
     return f'<path d="{d}" fill="@goldLit" {ol(1.4)}/>'
 
 

@@ -15,7 +15,7 @@
 Light from the upper left, a warm dark outline.
 """
 
-from svgart import blur_filter, num, outline_attrs, pts, svg
+from svgart import blur_filter, num, outline_attrs, pts, rounded, svg
 
 PLANK_W, PLANK_H = 100.0, 40.0  # the counter's plank (src/library/battle_ui.cpp lays it out)
 BOARD_W, BOARD_H = 210.0, 56.0  # the kit's medium board
@@ -24,12 +24,6 @@ BOARD_W, BOARD_H = 210.0, 56.0  # the kit's medium board
 def ol(width=2.0):
     return outline_attrs(width)
 
-
-def rounded(x, y, w, h, r):
-    return (f"M{num(x + r)},{num(y)} H{num(x + w - r)} Q{num(x + w)},{num(y)} {num(x + w)},{num(y + r)} "
-            f"V{num(y + h - r)} Q{num(x + w)},{num(y + h)} {num(x + w - r)},{num(y + h)} "
-            f"H{num(x + r)} Q{num(x)},{num(y + h)} {num(x)},{num(y + h - r)} V{num(y + r)} "
-            f"Q{num(x)},{num(y)} {num(x + r)},{num(y)}Z")
 
 
 def pause_sign():

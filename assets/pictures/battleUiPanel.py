@@ -20,7 +20,7 @@ src/library/battle_ui.cpp lays the game's texts out on these in the same units.
 
 import random
 
-from svgart import blur_filter, num, outline_attrs, smooth, soft_gradient, radial, svg
+from svgart import blur_filter, num, outline_attrs, radial, rounded, smooth, soft_gradient, svg
 
 UPGRADE = (400.0, 352.0)
 PAUSE = (470.0, 306.0)
@@ -48,12 +48,6 @@ DEFS = "".join([
 def ol(width=2.0):
     return outline_attrs(width)
 
-
-def rounded(x, y, w, h, r):
-    return (f"M{num(x + r)},{num(y)} H{num(x + w - r)} Q{num(x + w)},{num(y)} {num(x + w)},{num(y + r)} "
-            f"V{num(y + h - r)} Q{num(x + w)},{num(y + h)} {num(x + w - r)},{num(y + h)} "
-            f"H{num(x + r)} Q{num(x)},{num(y + h)} {num(x)},{num(y + h - r)} V{num(y + r)} "
-            f"Q{num(x)},{num(y)} {num(x + r)},{num(y)}Z")
 
 
 def rivet(cx, cy, r=2.2):

@@ -8,7 +8,7 @@ import math
 import os
 
 from glyphs import Font
-from svgart import blur_filter, hard_gradient, num, svg
+from svgart import blur_filter, hard_gradient, num, sparkle_path, svg
 
 WORD = "Varnholt"
 font = Font(os.path.join(os.environ["VARNHOLT_FONT_DIR"], "title.ttf"))
@@ -85,12 +85,7 @@ layers = [
 
 
 def sparkle(cx, cy, r):
-    d = (
-        f"M{num(cx)},{num(cy - r)} Q{num(cx + r * 0.14)},{num(cy - r * 0.14)} {num(cx + r)},{num(cy)} "
-        f"Q{num(cx + r * 0.14)},{num(cy + r * 0.14)} {num(cx)},{num(cy + r)} "
-        f"Q{num(cx - r * 0.14)},{num(cy + r * 0.14)} {num(cx - r)},{num(cy)} "
-        f"Q{num(cx - r * 0.14)},{num(cy - r * 0.14)} {num(cx)},{num(cy - r)}Z"
-    )
+    d = sparkle_path(cx, cy, r)
     return (
         f'<path d="{d}" fill="@goldLit" stroke="@outline" stroke-width="1.6" stroke-linejoin="round"/>'
         f'<circle cx="{num(cx - r * 0.1)}" cy="{num(cy - r * 0.1)}" r="{num(r * 0.16)}" fill="@sunCore"/>'

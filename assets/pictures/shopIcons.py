@@ -12,7 +12,7 @@ sit in a row's medallion (about 36 units across) and anchored on their middle:
 
 import math
 
-from svgart import num, outline_attrs, pts, svg
+from svgart import num, outline_attrs, pts, sparkle_path, svg
 
 OUT = 1.3  # outline width at this size
 
@@ -56,10 +56,7 @@ def standing_coin(cx, cy, r):
 
 
 def sparkle(cx, cy, r):
-    d = (f"M{num(cx)},{num(cy - r)} Q{num(cx + r * 0.16)},{num(cy - r * 0.16)} {num(cx + r)},{num(cy)} "
-         f"Q{num(cx + r * 0.16)},{num(cy + r * 0.16)} {num(cx)},{num(cy + r)} "
-         f"Q{num(cx - r * 0.16)},{num(cy + r * 0.16)} {num(cx - r)},{num(cy)} "
-         f"Q{num(cx - r * 0.16)},{num(cy - r * 0.16)} {num(cx)},{num(cy - r)}Z")
+    d = sparkle_path(cx, cy, r, 0.16)
     return f'<path d="{d}" fill="@sunCore" {outline_attrs(0.9)}/>'
 
 

@@ -67,6 +67,24 @@ def blob(cx: float, cy: float, rx: float, ry: float, rng: random.Random, *, poin
     return result
 
 
+def rounded(x: float, y: float, w: float, h: float, r: float) -> str:
+    """A rectangle with corners rounded by `r`, as path data."""
+    return (f"M{num(x + r)},{num(y)} H{num(x + w - r)} Q{num(x + w)},{num(y)} {num(x + w)},{num(y + r)} "
+            f"V{num(y + h - r)} Q{num(x + w)},{num(y + h)} {num(x + w - r)},{num(y + h)} "
+            f"H{num(x + r)} Q{num(x)},{num(y + h)} {num(x)},{num(y + h - r)} V{num(y + r)} "
+            f"Q{num(x)},{num(y)} {num(x + r)},{num(y)}Z")
+
+
+def sparkle_path(cx: float, cy: float, r: float, pinch: float = 0.14) -> str:
+    """A four-pointed sparkle of radius `r` whose sides curve in to `pinch`
+    of it, as path data."""
+    p = r * pinch
+    return (f"M{num(cx)},{num(cy - r)} Q{num(cx + p)},{num(cy - p)} {num(cx + r)},{num(cy)} "
+            f"Q{num(cx + p)},{num(cy + p)} {num(cx)},{num(cy + r)} "
+            f"Q{num(cx - p)},{num(cy + p)} {num(cx - r)},{num(cy)} "
+            f"Q{num(cx - p)},{num(cy - p)} {num(cx)},{num(cy - r)}Z")
+
+
 def hard_gradient(gid: str, stops, *, x1=0.0, y1=0.0, x2=1.0, y2=0.0) -> str:
     """A linear gradient of flat bands: stops are (offset, colour) where each band starts."""
     parts = []
