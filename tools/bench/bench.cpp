@@ -278,25 +278,30 @@ void BM_DrawReference(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawReference)->Unit(benchmark::kMicrosecond);
 
-// Screens on which nothing moves: the player screen once it settled, and a
-// battle paused. Each frame the backend runs the tick and asks for a draw;
-// the summary counts the draws that happened.
-void stillScreen(benchmark::State& state, Scene& scene, const std::string& name) {
-  static Target target;
-  scene.player().frames(48);
-  scene.game().draw(target.canvas(), true);
+// Each iteration the backend's step: the tick, then a draw if it is asked
+// for. The summary counts the draws that happened.
+void ticksDrawn(benchmark::State& state, Game& game, Canvas& canvas, const std::string& name) {
   long draws = 0, count = 0;
   double total = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    scene.game().frame();
-    draws += scene.game().draw(target.canvas()) ? 1 : 0;
+    game.frame();
+    draws += game.draw(canvas) ? 1 : 0;
     total += seconds(Clock::now() - start);
     ++count;
   }
   state.counters["draws"] = static_cast<double>(draws);
   report(state, name, total, count);
   figures()[name + " draws"] = static_cast<double>(draws);
+}
+
+// Screens on which nothing moves: the player screen once it settled, and a
+// battle paused.
+void stillScreen(benchmark::State& state, Scene& scene, const std::string& name) {
+  static Target target;
+  scene.player().frames(48);
+  scene.game().draw(target.canvas(), true);
+  ticksDrawn(state, scene.game(), target.canvas(), name);
 }
 
 void BM_StillPlayerScreen(benchmark::State& state) {
@@ -352,18 +357,7 @@ void movingMenu(benchmark::State& state, bool keep, const std::string& name) {
   game.activated();
   for (int i = 0; i < 200; ++i) game.frame();  // the intro, and the menu's buttons drop in
   game.draw(target.canvas(), true);
-  long draws = 0, count = 0;
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    game.frame();
-    draws += game.draw(target.canvas()) ? 1 : 0;
-    total += seconds(Clock::now() - start);
-    ++count;
-  }
-  state.counters["draws"] = static_cast<double>(draws);
-  report(state, name, total, count);
-  figures()[name + " draws"] = static_cast<double>(draws);
+  ticksDrawn(state, game, target.canvas(), name);
 }
 void BM_MainMenuWhole(benchmark::State& state) {
   movingMenu(state, false, "main menu, drawn whole");
