@@ -113,16 +113,8 @@ int Clip::frameOf(std::string_view labelName) const {
   return 0;
 }
 
-void Clip::play() {
-  const bool before = needsAdvance();
-  playing_ = true;
-  busyChanged(before);
-}
-void Clip::stop() {
-  const bool before = needsAdvance();
-  playing_ = false;
-  busyChanged(before);
-}
+void Clip::play() { setPlaying(true); }
+void Clip::stop() { setPlaying(false); }
 void Clip::gotoAndStop(int frame) { goTo(frame, false); }
 void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
 
@@ -144,9 +136,7 @@ void Clip::gotoAndPlay(std::string_view labelName) {
 
 void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, frames_);
-  const bool before = needsAdvance();
-  playing_ = play;
-  busyChanged(before);
+  setPlaying(play);
   if (frame == frame_) return;
   const ClipPtr hold = weak_from_this().lock();
   frame_ = frame;
@@ -219,6 +209,18 @@ void Clip::applyTween(const Placed& placed) const {
 }
 
 // --- Children -------------------------------------------------------------------
+
+void Clip::setPlaying(bool playing) {
+  const bool before = needsAdvance();
+  playing_ = playing;
+  busyChanged(before);
+}
+
+void Clip::setFirstDue(bool due) {
+  const bool before = needsAdvance();
+  firstDue_ = due;
+  busyChanged(before);
+}
 
 void Clip::busyChanged(bool before) {
   const bool now = needsAdvance();

@@ -195,6 +195,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // first-frame script is due, or so for a clip somewhere below.
   bool selfBusy() const { return firstDue_ || (playing_ && frames_ > 1); }
   bool needsAdvance() const { return busyChildren_ > 0 || selfBusy(); }
+  // Set what selfBusy() reads, and tell the parent if needsAdvance() turned.
+  void setPlaying(bool playing);
+  void setFirstDue(bool due);
   // Tells the parent when needsAdvance() turned, given what it was before.
   void busyChanged(bool before);
   void childBusy(bool busy);

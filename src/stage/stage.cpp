@@ -163,9 +163,7 @@ void Stage::created(const ClipPtr& clip) {
   for (Clip::Hook* hook : c.broadcast_) {
     if (!hook->holder) hook->holder = clip;
   }
-  const bool before = c.needsAdvance();
-  c.firstDue_ = true;
-  c.busyChanged(before);
+  c.setFirstDue(true);
   impl_->queue.push_back(clip);
   // The placed children of frame 1 are part of the creator's code.
   const Nesting running(impl_->depth);
@@ -198,9 +196,7 @@ void Stage::flush() {
   for (std::size_t i = 0; i < m.queue.size(); ++i) {
     const ClipPtr clip = m.queue[i].lock();
     if (!clip || !clip->firstDue_) continue;
-    const bool before = clip->needsAdvance();
-    clip->firstDue_ = false;
-    clip->busyChanged(before);
+    clip->setFirstDue(false);
     if (clip->frame_ == 1 && clip->moves_ == 0) runScript(*clip, 1);
   }
   m.queue.clear();
@@ -323,9 +319,7 @@ void Stage::advance(Clip& clip) {
   clip.advancedIn_ = frameCount_;
   Impl& m = *impl_;
   if (clip.firstDue_) {
-    const bool before = clip.needsAdvance();
-    clip.firstDue_ = false;
-    clip.busyChanged(before);
+    clip.setFirstDue(false);
     if (clip.frame_ == 1 && clip.moves_ == 0 && clip.hasScript(1)) {
       m.entered.push_back({clip.weak_from_this(), 1, 0});
     }
