@@ -168,14 +168,14 @@ Audio::Channel SdlAudio::loop(Sound sound) {
 
 void SdlAudio::stop(Channel channel) {
   if (channel != 0 && channel == music_) {
-    const std::lock_guard<std::mutex> lock(musicLock_);
-    music_ = 0;
-    asked_.reset();
     if (streamed_ != nullptr) {
       Mix_HaltMusic();
       Mix_FreeMusic(streamed_);
       streamed_ = nullptr;
     }
+    const std::lock_guard<std::mutex> lock(musicLock_);
+    music_ = 0;
+    asked_.reset();
     if (musicChunk_ != nullptr) {
       Mix_HaltChannel(kMusicChannel);
       Mix_FreeChunk(musicChunk_);  // the samples are ours

@@ -55,16 +55,20 @@ class SdlAudio final : public Audio {
   Channel nextChannel_ = 1;
   std::map<Channel, int> loops_;  // our channel -> the mixer's
 
-  // Written by the game's thread under the lock; the music thread reads them.
+  // The lock guards what the two threads share: the game's thread asks for
+  // music and stops it, the music thread reads what is asked and sets the
+  // decoded music sounding.
   std::mutex musicLock_;
   std::condition_variable musicAsked_;
   Channel music_ = 0;           // the loop that plays as the music, or 0
   std::optional<Sound> asked_;  // music not yet taken up by the music thread
   bool closing_ = false;
-  // The music sounding: its samples in the mixer's format, and the chunk over them.
+  // The decoded music sounding: its samples in the mixer's format, and the
+  // chunk over them.
   std::vector<std::uint8_t> musicSamples_;
   Mix_Chunk* musicChunk_ = nullptr;
-  Mix_Music* streamed_ = nullptr;  // the music read from its file as it plays
+  // The game's thread alone: the music read from its file as it plays.
+  Mix_Music* streamed_ = nullptr;
   std::thread musicThread_;
 };
 
