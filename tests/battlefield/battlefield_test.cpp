@@ -193,11 +193,19 @@ TEST_F(Field, TheShopSetsStartingLumberGatheringAndRepairCost) {
   }
 }
 
-TEST_F(Field, EveryDifficultyStartsFromTheSameModifiers) {
-  for (const char* difficulty : {"normal", "hard", "mayhem"}) {
-    SCOPED_TRACE(difficulty);
-    hub().currentDifficulty = difficulty;
-    hub().difficultyMultiplier = std::string(difficulty) == "normal" ? 0.8 : 2;
+// The difficulty leaves the set-up alone: both sides start from the same
+// modifiers, and the difficulty's multiplier only speeds up the red side's
+// schedule, whose first step orders a red tower on the first ruin.
+TEST_F(Field, EveryDifficultyStartsFromTheSameModifiersAndOnlyTheScheduleRunsFaster) {
+  struct Case {
+    const char* difficulty;
+    double multiplier;
+    int firstBuild;  // running frames counted when the first tower is ordered
+  };
+  for (const Case& c : {Case{"normal", 0.8, 876}, Case{"hard", 2, 351}, Case{"mayhem", 5, 141}}) {
+    SCOPED_TRACE(c.difficulty);
+    hub().currentDifficulty = c.difficulty;
+    hub().difficultyMultiplier = c.multiplier;
     Battlefield& u = enter(4);
     for (const SideModifiers* side : {&u.player, &u.computer}) {
       EXPECT_EQ(side->knightHealth, 1);
@@ -209,6 +217,13 @@ TEST_F(Field, EveryDifficultyStartsFromTheSameModifiers) {
       EXPECT_EQ(side->towerProduction, 1);
       EXPECT_EQ(side->workerAttackSpeed, 0);
     }
+    ASSERT_GE(u.structureStatus.size(), 3u);
+    const Structure& ruin = *u.structureStatus[2].name;
+    running(c.firstBuild);
+    EXPECT_TRUE(ruin.idleRuin()) << "ordered early";
+    running(1);
+    EXPECT_FALSE(ruin.idleRuin()) << "not ordered on its frame";
+    EXPECT_EQ(u.structureStatus[2].status, "contested") << "a red build takes its time";
     leave();
   }
 }
