@@ -4,6 +4,7 @@
 #include "battle_hub.h"
 #include "hub/prompt_window.h"
 #include "structures/projectiles.h"
+#include "troops/body.h"
 
 namespace varnholt {
 namespace {
@@ -152,32 +153,84 @@ TEST_F(TearDown, ADeathPictureStillPlayingIsSentToItsLastFrame) {
   expectNothingLeft();
 }
 
-TEST_F(TearDown, LeavingWithABuiltTrebuchetStopsIt) {
-  enterLevel(1);
-  startBattle();
-  Pickup& site = spawnTrebuchet();
-  run([&] { site.trebuchet()->gotoAndStop(Trebuchet::kRepaired); });
-  frames(3);
-  leave();
-  expectNothingLeft();
+// A trebuchet the worker built, left in the middle of its throw or after it
+// with its site still counting down: it is stopped and emptied, nothing of it
+// stays hooked, and one whose throw has played leaves through its own
+// destroyTreb on the way out.
+TEST_F(TearDown, LeavingStopsABuiltTrebuchetWhereverItsThrowStands) {
+  struct Moment {
+    const char* name;
+    bool thrown;
+  };
+  for (const Moment& m : {Moment{"in the throw", false}, Moment{"after the throw", true}}) {
+    SCOPED_TRACE(m.name);
+    enterLevel(1);
+    startBattle();
+    Pickup& site = spawnTrebuchet();
+    Trebuchet& trebuchet = *site.trebuchet();
+    run([&] { worker().goLumber1(); });
+    const auto face = [&]() -> TrebuchetFace* {
+      return trebuchet.movement ? trebuchet.movement->face : nullptr;
+    };
+    const auto there = [&] {
+      if (!m.thrown) return trebuchet.battleCounter == 40;
+      return face() && face()->currentFrame() == TrebuchetFace::kFrames && face()->spot &&
+             face()->spot->currentFrame() == 10;
+    };
+    for (int waited = 0; !there() && waited < 3000; ++waited) frames(1);
+    ASSERT_TRUE(there());
+    ASSERT_EQ(site.parent(), &hub()) << "the site is still up";
+    auto held = std::static_pointer_cast<Trebuchet>(trebuchet.self());
+    stage::ClipPtr heldFace = face()->self();
+    stage::ClipPtr spot = m.thrown ? face()->spot->self() : nullptr;
+    leave();
+    for (const char* handler : {"settingUpTreb", "checkAttack", "battle"}) {
+      EXPECT_FALSE(held->persister->isHooked(Event::enterFrame, handler)) << handler;
+    }
+    auto& stopped = static_cast<TrebuchetFace&>(*heldFace);
+    EXPECT_FALSE(stopped.persister->isHooked(Event::enterFrame, "stopIt"));
+    EXPECT_FALSE(stopped.isPlaying());
+    EXPECT_EQ(held->movement->numChildren(), 0) << "its body emptied";
+    if (m.thrown) {
+      EXPECT_EQ(spot->currentFrame(), 80) << "its site sent to its last frame";
+      EXPECT_EQ(held->battleCounter, 0) << "destroyTreb ran";
+    } else {
+      EXPECT_EQ(held->battleCounter, 40);
+    }
+    spot.reset();
+    heldFace.reset();
+    held.reset();
+    expectNothingLeft();
+  }
 }
 
+// A knight struck down in the last running tick, its record still walking,
+// is cleaned like a live one: its search and fight are unhooked and its body
+// emptied by its own clean-up, and its death never runs.
 TEST_F(TearDown, LeavingAKnightAtZeroHealthBeforeItsDeathRan) {
   enterLevel(0);
   startBattle();
   frames(600);  // the castles have sent knights out
   ASSERT_FALSE(units().redUnits.empty());
-  unitRecord knight = units().redUnits.back();
-  ASSERT_NE(knight.status, "dead");
-  // Struck down in the last running tick, then paused before its death ran.
+  std::shared_ptr<Unit> knight = units().redUnits.back().name;
+  ASSERT_NE(units().redUnits.back().status, "dead");
+  stage::ClipPtr body = knight->movement->self();
+  ASSERT_GT(body->numChildren(), 0);
+  const int walking = body->currentFrame();
   run([&] {
-    knight.name->health = 0;
+    knight->health = 0;
     hub().menuPopup4();
   });
   tap(*popup().exit);
-  EXPECT_EQ(knight.name->numChildren(), 0) << "its route clip was emptied";
-  EXPECT_EQ(knight.name->health, 0) << "cleaned, not killed";
-  knight = {};
+  EXPECT_EQ(knight->numChildren(), 0) << "its route clip was emptied";
+  EXPECT_EQ(body->numChildren(), 0) << "its body was emptied by its clean-up";
+  for (const char* handler : {"checkAttack", "battle"}) {
+    EXPECT_FALSE(body->isHooked(Event::enterFrame, handler)) << handler;
+  }
+  EXPECT_EQ(body->currentFrame(), walking) << "no death picture: the body never fell";
+  EXPECT_EQ(lifetime(Counter::knightKills), 0) << "no kill counted";
+  body.reset();
+  knight.reset();
   frames(2);
   expectNothingLeft();
 }
@@ -195,7 +248,8 @@ TEST_F(TearDown, ALongBattleLeavesNothingBehindOnEveryLevel) {
       tap(*hub().victoryArray4[0]->exitButton());
     }
     frames(60);
-    EXPECT_EQ(game.stage().liveHooks(), screenHooks);
+    EXPECT_EQ(game.stage().liveClips(), screenClips) << "clips of the battle still alive";
+    EXPECT_EQ(game.stage().liveHooks(), screenHooks) << "handlers of the battle still hooked";
   }
 }
 
