@@ -249,11 +249,13 @@ TEST_F(LevelMap, EachDifficultySetsItsFactorAndButtonOnceUnlocked) {
     EXPECT_EQ(menu->numChildren(), 0) << "the closed menu is emptied";
     EXPECT_EQ(menu->parent(), nullptr);
   }
-  // The choice outlives the map, and the next visit shows it.
+  // A choice other than the first outlives the map, and the next visit shows it.
+  tap(*openMenu()->buttons->hard);
   leaveMap();
   openMap();
-  EXPECT_EQ(map().difficultyButton->currentFrame(), 1);
-  EXPECT_EQ(hub().currentDifficulty, "normal");
+  EXPECT_EQ(map().difficultyButton->currentFrame(), 2);
+  EXPECT_EQ(hub().currentDifficulty, "hard");
+  EXPECT_EQ(hub().difficultyMultiplier, 2);
 }
 
 TEST_F(LevelMap, OnlyTheUnlockedHigherDifficultyCanBeChosen) {
