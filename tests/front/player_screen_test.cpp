@@ -18,7 +18,20 @@ class PlayerScreen : public testing::FrontEnd {
   void SetUp() override {
     toPlayerScreen();
     ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
+    arrival = fake.audio.played;
     fake.audio.played.clear();
+  }
+  // What played from the launch to the first player screen.
+  std::vector<testing::RecordingAudio::Played> arrival;
+  int clicks() const {
+    int n = 0;
+    for (const auto& p : fake.audio.played) n += p.sound == Sound::buttonpress;
+    return n;
+  }
+  int menuLoops(const std::vector<testing::RecordingAudio::Played>& played) const {
+    int n = 0;
+    for (const auto& p : played) n += p.sound == Sound::menuSound && p.looped;
+    return n;
   }
   playerScreenClass& screen() { return *host().playerScreenClassArray.at(0); }
   double& counter(Counter c) { return hub().achievementCatcher[static_cast<int>(c)].number; }
@@ -29,7 +42,16 @@ TEST_F(PlayerScreen, TheGoldShowsAndTheMusicRunsOnce) {
   EXPECT_EQ(host().moneyText->text(), "0");
   EXPECT_EQ(host().moneyShadow->text(), "0");
   EXPECT_FALSE(host().achievementCountText->visible);
-  EXPECT_NE(hub().menuSounds, 0) << "the menu music started as the main menu was left";
+  // The menu music started once, as the main menu was left, and holds its
+  // channel; coming back to the screen does not start it again.
+  ASSERT_EQ(menuLoops(arrival), 1);
+  EXPECT_NE(hub().menuSounds, 0);
+  const Audio::Channel music = hub().menuSounds;
+  tap(*screen().shop);
+  host().removeShopClass();
+  ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
+  EXPECT_EQ(menuLoops(fake.audio.played), 0);
+  EXPECT_EQ(hub().menuSounds, music);
 }
 
 TEST_F(PlayerScreen, WebLinksOpenOutsideAndKeepTheScreen) {
@@ -41,17 +63,21 @@ TEST_F(PlayerScreen, WebLinksOpenOutsideAndKeepTheScreen) {
   EXPECT_EQ(host().playerScreenClassArray.size(), 1u);
 }
 
+// Leaving the screen clicks once (the map clicks once more as it opens), and
+// so does coming back; the music plays on throughout.
 TEST_F(PlayerScreen, EachDestinationLeavesWithOneClick) {
   struct Case {
     const char* label;
     stage::Clip* playerScreenClass::*button;
     void (menu_2::*back)();
+    int clicksThere;
   };
-  for (const Case& c :
-       {Case{"map", &playerScreenClass::map, &menu_2::removeMapClass},
-        Case{"shop", &playerScreenClass::shop, &menu_2::removeShopClass},
-        Case{"achievements", &playerScreenClass::achievements, &menu_2::removeAchievementsClass}}) {
+  for (const Case& c : {Case{"map", &playerScreenClass::map, &menu_2::removeMapClass, 2},
+                        Case{"shop", &playerScreenClass::shop, &menu_2::removeShopClass, 1},
+                        Case{"achievements", &playerScreenClass::achievements,
+                             &menu_2::removeAchievementsClass, 1}}) {
     SCOPED_TRACE(c.label);
+    fake.audio.played.clear();
     stage::Clip& button = *(screen().*c.button);
     tap(button);
     EXPECT_EQ(host().currentFrame(), host().frameOf(c.label));
@@ -59,9 +85,13 @@ TEST_F(PlayerScreen, EachDestinationLeavesWithOneClick) {
     EXPECT_EQ(host().playerScreenDestination, c.label);
     ASSERT_FALSE(fake.audio.played.empty());
     EXPECT_EQ(fake.audio.played.front().sound, Sound::buttonpress);
+    EXPECT_EQ(clicks(), c.clicksThere);
+    EXPECT_EQ(fake.audio.played.size(), static_cast<std::size_t>(c.clicksThere));
     fake.audio.played.clear();
     (host().*c.back)();
     ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(fake.audio.played.size(), 1u) << "no music started again";
   }
 }
 
