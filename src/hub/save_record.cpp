@@ -164,9 +164,9 @@ void SaveStore::open() {
   if (record_) {
     // Put the good copy back in the record's place for the next launch.
     if (!blocked_) storage_.write(kKey, encode(*record_));
-    device_.report("varnholt: the save was damaged and was put aside; the copy before it is used");
+    device_.report("the save was damaged and was put aside; the copy before it is used");
   } else {
-    device_.report("varnholt: the save was damaged and was put aside; starting without a save");
+    device_.report("the save was damaged and was put aside; starting without a save");
   }
 }
 
@@ -176,7 +176,7 @@ bool SaveStore::moveAside(std::string_view key) {
     if (storage_.read(aside)) continue;
     if (storage_.rename(key, aside)) return true;
   }
-  device_.report("varnholt: could not put the damaged save aside; this run will not save");
+  device_.report("could not put the damaged save aside; this run will not save");
   return false;
 }
 
@@ -185,12 +185,12 @@ void SaveStore::write(const saveRecord& record) {
   if (blocked_) return;
   const std::string bytes = encode(record);
   if (!storage_.write(kKey, bytes)) {
-    device_.report("varnholt: could not write the save; the last one is kept");
+    device_.report("could not write the save; the last one is kept");
     return;
   }
   record_ = record;
   if (!storage_.write(kCopyKey, bytes)) {
-    device_.report("varnholt: could not write the copy of the save");
+    device_.report("could not write the copy of the save");
   }
 }
 
@@ -199,7 +199,7 @@ void SaveStore::clear() {
   // The copy goes first, so that an interrupted clear never leaves a copy
   // without its record.
   const bool removed = storage_.remove(kCopyKey) && storage_.remove(kKey);
-  if (!removed) device_.report("varnholt: could not remove the old save");
+  if (!removed) device_.report("could not remove the old save");
   record_.reset();
 }
 

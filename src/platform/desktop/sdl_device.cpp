@@ -26,6 +26,8 @@ void SdlDevice::setFrameRate(int framesPerSecond) {
   if (clock_ != nullptr) clock_->setRate(framesPerSecond);
 }
 
+// The game's lines carry no name of their own: the error stream gets it here,
+// once, before each.
 void SdlDevice::report(std::string_view line) {
   std::fprintf(stderr, "varnholt: %.*s\n", static_cast<int>(line.size()), line.data());
 }
