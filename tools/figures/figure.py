@@ -31,9 +31,9 @@ HEAD_LIFT = 8.4
 HEAD_R = 8.8
 
 # How far the figure is scaled on the sheet: the knight's helmet top stands
-# about 50 stage units over the ground, so that a unit fills its body box and
-# reads at a glance on a phone.
-SCALE = 1.5
+# about 44 stage units over the ground. Larger, two fighters face to face at
+# the distance their fight starts from stand one inside the other.
+SCALE = 1.32
 # The worker goes bareheaded where the others wear a crest or a hood's point:
 # he stands a little larger so that his head reaches theirs under the bars.
 KIND_SCALE = {"worker": 1.08}
@@ -124,8 +124,9 @@ def two_bone(a, c, l1, l2, hint):
     return add(add(a, mul(u, x)), mul(b, h)), end
 
 
-# How far a knight seen from the side turns his head towards the onlooker, so
-# that the face under the helmet shows and he reads as walking on, not away.
+# How far a knight or an archer seen from the side turns his head towards the
+# onlooker, so that the face under the helmet or hood shows and he reads as
+# walking on, not away.
 PROFILE_TURN = 0.55
 
 
@@ -152,7 +153,7 @@ class Body:
         torso = root.moved(p.pelvis).turned("z", p.twist).turned("x", p.lean).turned("y", p.roll)
         self.torso = torso
         neck = torso.point(NECK)
-        turn = p.head_turn + (_profile_turn(torso.y) if look.kind == "knight" else 0.0)
+        turn = p.head_turn + (_profile_turn(torso.y) if look.kind != "worker" else 0.0)
         head = Frame(neck, torso.x, torso.y, torso.z).turned("z", turn).turned("x", p.head_nod)
         self.head_frame = head
         self.head = head.point((0.0, 0.0, HEAD_LIFT))
