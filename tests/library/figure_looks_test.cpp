@@ -196,5 +196,66 @@ TEST(FigureLooks, FightersAtTheirFightsStartArePartedByADarkEdge) {
   }
 }
 
+// A unit's bar where its body clip places it, in the body's units.
+Rect barArea(bool blue) {
+  const PictureCell shown = barCell(blue ? Bar::unitBlue : Bar::unitRed, 100);
+  const Sheet& s = sheet(shown.picture);
+  const Cell& c = s.cells.at(static_cast<std::size_t>(shown.cell));
+  const Point at = blue ? Body::kCreepBarAt : Body::kRedCreepBarAt;
+  return {at.x - c.ax / s.scale, at.y - c.ay / s.scale, c.w / s.scale, c.h / s.scale};
+}
+
+bool isBlue(Figure f) { return f != Figure::knightRed && f != Figure::archerRed; }
+
+TEST(FigureLooks, EachUnitsBarSitsOnItsOwnHead) {
+  // The bar stands just over the figure's top under it, in every facing and
+  // pose: so near that it reads as that unit's, with no more than the tip of
+  // a crest, a bow or a blade behind it. (A head without its crest stands
+  // some 10 units lower than one with it.)
+  constexpr double kNearest = 10, kMostHidden = 6;
+  for (Figure f : {Figure::knightBlue, Figure::knightRed, Figure::archerBlue, Figure::archerRed,
+                   Figure::worker}) {
+    const Sheet& s = sheet(picture(f));
+    const Rect bar = barArea(isBlue(f));
+    for (Action a : {Action::walk, Action::attack}) {
+      for (int facing = 0; facing < kFacings; ++facing) {
+        for (int pose = 0; pose < poses(f, a); ++pose) {
+          const Cell& c = cellOf(f, a, facing, pose);
+          double top = 1e9;
+          for (int y = 0; y < c.h && top > 1e8; ++y) {
+            for (int x = 0; x < c.w; ++x) {
+              const double ux = kFigureAnchor.x + (x - c.ax) / s.scale;
+              if (ux < bar.x || ux > bar.right() || s.at(c, x, y)[3] < 0.5) continue;
+              top = kFigureAnchor.y + (y - c.ay) / s.scale;
+              break;
+            }
+          }
+          const double gap = top - bar.bottom();
+          EXPECT_LE(gap, kNearest)
+              << assetName(picture(f)) << " facing " << facing << " pose " << pose;
+          EXPECT_GE(gap, -kMostHidden)
+              << assetName(picture(f)) << " facing " << facing << " pose " << pose;
+        }
+      }
+    }
+  }
+}
+
+TEST(FigureLooks, TheBarsOfAFightingPairNeverTouch) {
+  // Wherever a fight starts: the hit boxes have just come to overlap, after a
+  // frame in which each of the two walked a step.
+  const Rect box = levels::boxes::kBody;
+  const double nearest = box.w - 2 * kWalkPace;
+  const Rect blue = barArea(true), red = barArea(false);
+  for (double dy = -box.h; dy <= box.h; dy += 0.5) {
+    for (double dx = -box.w; dx <= box.w; dx += 0.5) {
+      if (std::max(std::abs(dx), std::abs(dy)) < nearest) continue;
+      // Half a unit at least between them.
+      const Rect other{red.x + dx - 0.5, red.y + dy - 0.5, red.w + 1, red.h + 1};
+      EXPECT_FALSE(blue.overlaps(other)) << "red standing " << dx << ", " << dy << " from blue";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnholt::library

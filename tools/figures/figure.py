@@ -36,7 +36,7 @@ HEAD_R = 8.8
 SCALE = 1.32
 # The worker goes bareheaded where the others wear a crest or a hood's point:
 # he stands a little larger so that his head reaches theirs under the bars.
-KIND_SCALE = {"worker": 1.08}
+KIND_SCALE = {"worker": 1.14}
 
 
 def scale_of(kind: str) -> float:
