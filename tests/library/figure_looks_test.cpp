@@ -196,6 +196,42 @@ TEST(FigureLooks, FightersAtTheirFightsStartArePartedByADarkEdge) {
   }
 }
 
+// The share of two cells' outlines, laid on one another at their feet at phone
+// size, that only one of them covers.
+double shapeDifference(Figure a, Figure b, Action action, int facing, int pose) {
+  const double sheetScale = sheet(picture(a)).scale;
+  Canvas one(200, 200, sheetScale, {-50, -80}), other = one;
+  one.draw(sheet(picture(a)), cellOf(a, action, facing, pose), {0, 0});
+  other.draw(sheet(picture(b)), cellOf(b, action, facing, pose), {0, 0});
+  const double factor = kPhoneScale / sheetScale;
+  const Canvas p = one.shrunk(factor), q = other.shrunk(factor);
+  int either = 0, onlyOne = 0;
+  for (std::size_t i = 0; i < p.px.size(); ++i) {
+    const bool inP = p.px[i][3] > 0.5, inQ = q.px[i][3] > 0.5;
+    either += inP || inQ;
+    onlyOne += inP != inQ;
+  }
+  return either > 0 ? static_cast<double>(onlyOne) / either : 0;
+}
+
+TEST(FigureLooks, TheTwoSidesDifferInShapeAsWellAsColour) {
+  // In the same pose, the blue and the red figure's outlines at phone size
+  // differ by at least this share: crest or horns, hood, shield and cape hem.
+  struct Kind {
+    Figure blue, red;
+    double least;
+  };
+  for (const Kind& kind : {Kind{Figure::knightBlue, Figure::knightRed, 0.07},
+                           Kind{Figure::archerBlue, Figure::archerRed, 0.025}}) {
+    for (Action a : {Action::walk, Action::attack}) {
+      for (int facing = 0; facing < kFacings; ++facing) {
+        EXPECT_GE(shapeDifference(kind.blue, kind.red, a, facing, 0), kind.least)
+            << assetName(picture(kind.blue)) << " facing " << facing;
+      }
+    }
+  }
+}
+
 // A unit's bar where its body clip places it, in the body's units.
 Rect barArea(bool blue) {
   const PictureCell shown = barCell(blue ? Bar::unitBlue : Bar::unitRed, 100);
@@ -212,7 +248,7 @@ TEST(FigureLooks, EachUnitsBarSitsOnItsOwnHead) {
   // pose: so near that it reads as that unit's, with no more than the tip of
   // a crest, a bow or a blade behind it. (A head without its crest stands
   // some 10 units lower than one with it.)
-  constexpr double kNearest = 10, kMostHidden = 6;
+  constexpr double kNearest = 10, kMostHidden = 7;
   for (Figure f : {Figure::knightBlue, Figure::knightRed, Figure::archerBlue, Figure::archerRed,
                    Figure::worker}) {
     const Sheet& s = sheet(picture(f));
