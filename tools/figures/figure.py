@@ -31,8 +31,9 @@ HEAD_LIFT = 8.4
 HEAD_R = 8.8
 
 # How far the figure is scaled on the sheet: the knight's helmet top stands
-# about 44 stage units over the ground. Larger, two fighters face to face at
-# the distance their fight starts from stand one inside the other.
+# about 47 stage units over the ground, his crest a few more. Larger, two
+# fighters face to face at the distance their fight starts from stand one
+# inside the other.
 SCALE = 1.32
 # The worker goes bareheaded where the others wear a crest or a hood's point:
 # he stands a little larger so that his head reaches theirs under the bars.
