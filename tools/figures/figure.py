@@ -875,7 +875,7 @@ def _bow(cell, body):
     nock = lerp(tip_a, tip_b, 0.5)
     if body.pose.draw_back > 0:
         nock = rwrist
-    string = rig.stick_svg([tip_a, nock, tip_b], 0.45, "@flowerWhite", ol=0.25)
+    string = rig.stick_svg([tip_a, nock, tip_b], 0.4, "@flowerWhite", ol=0.2)
     arrow = ""
     if body.pose.arrow:
         head_dir = unit(sub(wrist, nock)) if body.pose.draw_back > 0 else line

@@ -35,6 +35,8 @@ SHADOW_BLUR = 1.3
 # figures stand one before the other, the front one's rim parts them, and a
 # figure keeps its edge on a ground of its own tone.
 RIM = 0.85
+# Lines thinner than twice this, a bowstring, get no rim of their own.
+RIM_THINNEST = 0.35
 
 
 def poses_of(look: Look, action: str) -> list:
@@ -73,7 +75,8 @@ def sheet(name: str) -> str:
             f'<defs><filter id="figureShadow" x="-50%" y="-50%" width="200%" height="200%">'
             f'<feGaussianBlur stdDeviation="{num(SHADOW_BLUR)}"/></filter>'
             f'<filter id="figureRim" x="-20%" y="-20%" width="140%" height="140%">'
-            f'<feMorphology in="SourceAlpha" operator="dilate" radius="{num(RIM)}" result="grown"/>'
+            f'<feMorphology in="SourceAlpha" operator="erode" radius="{num(RIM_THINNEST)}"/>'
+            f'<feMorphology operator="dilate" radius="{num(RIM_THINNEST + RIM)}" result="grown"/>'
             f'<feFlood flood-color="@outline"/><feComposite in2="grown" operator="in"/>'
             f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter></defs>\n'
             + "\n".join(cells) + "\n</svg>\n")
