@@ -10,8 +10,10 @@ frames and one per cent steps stay crisp on the sharpest phones.
   battleGauge        the production gauge below the health bar: 48 x 4, gold
   battleBuildBar     a tower's build bar: 48 x 6 in a wooden frame with a
                      hammer at its left end, the fill of fresh timber
-  battleUnitBarBlue  a unit's health, blue: 18 x 4, a thin iron frame, striped
-  battleUnitBarRed   the same, red, plain, in a dark wooden frame
+  battleUnitBarBlue  a unit's health, blue: 15 x 4, a thin iron frame, striped,
+                     a round blue tab with a gold boss at its left end
+  battleUnitBarRed   the same, red, plain, in a dark wooden frame, its tab a
+                     red diamond: the two sides' bars differ in shape as well
 """
 
 from _battleArt import BLUE, RED, cloth_tones, device, line, ol, poly, sheet
@@ -22,7 +24,7 @@ CELLS = 101
 
 class Bar:
     def __init__(self, w: float, h: float, fill, *, frame="@steelShade", frame_w=1.6, badge=None, stripes=False,
-                 outline=1.0):
+                 outline=1.0, badge_gap=3.5):
         self.w, self.h = w, h
         self.fill = fill  # lit, middle, shaded
         self.frame = frame
@@ -30,6 +32,7 @@ class Bar:
         self.badge = badge
         self.stripes = stripes
         self.outline = outline
+        self.badge_gap = badge_gap
 
     def cell(self, percent: int, uid: str) -> str:
         w, h = self.w, self.h
@@ -77,7 +80,7 @@ class Bar:
                      line(x0 + r * 0.5, y0 - fw * 0.55, x0 + w - r * 0.5, y0 - fw * 0.55, "@woodLit",
                           fw * 0.45, opacity=0.9))
         if self.badge:
-            parts.append(self.badge(x0 - fw - 3.5, 0))
+            parts.append(self.badge(x0 - fw - self.badge_gap, 0))
         return "".join(parts)
 
 
@@ -99,6 +102,23 @@ def red_badge(x: float, y: float) -> str:
             + device(RED, x, y + 0.2, 0.85))
 
 
+def unit_tab_blue(x: float, y: float) -> str:
+    """A unit bar's tab: a small round shield with a gold boss, the blue
+    knights' own shape."""
+    return (f'<circle cx="{num(x)}" cy="{num(y)}" r="3" fill="@bannerBlue" {ol(0.8)}/>'
+            f'<path d="M{num(x - 2.2)},{num(y + 0.4)} A2.3,2.3 0 0 1 {num(x + 0.6)},{num(y - 2.2)}" fill="none" '
+            f'stroke="@bannerBlueLit" stroke-width="0.9" stroke-linecap="round"/>'
+            f'<circle cx="{num(x)}" cy="{num(y)}" r="1.1" fill="@gold"/>')
+
+
+def unit_tab_red(x: float, y: float) -> str:
+    """A unit bar's tab: a small red diamond with a gold stud, the red badge's shape."""
+    d = [(x, y - 3.8), (x + 3, y), (x, y + 3.8), (x - 3, y)]
+    return (poly(d, "@bannerRed", ol(0.8))
+            + poly([(x, y - 2.9), (x - 2.2, y), (x, y)], "@bannerRedLit", 'opacity="0.8"')
+            + f'<circle cx="{num(x)}" cy="{num(y)}" r="1" fill="@gold"/>')
+
+
 def hammer_badge(x: float, y: float) -> str:
     """A builder's hammer across the bar's end."""
     return (line(x - 3.5, y + 4.5, x + 2, y - 2.5, "@outline", 3)
@@ -114,8 +134,10 @@ BARS = {
     "gauge": Bar(48, 4, ("@goldLit", "@gold", "@goldShade"), frame_w=1.2, outline=0.9),
     "build": Bar(48, 6, ("@fieldGold", "@woodLit", "@woodMid"), frame="@woodShade", frame_w=1.5,
                  badge=hammer_badge, stripes=True),
-    "unitBlue": Bar(18, 4, cloth_tones(BLUE), frame_w=0.9, outline=0.8, stripes=True),
-    "unitRed": Bar(18, 4, cloth_tones(RED), frame="@woodShade", frame_w=0.9, outline=0.8),
+    "unitBlue": Bar(15, 4, cloth_tones(BLUE), frame_w=0.9, outline=0.8, stripes=True, badge=unit_tab_blue,
+                    badge_gap=1.2),
+    "unitRed": Bar(15, 4, cloth_tones(RED), frame="@woodShade", frame_w=0.9, outline=0.8, badge=unit_tab_red,
+                   badge_gap=1.2),
 }
 
 

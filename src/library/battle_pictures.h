@@ -57,7 +57,7 @@ enum class Bar {
   healthRed,
   production,  // the production gauge below the health bar: 48 x 4
   build,       // a tower's build progress: 48 x 6, a hammer on the left
-  unitBlue,    // a unit's health: 18 x 4
+  unitBlue,    // a unit's health: 15 x 4, its side's tab on the left
   unitRed,
 };
 inline constexpr int kBarEmptyCell = 100;

@@ -97,12 +97,12 @@ class Body : public stage::Clip {
   static constexpr int kKnightDeathFrame = 9;
   static constexpr int kWorkingPose = 9;  // the worker's repair
   static constexpr int kWorkerDeathFrame = 10;
-  // Where the creepBar's middle stands, just above the head: blue's a little
-  // up and left, red's a little down and right, so that a fighting pair's two
-  // bars stand apart, or at worst one row under the other. Both stand over the
-  // top of the box, which the figure fills.
-  static constexpr Point kCreepBarAt{34.5, -20};
-  static constexpr Point kRedCreepBarAt{35.5, -12};
+  // Where the creepBar's trough is centred: the bar sits on the figure's head,
+  // its side's tab at its left end, the whole of it over the feet. Two fighters
+  // stand at least 23 units apart when their fight starts, and the bars are
+  // narrower than that, so that the pair's two bars never touch.
+  static constexpr Point kCreepBarAt{37, -9.5};
+  static constexpr Point kRedCreepBarAt{37, -10.25};
   static constexpr Point kBuildBarAt{35, 58};
 
   Body(stage::Stage& stage, Battlefield& units, BodyKind kind);

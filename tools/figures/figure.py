@@ -31,12 +31,13 @@ HEAD_LIFT = 8.4
 HEAD_R = 8.8
 
 # How far the figure is scaled on the sheet: the knight's helmet top stands
-# about 50 stage units over the ground, so that a unit fills its body box and
-# reads at a glance on a phone.
-SCALE = 1.5
+# about 47 stage units over the ground, his crest a few more. Larger, two
+# fighters face to face at the distance their fight starts from stand one
+# inside the other.
+SCALE = 1.32
 # The worker goes bareheaded where the others wear a crest or a hood's point:
 # he stands a little larger so that his head reaches theirs under the bars.
-KIND_SCALE = {"worker": 1.08}
+KIND_SCALE = {"worker": 1.14}
 
 
 def scale_of(kind: str) -> float:
@@ -124,8 +125,9 @@ def two_bone(a, c, l1, l2, hint):
     return add(add(a, mul(u, x)), mul(b, h)), end
 
 
-# How far a knight seen from the side turns his head towards the onlooker, so
-# that the face under the helmet shows and he reads as walking on, not away.
+# How far a knight or an archer seen from the side turns his head towards the
+# onlooker, so that the face under the helmet or hood shows and he reads as
+# walking on, not away.
 PROFILE_TURN = 0.55
 
 
@@ -152,7 +154,7 @@ class Body:
         torso = root.moved(p.pelvis).turned("z", p.twist).turned("x", p.lean).turned("y", p.roll)
         self.torso = torso
         neck = torso.point(NECK)
-        turn = p.head_turn + (_profile_turn(torso.y) if look.kind == "knight" else 0.0)
+        turn = p.head_turn + (_profile_turn(torso.y) if look.kind != "worker" else 0.0)
         head = Frame(neck, torso.x, torso.y, torso.z).turned("z", turn).turned("x", p.head_nod)
         self.head_frame = head
         self.head = head.point((0.0, 0.0, HEAD_LIFT))
@@ -481,6 +483,7 @@ def _head(cell, body):
             _plume(cell, c, fwd, up)
         else:
             _spike(cell, c, fwd, up, hf)
+            _horns(cell, c, fwd, up, hf)
     elif look.kind == "archer":
         _hood_point(cell, body, c, fwd, up, hf)
     else:
@@ -627,12 +630,35 @@ def _spike(cell, c, fwd, up, hf):
     cell.add(depth(c) + 0.5, svg + collar_svg)
 
 
+HORN = ("@flowerWhite", "@stoneLit", "@stoneMid")
+
+
+def _horns(cell, c, fwd, up, hf):
+    """Two horns curving out and up from the red knight's helmet: from every
+    side his head has another outline than the blue knight's crest, for a
+    player who cannot tell the two colours apart."""
+    r = HEAD_R + 0.7
+    right = hf.x
+    for s in (-1, 1):
+        root = unit(add(add(mul(right, s * 0.82), mul(up, 0.5)), mul(fwd, 0.08)))
+        base = add(c, mul(root, r - 0.8))
+        pts, widths = [], []
+        for i in range(7):
+            t = i / 6
+            pts.append(add(base, add(add(mul(right, s * 5.2 * t), mul(up, 1.0 * t + 6.2 * t * t)),
+                                     mul(fwd, -0.8 * t))))
+            widths.append(3.4 * (1 - t) + 0.5)
+        svg = rig.toned(rig.tapered_points(pts, widths), HORN, size=2.6, ol=0.75, convex=False)
+        near = depth(pts[3]) > depth(c) - 2.0
+        cell.add(depth(c) + 0.55 if near else depth(pts[3]) - 20, svg)
+
+
 def _hood_point(cell, body, c, fwd, up, hf):
     look = body.look
     r = HEAD_R + 0.9
     if look.side == "red":
         # A tall pointed hood, its tip leaning back.
-        tip = add(c, add(mul(up, r + 7.5), mul(fwd, -4.5)))
+        tip = add(c, add(mul(up, r + 9.5), mul(fwd, -5.0)))
         ring = [add(c, add(mul(up, r * 0.55), add(mul(hf.x, r * 0.55 * math.cos(a)),
                                                     mul(hf.y, r * 0.55 * math.sin(a) - 1.5))))
                 for a in (2 * math.pi * i / 14 for i in range(14))]
@@ -644,8 +670,8 @@ def _hood_point(cell, body, c, fwd, up, hf):
         pts, widths = [], []
         for i in range(7):
             t = i / 6
-            pts.append(add(base, add(mul(up, 7.5 * t), add(mul(hf.x, -2.6 * t - 1.4 * t * t), mul(fwd, -3.6 * t * t)))))
-            widths.append(0.8 + 2.8 * math.sin(math.pi * min(1.0, 0.2 + t * 0.85)))
+            pts.append(add(base, add(mul(up, 6.6 * t), add(mul(hf.x, -3.8 * t - 2.2 * t * t), mul(fwd, -6.4 * t * t)))))
+            widths.append(0.9 + 3.6 * math.sin(math.pi * min(1.0, 0.2 + t * 0.85)))
         outline = rig.tapered_points(pts, widths)
         svg = rig.toned(outline, ("@flowerWhite", "@flowerWhite", "@stoneMid"), size=2.4, ol=0.7, shine=0,
                         convex=False)
@@ -849,7 +875,7 @@ def _bow(cell, body):
     nock = lerp(tip_a, tip_b, 0.5)
     if body.pose.draw_back > 0:
         nock = rwrist
-    string = rig.stick_svg([tip_a, nock, tip_b], 0.45, "@flowerWhite", ol=0.25)
+    string = rig.stick_svg([tip_a, nock, tip_b], 0.4, "@flowerWhite", ol=0.2)
     arrow = ""
     if body.pose.arrow:
         head_dir = unit(sub(wrist, nock)) if body.pose.draw_back > 0 else line

@@ -30,6 +30,13 @@ DEATH_SHEETS = {
 # Room enough around the feet for a figure with its sword up or lying at length.
 VIEW = (-70.0, -72.0, 140.0, 112.0)
 SHADOW_BLUR = 1.3
+# The rim: the whole figure's outline grown by this much (in the body's units)
+# in the outline's colour, round the outline that every shape has. Where two
+# figures stand one before the other, the front one's rim parts them, and a
+# figure keeps its edge on a ground of its own tone.
+RIM = 0.85
+# Lines thinner than twice this, a bowstring, get no rim of their own.
+RIM_THINNEST = 0.35
 
 
 def poses_of(look: Look, action: str) -> list:
@@ -53,7 +60,7 @@ def cell_svg(look: Look, pose, direction) -> str:
     cell = draw(look, pose, direction)
     return (f'<g data-cell="" transform="scale({num(scale_of(look.kind))})">'
             f'<g fill="@shadow" opacity="0.3" filter="url(#figureShadow)">{"".join(cell.shadow)}</g>'
-            f'{cell.svg()}</g>')
+            f'<g filter="url(#figureRim)">{cell.svg()}</g></g>')
 
 
 def sheet(name: str) -> str:
@@ -66,7 +73,12 @@ def sheet(name: str) -> str:
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{num(x)} {num(y)} {num(w)} {num(h)}" '
             f'data-scale="2" data-colours="256" data-anchor="0 0">\n'
             f'<defs><filter id="figureShadow" x="-50%" y="-50%" width="200%" height="200%">'
-            f'<feGaussianBlur stdDeviation="{num(SHADOW_BLUR)}"/></filter></defs>\n'
+            f'<feGaussianBlur stdDeviation="{num(SHADOW_BLUR)}"/></filter>'
+            f'<filter id="figureRim" x="-20%" y="-20%" width="140%" height="140%">'
+            f'<feMorphology in="SourceAlpha" operator="erode" radius="{num(RIM_THINNEST)}"/>'
+            f'<feMorphology operator="dilate" radius="{num(RIM_THINNEST + RIM)}" result="grown"/>'
+            f'<feFlood flood-color="@outline"/><feComposite in2="grown" operator="in"/>'
+            f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter></defs>\n'
             + "\n".join(cells) + "\n</svg>\n")
 
 
