@@ -31,6 +31,7 @@ class Measure {
 struct Line {
   std::string text;
   double width = 0;
+  bool ends = true;  // the last line of its paragraph
 };
 
 // The length in bytes of the UTF-8 character that starts at `at`.
@@ -47,7 +48,7 @@ void wrapParagraph(std::string_view paragraph, double limit, const Measure& meas
   std::string line;
   double lineWidth = 0;
   auto flush = [&] {
-    lines.push_back({std::move(line), lineWidth});
+    lines.push_back({std::move(line), lineWidth, false});
     line.clear();
     lineWidth = 0;
   };
@@ -96,6 +97,7 @@ void wrapParagraph(std::string_view paragraph, double limit, const Measure& meas
     lineWidth = wordWidth;
   }
   if (!line.empty() || !any) flush();
+  lines.back().ends = true;
 }
 
 std::vector<Line> layout(const std::string& text, const TextStyle& style, double limit,
@@ -103,7 +105,7 @@ std::vector<Line> layout(const std::string& text, const TextStyle& style, double
   std::vector<Line> lines;
   if (text.empty()) return lines;
   if (!style.multiline) {
-    lines.push_back({text, measure.width(text)});
+    lines.push_back({text, measure.width(text), true});
     return lines;
   }
   std::string_view rest = text;
@@ -122,6 +124,35 @@ double deviceScale(const Clip& field, Canvas& canvas) {
   double scale = Viewport::fit(canvas.pixelWidth(), canvas.pixelHeight()).scale;
   for (const Clip* c = &field; c; c = c->parent()) scale *= c->scaleY;
   return scale;
+}
+
+// Draws a full line word by word: the space that the words leave in the width
+// is shared out evenly between them. A line of one word stays where it is.
+void drawJustified(DrawList& list, const TextStyle& style, double width, const std::string& line,
+                   const Measure& measuring, Color color, const Transform& at, double left,
+                   double top) {
+  std::vector<std::string_view> words;
+  double inked = 0;
+  const std::string_view text = line;
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = std::min(text.find(' ', from), text.size());
+    if (end > from) {
+      words.push_back(text.substr(from, end - from));
+      inked += measuring.width(words.back());
+    }
+    from = end + 1;
+  }
+  const double size = style.size * measuring.scale();
+  if (words.size() < 2) {
+    list.text(style.font, size, color, line, at.apply({left, top}));
+    return;
+  }
+  const double gap = (width - inked) / static_cast<double>(words.size() - 1);
+  double x = left;
+  for (const std::string_view word : words) {
+    list.text(style.font, size, color, std::string(word), at.apply({x, top}));
+    x += measuring.width(word) + gap;
+  }
 }
 
 }  // namespace
@@ -156,13 +187,17 @@ void TextField::drawContent(DrawList& list, const Transform& at) const {
   const Measure measuring(list.measure(), style_, std::abs(at.scaleY));
   Color color = style_.color;
   color.a = static_cast<std::uint8_t>(std::lround(color.a * std::clamp(at.alpha, 0.0, 1.0)));
+  const double size = style_.size * measuring.scale();
   double top = area_.y;
   for (Line& line : layout(text_, style_, area_.w, measuring)) {
     double left = area_.x;
     if (style_.align == Align::center) left += (area_.w - line.width) / 2;
     if (style_.align == Align::right) left += area_.w - line.width;
-    list.text(style_.font, style_.size * measuring.scale(), color, std::move(line.text),
-              at.apply({left, top}));
+    if (style_.align == Align::justify && style_.multiline && !line.ends) {
+      drawJustified(list, style_, area_.w, line.text, measuring, color, at, left, top);
+    } else {
+      list.text(style_.font, size, color, std::move(line.text), at.apply({left, top}));
+    }
     top += style_.size;
   }
 }

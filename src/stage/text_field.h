@@ -2,6 +2,12 @@
 // alignment are the field's look; the text wraps at the box's width when the
 // field is multiline and is drawn one line at a time. The area is also the
 // field's box.
+//
+// A justified field spreads the words of every full line of a multiline text
+// over the whole width, one piece of text a word, so that the line's last word
+// ends on the right edge; the last line of each paragraph, and a line of one
+// word, stay flush left. The words are measured on the canvas that draws
+// them, so the edge holds with every font backend.
 #pragma once
 
 #include <string>
@@ -12,7 +18,7 @@
 
 namespace varnholt::stage {
 
-enum class Align { left, center, right };
+enum class Align { left, center, right, justify };
 
 struct TextStyle {
   Font font = Font::text;
