@@ -126,33 +126,42 @@ double deviceScale(const Clip& field, Canvas& canvas) {
   return scale;
 }
 
-// Draws a full line word by word: the space that the words leave in the width
-// is shared out evenly between them. A line of one word stays where it is.
-void drawJustified(DrawList& list, const TextStyle& style, double width, const std::string& line,
-                   const Measure& measuring, Color color, const Transform& at, double left,
-                   double top) {
-  std::vector<std::string_view> words;
-  double inked = 0;
-  const std::string_view text = line;
-  for (std::size_t from = 0; from < text.size();) {
-    const std::size_t end = std::min(text.find(' ', from), text.size());
-    if (end > from) {
-      words.push_back(text.substr(from, end - from));
-      inked += measuring.width(words.back());
+// Where each piece of text stands in the field: a line as a whole, or the
+// words of a justified full line one by one, the space that they leave in the
+// width shared out evenly between them. A line of one word stays as it is.
+std::vector<TextField::Piece> placePieces(const std::string& text, const TextStyle& style,
+                                          Rect area, const Measure& measure) {
+  std::vector<TextField::Piece> pieces;
+  double top = area.y;
+  for (Line& line : layout(text, style, area.w, measure)) {
+    double left = area.x;
+    if (style.align == Align::center) left += (area.w - line.width) / 2;
+    if (style.align == Align::right) left += area.w - line.width;
+    std::vector<std::string_view> words;
+    double inked = 0;
+    if (style.align == Align::justify && style.multiline && !line.ends) {
+      const std::string_view all = line.text;
+      for (std::size_t from = 0; from < all.size();) {
+        const std::size_t end = std::min(all.find(' ', from), all.size());
+        if (end > from) {
+          words.push_back(all.substr(from, end - from));
+          inked += measure.width(words.back());
+        }
+        from = end + 1;
+      }
     }
-    from = end + 1;
+    if (words.size() < 2) {
+      pieces.push_back({std::move(line.text), {left, top}});
+    } else {
+      const double gap = (area.w - inked) / static_cast<double>(words.size() - 1);
+      for (const std::string_view word : words) {
+        pieces.push_back({std::string(word), {left, top}});
+        left += measure.width(word) + gap;
+      }
+    }
+    top += style.size;
   }
-  const double size = style.size * measuring.scale();
-  if (words.size() < 2) {
-    list.text(style.font, size, color, line, at.apply({left, top}));
-    return;
-  }
-  const double gap = (width - inked) / static_cast<double>(words.size() - 1);
-  double x = left;
-  for (const std::string_view word : words) {
-    list.text(style.font, size, color, std::string(word), at.apply({x, top}));
-    x += measuring.width(word) + gap;
-  }
+  return pieces;
 }
 
 }  // namespace
@@ -182,23 +191,18 @@ bool TextField::fits(Canvas& measure) const {
                      [this](const Line& line) { return line.width <= area_.w + kSlack; });
 }
 
+std::vector<TextField::Piece> TextField::pieces(Canvas& measure) const {
+  return placePieces(text_, style_, area_, Measure(&measure, style_, deviceScale(*this, measure)));
+}
+
 void TextField::drawContent(DrawList& list, const Transform& at) const {
   if (text_.empty()) return;
   const Measure measuring(list.measure(), style_, std::abs(at.scaleY));
   Color color = style_.color;
   color.a = static_cast<std::uint8_t>(std::lround(color.a * std::clamp(at.alpha, 0.0, 1.0)));
   const double size = style_.size * measuring.scale();
-  double top = area_.y;
-  for (Line& line : layout(text_, style_, area_.w, measuring)) {
-    double left = area_.x;
-    if (style_.align == Align::center) left += (area_.w - line.width) / 2;
-    if (style_.align == Align::right) left += area_.w - line.width;
-    if (style_.align == Align::justify && style_.multiline && !line.ends) {
-      drawJustified(list, style_, area_.w, line.text, measuring, color, at, left, top);
-    } else {
-      list.text(style_.font, size, color, std::move(line.text), at.apply({left, top}));
-    }
-    top += style_.size;
+  for (Piece& piece : placePieces(text_, style_, area_, measuring)) {
+    list.text(style_.font, size, color, std::move(piece.text), at.apply(piece.at));
   }
 }
 

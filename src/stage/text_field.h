@@ -45,6 +45,13 @@ class TextField : public Clip {
   std::vector<std::string> lines(Canvas& measure) const;
   // Whether the lines fit the area's width and, one `size` apart, its height.
   bool fits(Canvas& measure) const;
+  // The pieces of text as drawn on that canvas, each with its top-left corner
+  // in the field's units: one a line, or one a word on a justified full line.
+  struct Piece {
+    std::string text;
+    Point at;
+  };
+  std::vector<Piece> pieces(Canvas& measure) const;
 
  protected:
   void drawContent(DrawList& list, const Transform& at) const override;
