@@ -268,10 +268,11 @@ void pageWorker(Clip& frame, const TutorialFacts& facts) {
 
 // The corner of the battle with the pause button and the lumber beside it.
 void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
-  auto view = lookAt(frame, {170, 400}, 300);
+  // The field's lower left corner, down to the screen's foot.
+  auto view = lookAt(frame, {160, 380}, 330);
   Field field(*view, facts.field.level);
   controls(*view, facts);
-  pointAt(frame, onPage(*view, {kLumberCounterPlace.x + 20, kLumberCounterPlace.y + 30}));
+  pointAt(frame, onPage(*view, {kLumberCounterPlace.x + 74, kLumberCounterPlace.y + 36}));
 }
 
 // A finger on the blue castle.
@@ -303,8 +304,8 @@ void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
 
 // The window close up, the strength bar below it: the bar is the page's
 // picture clip, which stands where the window's own bar would.
-constexpr Point kSliderCentre{375, 250};
-constexpr double kSliderWidth = 640;
+constexpr Point kSliderCentre{360, 252};
+constexpr double kSliderWidth = 750;
 
 void pageUpgrades(Clip& frame, const TutorialFacts& facts) {
   auto view = lookAt(frame, kSliderCentre, kSliderWidth);
@@ -381,7 +382,7 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const Facing facing = facingToward(castle.x - f.pile.x, castle.y - f.pile.y);
   const Point release = throwRelease(facing);
   const Point sling{f.pile.x + release.x, f.pile.y + release.y};
-  auto view = lookAt(frame, {f.pile.x - 10, f.pile.y - 36}, 290);
+  auto view = lookAt(frame, {f.pile.x - 10, f.pile.y - 20}, 290);
   Field field(*view, f.level);
   field.put(throwCell(facing, kThrowReleasePose + 1), f.pile);
   // The stone a little way on from the sling, towards the castle.
@@ -389,7 +390,7 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const double dy = castle.y - sling.y;
   const double length = std::max(1.0, std::hypot(dx, dy));
   const PictureCell stone = stoneCell(2);
-  field.bar(stone, {sling.x + dx / length * 46, sling.y + dy / length * 46 - 14});
+  field.bar(stone, {sling.x + dx / length * 24, sling.y + dy / length * 24 - 8});
   field.figure(f.returning);
 }
 
@@ -504,7 +505,7 @@ void pageNextBattle(Clip& frame, const TutorialFacts&) {
 void pageFarewell(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   const Rect castle = castlePicture(f.blueCastle);
-  auto view = lookAt(frame, {castle.x + castle.w / 2 - 10, castle.y + castle.h / 2 + 10}, 330);
+  auto view = lookAt(frame, {castle.x + castle.w / 2 - 30, castle.y + castle.h / 2 + 10}, 360);
   Field field(*view, f.level);
   field.castle(Side::blue, f.blueCastle, f.blueBar);
   for (const TutorialFigure& unit : f.blueKnights) field.figure(unit);
