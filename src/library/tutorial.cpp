@@ -42,13 +42,13 @@ TextStyle onParchment(stage::Align align, bool multiline, double size, bool shad
 // stage, its anchor at the stage's origin.
 enum BookCell { closedScroll = 0, openScroll = 1, tapHand = 2, pointer = 3 };
 
-// The page number beneath the crest, under it the hint to tap in two lines,
-// and under that the pointing hand.
+// The page number beneath the crest; at the foot of the column, level with
+// the page's text, the hint to tap in two lines and under it the pointing hand.
 constexpr Rect kPageNumberArea{26, 196, 138, 22};
-constexpr Rect kHintArea{26, 246, 138, 40};
+constexpr Rect kHintArea{26, 336, 138, 40};
 // The hand is laid out pointing at (66, 292) on the stage; it stands under
 // the hint, pointing on.
-constexpr Point kHandAt{12, 14};
+constexpr Point kHandAt{12, 104};
 constexpr int kHandFrames = 24;
 
 std::shared_ptr<TextField> fixedText(stage::Stage& stage, Rect area, TextStyle style,
@@ -409,15 +409,30 @@ void pageVictory(Clip& frame, const TutorialFacts& facts) {
 constexpr Point kScreenCentre{320, 240};
 constexpr double kScreenWidth = 480 * kTutorialPicture.w / kTutorialPicture.h;
 
-void pagePlayerScreen(Clip& frame, const TutorialFacts&) {
+// The host's gold display above a screen, and on the achievements the count
+// of those won, as a new player sees them.
+void hostPlates(Clip& view, const TutorialFacts& facts, bool count) {
+  auto host = view.stage().make<Dressed<ScreenHostParts>>();
+  dressScreenHost(*host, *host);
+  host->takesPresses = false;
+  setPair(host->moneyText, host->moneyShadow, wholeNumber(facts.gold));
+  if (count) {
+    setPair(host->achievementCountText, host->achievementCountShadowText,
+            "0/" + std::to_string(facts.achievements));
+  }
+  view.addChild(host);
+}
+
+void pagePlayerScreen(Clip& frame, const TutorialFacts& facts) {
   auto view = lookAt(frame, kScreenCentre, kScreenWidth);
   auto screen = view->stage().make<Dressed<PlayerScreenParts>>();
   dressPlayerScreen(*screen, *screen);
   screen->takesPresses = false;
   view->addChild(screen);
+  hostPlates(*view, facts, false);
 }
 
-void pageMap(Clip& frame, const TutorialFacts&) {
+void pageMap(Clip& frame, const TutorialFacts& facts) {
   auto view = lookAt(frame, kScreenCentre, kScreenWidth);
   auto map = view->stage().make<Dressed<MapParts>>();
   dressMap(*map, *map);
@@ -431,6 +446,7 @@ void pageMap(Clip& frame, const TutorialFacts&) {
   setPair(map->placeNumber, map->placeNumberShadow, "Level 1");
   setPair(map->placeName, map->placeNameShadow, std::string(mapPlaceName(0)));
   view->addChild(map);
+  hostPlates(*view, facts, false);
 }
 
 void pageShop(Clip& frame, const TutorialFacts& facts) {
@@ -452,6 +468,7 @@ void pageShop(Clip& frame, const TutorialFacts& facts) {
     shop->addChild(item);
   }
   view->addChild(shop);
+  hostPlates(*view, facts, false);
 }
 
 void pageAchievements(Clip& frame, const TutorialFacts& facts) {
@@ -488,6 +505,7 @@ void pageAchievements(Clip& frame, const TutorialFacts& facts) {
   });
   screen->takesPresses = false;
   view->addChild(screen);
+  hostPlates(*view, facts, true);
 }
 
 // The player screen's "Next Battle" button, close up, a finger on it.

@@ -86,8 +86,11 @@ struct TutorialFacts {
   std::array<double, 8> upgradePrices{};
   // The gold price of every shop row's first level, rows 0 to 6.
   std::array<double, 7> shopPrices{};
-  // The first rows of a new player's achievements list.
+  // The first rows of a new player's achievements list, and how many there are.
   std::vector<TutorialGoal> goals;
+  int achievements = 0;
+  // A new player's gold.
+  double gold = 0;
 };
 
 // --- The pages ----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "hub/hub.h"
 #include "hub/progress.h"
 #include "hub/prompt_window.h"
+#include "hub/save_record.h"
 #include "hub/screen_host.h"
 #include "levels/levels.h"
 #include "screens/shop.h"
@@ -157,6 +158,8 @@ library::TutorialFacts gatherFacts() {
         upgradeCost(static_cast<library::UpgradeKind>(kind), 1, 1);
   }
   facts.shopPrices.fill(kShopPrices.front());
+  facts.gold = saveRecord{}.money;
+  facts.achievements = kAchievementCount;
   // A new player's list: the first goal of each of the first kinds.
   std::vector<Counter> seen;
   for (const achievementRecord& record : freshAchievements()) {
