@@ -288,7 +288,7 @@ void pagePressStructure(Clip& frame, const TutorialFacts& facts) {
   pointAt(frame, onPage(*view, {box.x + 30, box.y + 75}));
 }
 
-// The castle's upgrade window, open over the battle, as a tap on the castle opens it.
+// The towers' upgrade window, open over the battle, as a tap on a tower opens it.
 void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   auto view = lookAt(frame, {330, 240}, 795);
@@ -299,11 +299,11 @@ void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
     field.tower(towerCell(Side::blue), f.site);
     field.structureBars(Bar::healthBlue, f.siteBar, 100, 60);
   }
-  controls(*view, facts).gotoAndStop(2);
+  controls(*view, facts).gotoAndStop(3);
 }
 
-// The window close up, the strength bar below it: the bar is the page's
-// picture clip, which stands where the window's own bar would.
+// The castle's window close up, the strength bar below it: the bar is the
+// page's picture clip, which stands where the window's own bar would.
 constexpr Point kSliderCentre{360, 252};
 constexpr double kSliderWidth = 750;
 

@@ -27,7 +27,7 @@ constexpr int kOfferFrame = 4;  // the prompt window's tutorial question
 
 constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
     // 1
-    "Welcome to Varnholt! These few pages show you how to play, one tap at a time.",
+    "Welcome to Varnholt! The next few pages show you how to play, one tap at a time.",
     // 2
     "You rule the blue kingdom. Your task is to conquer the red kingdoms of the land, "
     "one by one.",
@@ -42,8 +42,8 @@ constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
     // 6
     "Press your castle or one of your towers, and its upgrade window opens.",
     // 7
-    "The upgrade windows let you gather lumber faster, fortify your structures and make your "
-    "soldiers stronger.",
+    "Upgrade windows let your worker gather lumber faster, fortify your castle and "
+    "towers, and make your soldiers stronger.",
     // 8
     "Your soldiers come without your help: castles send out knights, and towers send out "
     "archers.",
@@ -58,21 +58,22 @@ constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
     "Lumber piles turn up here and there. Send your worker to collect one, but beware of the "
     "enemy on the way.",
     // 13
-    "Sometimes a broken trebuchet turns up instead. Send your worker to repair it, and it fires "
-    "once and badly damages a structure.",
+    "Sometimes a broken trebuchet turns up instead. Send your worker to repair it; it "
+    "then fires once and badly damages an enemy structure.",
     // 14
     "Once the red castle's health is gone, the battle is won and its castle is yours.",
     // 15
     "Between battles you return to the player screen, where you buy upgrades and see how far "
     "you have come.",
     // 16
-    "The map shows your progress and lets you choose another level and how hard it will be.",
+    "The map shows your progress and lets you choose another level, and how hard its battle will "
+    "be.",
     // 17
     "The shop button takes you to the shop, where gold buys upgrades that last.",
     // 18
     "The achievements button shows the list of tasks that earn you extra gold.",
     // 19
-    "When you are ready, the Next Battle button leads you into battle.",
+    "When you are ready, press the Next Battle button to lead your army into battle.",
     // 20
     "That is all you need to know. Varnholt awaits its new ruler: enjoy the game!",
 };

@@ -310,14 +310,21 @@ TEST_F(TutorialPictures, ThePricesAndTheLumberAreTheGamesOwn) {
   const std::string lumber =
       library::plainNumber(upgradeCost(library::UpgradeKind::gathering, 1, 1));
   EXPECT_GE(texts().count(lumber), 1u);
-  // The castle's page: each of its four items at its first step's price.
+  // The towers' page, then the castle's: each item at its first step's price.
+  using library::UpgradeKind;
+  const auto priced = [&texts](std::initializer_list<UpgradeKind> kinds) {
+    const std::multiset<std::string> shown = texts();
+    for (const UpgradeKind kind : kinds) {
+      EXPECT_GE(shown.count(library::plainNumber(upgradeCost(kind, 1, 1))), 1u)
+          << library::upgradeKindName(kind);
+    }
+  };
   showPage(6);
-  const std::multiset<std::string> castle = texts();
-  for (const auto kind : {library::UpgradeKind::gathering, library::UpgradeKind::unitProduction,
-                          library::UpgradeKind::towerHealth, library::UpgradeKind::unitHealth}) {
-    EXPECT_GE(castle.count(library::plainNumber(upgradeCost(kind, 1, 1))), 1u)
-        << library::upgradeKindName(kind);
-  }
+  priced({UpgradeKind::knightSpeed, UpgradeKind::archerSpeed, UpgradeKind::knightDamage,
+          UpgradeKind::archerDamage});
+  showPage(7);
+  priced({UpgradeKind::gathering, UpgradeKind::unitProduction, UpgradeKind::towerHealth,
+          UpgradeKind::unitHealth});
   // The shop: seven rows, each at the price of its first level, twice (the
   // price and its shadow).
   showPage(17);
