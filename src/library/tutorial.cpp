@@ -108,15 +108,21 @@ std::shared_ptr<Clip> opening(stage::Stage& stage) {
 }
 
 // A look into the hub's space: the region `centre` +- width / 2 across (and as
-// high as the opening's shape makes it) fills the opening.
-std::shared_ptr<Clip> lookAt(Clip& frame, Point centre, double width) {
+// high as the shape of `into` makes it) fills `into`, a part of the opening,
+// and nothing of it shows beyond.
+std::shared_ptr<Clip> lookAt(Clip& frame, Point centre, double width,
+                             Rect into = kTutorialPicture) {
+  auto part = frame.stage().make<Clip>();
+  part->clipRect = into;
+  part->takesPresses = false;
+  frame.addChild(part);
   auto view = frame.stage().make<Clip>();
-  const double scale = kTutorialPicture.w / width;
+  const double scale = into.w / width;
   view->scaleX = view->scaleY = scale;
-  view->x = kTutorialPicture.x + kTutorialPicture.w / 2 - centre.x * scale;
-  view->y = kTutorialPicture.y + kTutorialPicture.h / 2 - centre.y * scale;
+  view->x = into.x + into.w / 2 - centre.x * scale;
+  view->y = into.y + into.h / 2 - centre.y * scale;
   view->takesPresses = false;
-  frame.addChild(view);
+  part->addChild(view);
   return view;
 }
 
@@ -240,16 +246,28 @@ void pageWelcome(Clip& frame, const TutorialFacts& facts) {
   field.figure(f.chopping);
 }
 
-// The blue castle, and down the road the red one that its knights march on.
+// The two kingdoms side by side: the blue castle with its knights setting
+// out, and the red one that they march on.
+constexpr double kHalfGap = 3;
+
 void pageKingdoms(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  const Point middle{(f.blueCastle.x + f.redCastle.x) / 2 + 30,
-                     (f.blueCastle.y + f.redCastle.y) / 2};
-  auto view = lookAt(frame, middle, 560);
+  const Rect& all = kTutorialPicture;
+  const double half = all.w / 2 - kHalfGap;
+  const Rect blueSide{all.x, all.y, half, all.h};
+  const Rect redSide{all.x + all.w - half, all.y, half, all.h};
+  const Rect blue = castlePicture(f.blueCastle);
+  const Rect red = castlePicture(f.redCastle);
+  {
+    auto view = lookAt(frame, {blue.x + blue.w / 2 - 24, blue.y + blue.h / 2 + 8}, 210, blueSide);
+    Field field(*view, f.level);
+    field.castle(Side::blue, f.blueCastle, f.blueBar);
+    for (const TutorialFigure& unit : f.blueKnights) field.figure(unit);
+  }
+  auto view = lookAt(frame, {red.x + red.w / 2 + 26, red.y + red.h / 2 - 4}, 210, redSide);
   Field field(*view, f.level);
-  field.castle(Side::blue, f.blueCastle, f.blueBar);
   field.castle(Side::red, f.redCastle, f.redBar);
-  for (const TutorialFigure& unit : f.blueKnights) field.figure(unit);
+  for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
 // The worker at his tree, close up. He stands a short step back from it,
