@@ -5,9 +5,11 @@ the stage's origin):
    lies while the player is asked whether to read it;
 1. the scroll unrolled across the whole stage between its two wooden rollers:
    the kingdom's crest in the upper left above the page number and the hint
-   to tap, the gilt frame that holds each page's painting on the right, and
-   room for the page's text across the foot;
-2. the pointing hand beside the hint, under the crest.
+   to tap, the gilt frame that holds each page's picture on the right, and
+   room for the page's text under the frame;
+2. the pointing hand beside the hint, under the crest;
+3. a larger hand, its fingertip on the anchor, that a page's picture lays on
+   the thing to press.
 """
 
 import math
@@ -21,9 +23,10 @@ rng = random.Random(50)
 
 # The open scroll's sheet and its painting's frame, in stage units.
 SHEET = (12, 24, 628, 456)  # left, top, right, bottom of the parchment
-PAINT = (216, 46, 216 + 382.8, 46 + 298.32)  # the painting's opening: 290 x 226 at 1.32
-CREST = (115, 112)  # the middle of the crest
-COLUMN = (26, 204)  # left and right of the column under the crest
+PAINT = (176, 44, 600, 300)  # the picture's opening, 424 x 256
+CREST = (95, 100)  # the middle of the crest
+CREST_SCALE = 0.86
+COLUMN = (26, 160)  # left and right of the column under the crest
 
 defs = "".join([
     soft_gradient("sheet", [(0, "#fbf1d8"), (0.5, "#f4e4bf"), (1, "#ead49f")]),
@@ -117,12 +120,12 @@ def open_scroll() -> str:
         # The foot's flourishes stay small, clear of the page's text.
         parts.append(corner(cx, cy, dx, dy, 40 if dy > 0 else 24))
     # The crest, and a rule under the page number beneath it.
-    parts.append(crest(*CREST, 1.0))
+    parts.append(crest(*CREST, CREST_SCALE))
     c0, c1 = COLUMN
     cm = (c0 + c1) / 2
-    parts.append(f'<path d="M{c0 + 12},248 Q{cm},242 {c1 - 12},248" fill="none" stroke="@outlineSoft" '
+    parts.append(f'<path d="M{c0 + 12},228 Q{cm},222 {c1 - 12},228" fill="none" stroke="@outlineSoft" '
                  'stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>'
-                 f'<path d="M{cm},242 l4,6 l-4,6 l-4,-6z" fill="@bannerBlue" opacity="0.85"/>')
+                 f'<path d="M{cm},222 l4,6 l-4,6 l-4,-6z" fill="@bannerBlue" opacity="0.85"/>')
     # The gilt frame of the painting, with iron corner pieces.
     px0, py0, px1, py1 = PAINT
     f = 10
@@ -137,8 +140,6 @@ def open_scroll() -> str:
     for cx, cy in ((px0 - f, py0 - f), (px1 + f, py0 - f), (px0 - f, py1 + f), (px1 + f, py1 + f)):
         parts.append(f'<rect x="{cx - 8}" y="{cy - 8}" width="16" height="16" rx="2" fill="{STEEL[2]}" {ol(1.3)}/>'
                      f'<circle cx="{cx}" cy="{cy}" r="3" fill="{STEEL[0]}" {ol(0.9)}/>')
-    # A thin rule above the text.
-    parts.append(f'<path d="M60,366 H580" stroke="@outlineSoft" stroke-width="1.2" opacity="0.4"/>')
     parts.append(roller(y0 - 2))
     parts.append(roller(y1 + 2))
     return "".join(parts)
@@ -186,10 +187,15 @@ def closed_scroll() -> str:
 
 
 def hand() -> str:
-    # The fingertip points right, at (66, 292), just before the hint.
+    # The fingertip points right, at (66, 292), just before the hint; the
+    # pages move it where they need it.
     return art.finger(66, 292, 0.78, 84)
 
 
-cells = [closed_scroll(), open_scroll(), hand()]
+def pointer() -> str:
+    return art.finger(0, 0, 1.25, -24)
+
+
+cells = [closed_scroll(), open_scroll(), hand(), pointer()]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-214, 0, 1068, 480), body, scale=2, anchor=(0, 0), defs=defs))

@@ -38,7 +38,6 @@ namespace varnholt {
   X(mapPanel)                 \
   X(tutorialDesk)            \
   X(tutorialBook)            \
-  X(tutorialPictures)        \
   X(tutorialStrengthBar)     \
   X(battleCastles)           \
   X(battleTowers)            \

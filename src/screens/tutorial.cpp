@@ -1,11 +1,19 @@
 #include "screens/tutorial.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "hub/hub.h"
+#include "hub/progress.h"
 #include "hub/prompt_window.h"
+#include "hub/save_record.h"
 #include "hub/screen_host.h"
+#include "levels/levels.h"
+#include "screens/shop.h"
 #include "stage/stage.h"
+#include "structures/upgrade_prices.h"
+#include "troops/body.h"
 
 namespace varnholt {
 
@@ -19,7 +27,7 @@ constexpr int kOfferFrame = 4;  // the prompt window's tutorial question
 
 constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
     // 1
-    "Welcome to Varnholt! These few pages show you how to play, one tap at a time.",
+    "Welcome to Varnholt! The next few pages show you how to play, one tap at a time.",
     // 2
     "You rule the blue kingdom. Your task is to conquer the red kingdoms of the land, "
     "one by one.",
@@ -34,8 +42,8 @@ constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
     // 6
     "Press your castle or one of your towers, and its upgrade window opens.",
     // 7
-    "The upgrade windows let you gather lumber faster, fortify your structures and make your "
-    "soldiers stronger.",
+    "Upgrade windows let your worker gather lumber faster, fortify your castle and "
+    "towers, and make your soldiers stronger.",
     // 8
     "Your soldiers come without your help: castles send out knights, and towers send out "
     "archers.",
@@ -50,24 +58,119 @@ constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
     "Lumber piles turn up here and there. Send your worker to collect one, but beware of the "
     "enemy on the way.",
     // 13
-    "Sometimes a broken trebuchet turns up instead. Send your worker to repair it, and it fires "
-    "once and badly damages a structure.",
+    "Sometimes a broken trebuchet turns up instead. Send your worker to repair it; it "
+    "then fires once and badly damages an enemy structure.",
     // 14
     "Once the red castle's health is gone, the battle is won and its castle is yours.",
     // 15
     "Between battles you return to the player screen, where you buy upgrades and see how far "
     "you have come.",
     // 16
-    "The map shows your progress and lets you choose another level and how hard it will be.",
+    "The map shows your progress and lets you choose another level, and how hard its battle will "
+    "be.",
     // 17
     "The shop button takes you to the shop, where gold buys upgrades that last.",
     // 18
     "The achievements button shows the list of tasks that earn you extra gold.",
     // 19
-    "When you are ready, the next level button leads you into battle.",
+    "When you are ready, press the Next Battle button to lead your army into battle.",
     // 20
     "That is all you need to know. Varnholt awaits its new ruler: enjoy the game!",
 };
+
+// --- What the pictures show -----------------------------------------------------------
+
+// The battlefield that the pages look into: the second, with its one tower
+// site between the castles and its one lumber spot.
+constexpr int kFieldLevel = 2;
+
+// A figure of `figure` whose body clip stands at `place`, doing `action`.
+library::TutorialFigure figureAt(library::Figure figure, library::Action action, int facing,
+                                 int pose, Point place) {
+  library::TutorialFigure unit;
+  unit.figure = figure;
+  unit.action = action;
+  unit.facing = facing;
+  unit.pose = pose;
+  unit.feet = {place.x + library::kFigureAnchor.x, place.y + library::kFigureAnchor.y};
+  const bool red = figure == library::Figure::knightRed || figure == library::Figure::archerRed;
+  const Point bar = red ? Body::kRedCreepBarAt : Body::kCreepBarAt;
+  unit.hasBar = true;
+  unit.barLook = red ? library::Bar::unitRed : library::Bar::unitBlue;
+  unit.bar = {place.x + bar.x, place.y + bar.y};
+  return unit;
+}
+
+// Where a route's unit stands on a frame of its walk, facing as it walks there.
+library::TutorialFigure walker(library::Figure figure, const levels::Route& route, int frame,
+                               int pose) {
+  const int facing = levels::bodyFrame(route.facingAt(frame)) - 1;
+  return figureAt(figure, library::Action::walk, facing, pose, route.path.at(frame));
+}
+
+library::TutorialFacts gatherFacts() {
+  using library::Action;
+  using library::Figure;
+  const levels::Level& level = levels::level(kFieldLevel);
+  library::TutorialFacts facts;
+  library::TutorialField& field = facts.field;
+  field.level = kFieldLevel - 1;
+  field.blueCastle = level.blueCastle;
+  field.blueBar = level.blueBar;
+  field.redCastle = level.redCastle;
+  field.redBar = level.redBar;
+  const levels::TowerSite& site = level.sites.front();
+  field.site = site.at;
+  field.siteBar = site.bar;
+  field.pile = level.lumberSpots.front().pile;
+  const levels::WorkerRoute& worker = *level.worker;
+  // At his first tree, which stands west of him.
+  field.chopping = figureAt(Figure::worker, Action::attack, 2, 10, worker.chopSpots.front());
+  // The worker's errand to the pile, out and back.
+  const levels::Route errands{"", levels::RouteKind::worker, levels::Side::blue, worker.entryFacing,
+                              worker.path};
+  const levels::Errand& errand = worker.errands.front();
+  field.errand = walker(Figure::worker, errands, (errand.labelFrame + errand.turnBack) / 2, 3);
+  field.returning = walker(Figure::worker, errands, errand.turnBack + 20, 5);
+  for (const int frame : {30, 70, 110}) {
+    field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
+  }
+  for (const int frame : {40, 80, 120}) {
+    field.redKnights.push_back(walker(Figure::knightRed, *level.redKnight, frame, frame % 8));
+  }
+  // On the red road, on its way to the pile.
+  field.lurking = walker(Figure::knightRed, *level.redKnight, 110, 2);
+  for (const int frame : {12, 30}) {
+    field.archers.push_back(walker(Figure::archerBlue, *site.blueRoute, frame, frame % 8));
+  }
+  // At the red castle's gate, at the end of the blue knights' road.
+  const levels::Route& road = *level.blueKnight;
+  const int end = road.path.frames();
+  for (const int back : {0, 34, 68}) {
+    library::TutorialFigure unit = walker(Figure::knightBlue, road, end - back, 0);
+    unit.action = Action::attack;
+    unit.pose = 3 + back / 17;
+    facts.field.assault.push_back(unit);
+  }
+
+  facts.lumber = upgradeCost(library::UpgradeKind::gathering, 1, 1);
+  for (int kind = 0; kind < 8; ++kind) {
+    facts.upgradePrices[static_cast<std::size_t>(kind)] =
+        upgradeCost(static_cast<library::UpgradeKind>(kind), 1, 1);
+  }
+  facts.shopPrices.fill(kShopPrices.front());
+  facts.gold = saveRecord{}.money;
+  facts.achievements = kAchievementCount;
+  // A new player's list: the first goal of each of the first kinds.
+  std::vector<Counter> seen;
+  for (const achievementRecord& record : freshAchievements()) {
+    if (facts.goals.size() == 4) break;
+    if (std::find(seen.begin(), seen.end(), record.type) != seen.end()) continue;
+    seen.push_back(record.type);
+    facts.goals.push_back({record.name, 0, record.number, record.award, false});
+  }
+  return facts;
+}
 
 }  // namespace
 
@@ -126,12 +229,14 @@ std::string_view tutorialMain_426::pageText(int page) {
 
 tutorialMain_426::tutorialMain_426(stage::Stage& stage, menu_2& host) : Clip(stage), host_(host) {
   name = "tutorialMain";
-  library::dressTutorialPages(*this, *this);
+  library::dressTutorialPages(*this, *this, gatherFacts());
   place<tutorialSlider_428>(picture, library::kTutorialSliderPage, library::kTutorialSliderPage,
                             [this] {
                               auto made = this->stage().make<tutorialSlider_428>();
-                              made->x = library::kTutorialSliderAt.x;
-                              made->y = library::kTutorialSliderAt.y;
+                              const Point at = library::tutorialSliderAt();
+                              made->x = at.x;
+                              made->y = at.y;
+                              made->scaleX = made->scaleY = library::tutorialSliderScale();
                               return made;
                             });
   script(1, [this] {

@@ -31,6 +31,7 @@ class Measure {
 struct Line {
   std::string text;
   double width = 0;
+  bool ends = true;  // the last line of its paragraph
 };
 
 // The length in bytes of the UTF-8 character that starts at `at`.
@@ -47,7 +48,7 @@ void wrapParagraph(std::string_view paragraph, double limit, const Measure& meas
   std::string line;
   double lineWidth = 0;
   auto flush = [&] {
-    lines.push_back({std::move(line), lineWidth});
+    lines.push_back({std::move(line), lineWidth, false});
     line.clear();
     lineWidth = 0;
   };
@@ -96,6 +97,7 @@ void wrapParagraph(std::string_view paragraph, double limit, const Measure& meas
     lineWidth = wordWidth;
   }
   if (!line.empty() || !any) flush();
+  lines.back().ends = true;
 }
 
 std::vector<Line> layout(const std::string& text, const TextStyle& style, double limit,
@@ -103,7 +105,7 @@ std::vector<Line> layout(const std::string& text, const TextStyle& style, double
   std::vector<Line> lines;
   if (text.empty()) return lines;
   if (!style.multiline) {
-    lines.push_back({text, measure.width(text)});
+    lines.push_back({text, measure.width(text), true});
     return lines;
   }
   std::string_view rest = text;
@@ -122,6 +124,44 @@ double deviceScale(const Clip& field, Canvas& canvas) {
   double scale = Viewport::fit(canvas.pixelWidth(), canvas.pixelHeight()).scale;
   for (const Clip* c = &field; c; c = c->parent()) scale *= c->scaleY;
   return scale;
+}
+
+// Where each piece of text stands in the field: a line as a whole, or the
+// words of a justified full line one by one, the space that they leave in the
+// width shared out evenly between them. A line of one word stays as it is.
+std::vector<TextField::Piece> placePieces(const std::string& text, const TextStyle& style,
+                                          Rect area, const Measure& measure) {
+  std::vector<TextField::Piece> pieces;
+  double top = area.y;
+  for (Line& line : layout(text, style, area.w, measure)) {
+    double left = area.x;
+    if (style.align == Align::center) left += (area.w - line.width) / 2;
+    if (style.align == Align::right) left += area.w - line.width;
+    std::vector<std::string_view> words;
+    double inked = 0;
+    if (style.align == Align::justify && style.multiline && !line.ends) {
+      const std::string_view all = line.text;
+      for (std::size_t from = 0; from < all.size();) {
+        const std::size_t end = std::min(all.find(' ', from), all.size());
+        if (end > from) {
+          words.push_back(all.substr(from, end - from));
+          inked += measure.width(words.back());
+        }
+        from = end + 1;
+      }
+    }
+    if (words.size() < 2) {
+      pieces.push_back({std::move(line.text), {left, top}});
+    } else {
+      const double gap = (area.w - inked) / static_cast<double>(words.size() - 1);
+      for (const std::string_view word : words) {
+        pieces.push_back({std::string(word), {left, top}});
+        left += measure.width(word) + gap;
+      }
+    }
+    top += style.size;
+  }
+  return pieces;
 }
 
 }  // namespace
@@ -151,19 +191,18 @@ bool TextField::fits(Canvas& measure) const {
                      [this](const Line& line) { return line.width <= area_.w + kSlack; });
 }
 
+std::vector<TextField::Piece> TextField::pieces(Canvas& measure) const {
+  return placePieces(text_, style_, area_, Measure(&measure, style_, deviceScale(*this, measure)));
+}
+
 void TextField::drawContent(DrawList& list, const Transform& at) const {
   if (text_.empty()) return;
   const Measure measuring(list.measure(), style_, std::abs(at.scaleY));
   Color color = style_.color;
   color.a = static_cast<std::uint8_t>(std::lround(color.a * std::clamp(at.alpha, 0.0, 1.0)));
-  double top = area_.y;
-  for (Line& line : layout(text_, style_, area_.w, measuring)) {
-    double left = area_.x;
-    if (style_.align == Align::center) left += (area_.w - line.width) / 2;
-    if (style_.align == Align::right) left += area_.w - line.width;
-    list.text(style_.font, style_.size * measuring.scale(), color, std::move(line.text),
-              at.apply({left, top}));
-    top += style_.size;
+  const double size = style_.size * measuring.scale();
+  for (Piece& piece : placePieces(text_, style_, area_, measuring)) {
+    list.text(style_.font, size, color, std::move(piece.text), at.apply(piece.at));
   }
 }
 

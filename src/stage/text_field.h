@@ -2,6 +2,12 @@
 // alignment are the field's look; the text wraps at the box's width when the
 // field is multiline and is drawn one line at a time. The area is also the
 // field's box.
+//
+// A justified field spreads the words of every full line of a multiline text
+// over the whole width, one piece of text a word, so that the line's last word
+// ends on the right edge; the last line of each paragraph, and a line of one
+// word, stay flush left. The words are measured on the canvas that draws
+// them, so the edge holds with every font backend.
 #pragma once
 
 #include <string>
@@ -12,7 +18,7 @@
 
 namespace varnholt::stage {
 
-enum class Align { left, center, right };
+enum class Align { left, center, right, justify };
 
 struct TextStyle {
   Font font = Font::text;
@@ -39,6 +45,13 @@ class TextField : public Clip {
   std::vector<std::string> lines(Canvas& measure) const;
   // Whether the lines fit the area's width and, one `size` apart, its height.
   bool fits(Canvas& measure) const;
+  // The pieces of text as drawn on that canvas, each with its top-left corner
+  // in the field's units: one a line, or one a word on a justified full line.
+  struct Piece {
+    std::string text;
+    Point at;
+  };
+  std::vector<Piece> pieces(Canvas& measure) const;
 
  protected:
   void drawContent(DrawList& list, const Transform& at) const override;

@@ -231,8 +231,8 @@ class Looks : public testing::FrontEnd {
     const Rect area = mapped(field.area(), at);
     const std::string shape = std::to_string(static_cast<int>(walk.canvas.pixelWidth())) + "x" +
                               std::to_string(static_cast<int>(walk.canvas.pixelHeight()));
-    const std::vector<std::string> lines = field.lines(walk.canvas);
-    walk.lines += static_cast<int>(lines.size());
+    const std::vector<TextField::Piece> pieces = field.pieces(walk.canvas);
+    walk.lines += static_cast<int>(pieces.size());
     // A field scrolled out of its window shows nothing.
     const Rect shown = limit ? area.intersected(*limit) : area;
     if (shown.empty()) return;
@@ -245,19 +245,13 @@ class Looks : public testing::FrontEnd {
     }
     const double scale = std::abs(at.scaleY);
     const double size = field.style().size * scale;
-    double top = field.area().y;
     Rect ink{};
-    for (const std::string& line : lines) {
-      const double width = walk.canvas.measureText(field.style().font, size, line).width / scale;
-      double left = field.area().x;
-      if (field.style().align == stage::Align::center) left += (field.area().w - width) / 2;
-      if (field.style().align == stage::Align::right) left += field.area().w - width;
-      const Point corner = at.apply({left, top});
-      Rect drawn = canvases.ink(field.style().font, size, line);
+    for (const TextField::Piece& piece : pieces) {
+      const Point corner = at.apply(piece.at);
+      Rect drawn = canvases.ink(field.style().font, size, piece.text);
       drawn.x += std::round(corner.x);
       drawn.y += std::round(corner.y);
       if (!drawn.empty()) ink = ink.united(drawn);
-      top += field.style().size;
     }
     if (!ink.empty() && !inside(ink, area, kInkSlack)) {
       fault(walk.screen, "ink outside its field", field,

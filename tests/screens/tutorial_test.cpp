@@ -2,10 +2,19 @@
 // past it, and the twenty pages turned by taps, each with one click.
 #include "screens/tutorial.h"
 
+#include <algorithm>
+#include <set>
+
 #include "hub/main_menu.h"
 #include "hub/prompt_window.h"
 #include "hub/save_record.h"
+#include "library/numbers.h"
+#include "library/shop.h"
+#include "screens/shop.h"
+#include "stage/stage.h"
+#include "structures/upgrade_prices.h"
 #include "support/front_end.h"
+#include "support/real_canvases.h"
 
 namespace varnholt {
 namespace {
@@ -137,18 +146,16 @@ TEST_F(Tutorial, TwentyTapsTurnEveryPageAndTheLastLeadsToThePlayerScreen) {
   openOffer();
   confirm();
   takeSounds();
-  testing::MeasuringCanvas measure;
   for (int page = 1; page <= tutorialMain_426::kPages; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     ASSERT_EQ(pages().currentFrame(), page);
     EXPECT_FALSE(pages().isPlaying());
     EXPECT_EQ(pages().tutText->text(), tutorialMain_426::pageText(page));
     EXPECT_EQ(pages().tutTextShadow->text(), pages().tutText->text());
-    EXPECT_TRUE(pages().tutText->fits(measure)) << pages().tutText->text();
     const std::size_t length = pages().tutText->text().size();
     EXPECT_GE(length, 48u);
     EXPECT_LE(length, 146u);
-    // The upgrade window's painting holds the strength bar at its middle.
+    // The upgrade window's picture holds the strength bar at its middle.
     if (page == library::kTutorialSliderPage) {
       ASSERT_NE(pages().picture, nullptr);
       frames(30);
@@ -203,6 +210,126 @@ TEST_F(Tutorial, ReadingOrSkippingLeavesTheSameGameBehind) {
   ASSERT_TRUE(onPlayerScreen());
   EXPECT_EQ(game.stage().liveClips(), skipped.game.stage().liveClips());
   EXPECT_EQ(game.stage().liveHooks(), skipped.game.stage().liveHooks());
+}
+
+// Every page's text fits its justified 424 x 114 pair as the desktop's real
+// fonts set it, on a small window and on a phone held sideways, and the pair
+// lies inside the page, clear of its border.
+TEST_F(Tutorial, EveryPageTextFitsItsPairWithTheRealFonts) {
+  openOffer();
+  confirm();
+  varnholt::testing::RealCanvases real;
+  const Rect area = pages().tutText->area();
+  EXPECT_EQ(area.w, 424);
+  EXPECT_EQ(area.h, 114);
+  EXPECT_EQ(pages().tutText->style().align, stage::Align::justify);
+  EXPECT_EQ(pages().tutTextShadow->style().align, stage::Align::justify);
+  for (int page = 1; page <= tutorialMain_426::kPages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    for (auto& canvas : real) {
+      EXPECT_TRUE(pages().tutText->fits(*canvas)) << pages().tutText->text();
+      EXPECT_TRUE(pages().tutTextShadow->fits(*canvas));
+    }
+    turnPage();
+  }
+}
+
+// Each page's picture is drawn from the game's own sheets, those that show
+// what the page tells; its numbers are the game's own.
+class TutorialPictures : public Tutorial {
+ protected:
+  // What the page on screen draws inside its picture.
+  std::vector<stage::DrawList::Command> pictured() {
+    const stage::DrawList list = game.stage().drawList(stage::Viewport::fit(640, 480), &measure);
+    std::vector<stage::DrawList::Command> inside;
+    bool open = false;
+    for (const stage::DrawList::Command& command : list.commands()) {
+      using Kind = stage::DrawList::Command::Kind;
+      if (command.kind == Kind::clip && command.rect == library::kTutorialPicture) open = true;
+      if (command.kind == Kind::unclip) open = false;
+      if (open && command.kind != Kind::clip) inside.push_back(command);
+    }
+    return inside;
+  }
+  void showPage(int page) {
+    while (pages().currentFrame() < page) turnPage();
+  }
+  testing::MeasuringCanvas measure;
+};
+
+TEST_F(TutorialPictures, EachPageDrawsWhatItTellsFromTheGamesOwnSheets) {
+  struct Case {
+    int page;
+    std::vector<Picture> shows;
+  };
+  const Case cases[] = {
+      {1, {Picture::battleCastles, Picture::figureKnightBlue, Picture::figureKnightRed}},
+      {3, {Picture::figureWorker, Picture::battleGround02}},
+      {4, {Picture::battleUiHud}},
+      {6, {Picture::battleUiPanel, Picture::battleUiIcons}},
+      {8, {Picture::battleTowers, Picture::figureKnightBlue, Picture::figureArcherBlue}},
+      {9, {Picture::battleBarBlue, Picture::battleGauge}},
+      {10, {Picture::battleBuildBar}},
+      {11, {Picture::figureKnightRed}},
+      {12, {Picture::battlePile, Picture::figureWorker}},
+      {13, {Picture::battleThrow, Picture::battleShots}},
+      {14, {Picture::battleBarRed, Picture::figureKnightBlue}},
+      {15, {Picture::playerHall}},
+      {16, {Picture::mapLand, Picture::mapSite}},
+      {17, {Picture::shopBackdrop, Picture::shopIcons}},
+      {18, {Picture::achievementsRow}},
+  };
+  openOffer();
+  confirm();
+  for (const Case& test : cases) {
+    SCOPED_TRACE("page " + std::to_string(test.page));
+    showPage(test.page);
+    std::set<Picture> drawn;
+    for (const auto& command : pictured()) {
+      if (command.kind == stage::DrawList::Command::Kind::image) drawn.insert(command.picture);
+    }
+    for (const Picture shown : test.shows) {
+      EXPECT_EQ(drawn.count(shown), 1u) << assetName(shown);
+    }
+    EXPECT_EQ(drawn.count(Picture::tutorialDesk), 0u);
+  }
+}
+
+TEST_F(TutorialPictures, ThePricesAndTheLumberAreTheGamesOwn) {
+  openOffer();
+  confirm();
+  const auto texts = [this] {
+    std::multiset<std::string> found;
+    for (const auto& command : pictured()) {
+      if (command.kind == stage::DrawList::Command::Kind::text) found.insert(command.text);
+    }
+    return found;
+  };
+  // The lumber counter shows what the castle's first gathering step costs.
+  showPage(4);
+  const std::string lumber =
+      library::plainNumber(upgradeCost(library::UpgradeKind::gathering, 1, 1));
+  EXPECT_GE(texts().count(lumber), 1u);
+  // The towers' page, then the castle's: each item at its first step's price.
+  using library::UpgradeKind;
+  const auto priced = [&texts](std::initializer_list<UpgradeKind> kinds) {
+    const std::multiset<std::string> shown = texts();
+    for (const UpgradeKind kind : kinds) {
+      EXPECT_GE(shown.count(library::plainNumber(upgradeCost(kind, 1, 1))), 1u)
+          << library::upgradeKindName(kind);
+    }
+  };
+  showPage(6);
+  priced({UpgradeKind::knightSpeed, UpgradeKind::archerSpeed, UpgradeKind::knightDamage,
+          UpgradeKind::archerDamage});
+  showPage(7);
+  priced({UpgradeKind::gathering, UpgradeKind::unitProduction, UpgradeKind::towerHealth,
+          UpgradeKind::unitHealth});
+  // The shop: seven rows, each at the price of its first level, twice (the
+  // price and its shadow).
+  showPage(17);
+  EXPECT_EQ(texts().count(library::plainNumber(kShopPrices.front())),
+            static_cast<std::size_t>(2 * library::kShopRows));
 }
 
 }  // namespace
