@@ -67,7 +67,7 @@ THEMES = {
             road=("roadFrostLit", "roadFrostMid", "roadFrostEdge")),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
              flowers=("emberGlow",), density=0.7, rocks=True, embers=True,
-             road=("stoneLit", "stoneMid", "ashShade"), clear=None),
+             road=("stoneLit", "stoneMid", "ashShade"), clear=None, lava=True),
 }
 
 
@@ -118,6 +118,36 @@ def roads_of(data):
     return roads + foot
 
 
+def stub_links(paths):
+    """A road that ends in the open, where archers stop to shoot, is joined
+    to the nearest other road by a trodden path, so that no road leads
+    nowhere."""
+    out = []
+    for k, (line, w) in enumerate(paths):
+        if w >= ROAD_WIDTH["knight"]:
+            continue
+        end = line[-1]
+        best = None
+        for j, (other, ow) in enumerate(paths):
+            if j == k:
+                continue
+            for a, b in zip(other, other[1:]):
+                q = nearest_on(end, a, b)
+                gap = math.dist(end, q) - ow / 2 - w / 2
+                if best is None or gap < best[0]:
+                    best = (gap, q)
+        if best is not None and 4 < best[0] < 110:
+            out.append(([end, best[1]], 9))
+    return out
+
+
+def nearest_on(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0, min(1, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length))
+    return a[0] + dx * t, a[1] + dy * t
+
+
 def paths_of(data):
     """The level's roads, the knights' and archers' as (points, width), and
     apart from them the worker's footpaths: his errands and his walks
@@ -133,7 +163,7 @@ def paths_of(data):
         foot.append(([start, s], 9))
     for a, b in zip(spots, spots[1:]):
         foot.append(([a, b], 9))
-    return roads, foot
+    return roads, foot + stub_links(roads)
 
 
 def boxes_of(data):
@@ -1183,8 +1213,8 @@ LANDMARKS = {
     "canyon": [("mesa", 62, 110), ("mesa", 56, 96), ("mesa", 46, 80), ("mesa", 40, 64),
                ("mesa", 30, 46), ("cairn", 14, 20), ("cairn", 12, 16)],
     "snow": [("cabin", 34, 50), ("cabin", 30, 42), ("cairn", 14, 22), ("cairn", 12, 18), ("log", 16, 26)],
-    "ash": [("burnt", 30, 50), ("burnt", 26, 42), ("banner", 12, 40), ("banner", 12, 40), ("banner", 12, 36),
-            ("banner", 12, 36), ("spire", 16, 40), ("spire", 14, 34), ("spire", 14, 30), ("spire", 16, 44)],
+    "ash": [("burnt", 30, 50), ("burnt", 26, 42), ("banner", 14, 54), ("banner", 14, 54), ("banner", 14, 50),
+            ("banner", 14, 50), ("banner", 14, 46), ("spire", 16, 40), ("spire", 14, 34), ("spire", 14, 30), ("spire", 16, 44)],
 }
 
 
@@ -1385,7 +1415,13 @@ def paint(level: int) -> None:
             ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
         for (p, c) in open_places(field, 1, 30, 70, rng, area=(660, 40, RIGHT - 60, 440)):
             ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
-    field.add_water(water + ice)
+    lava = []
+    if theme.get("lava"):
+        # Pools of fire in the wings of the red king's land.
+        for area in ((LEFT + 20, 20, -30, 400), (670, 20, RIGHT - 20, 400)):
+            for (p, c) in open_places(field, 2, 22, 40, rng, area=area):
+                lava.append(ring(p[0], p[1], c * 0.9, c * 0.55, rng, n=12, wobble=0.2))
+    field.add_water(water + ice + lava)
     inside = field.inside
     flats = []
     fences = []
@@ -1431,6 +1467,7 @@ def paint(level: int) -> None:
     bridge_layer = bridges(paths, network, inside, rng) if water else ""
 
     # Small flat things: tufts, flowers, pebbles, fallen leaves.
+    pebble = "ashLit" if theme.get("embers") else "stoneMid"
     small = []
     for _ in range(int(900 * max(theme["density"], 0.6))):
         p = (rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT))
@@ -1448,7 +1485,7 @@ def paint(level: int) -> None:
                 small.append(f'<circle cx="{num(fx)}" cy="{num(fy)}" r="1.3" fill="@{colour}" '
                              f'stroke="@outlineSoft" stroke-width="0.4"/>')
         else:
-            small.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="1.8" ry="1.2" fill="@stoneMid" '
+            small.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="1.8" ry="1.2" fill="@{pebble}" '
                          f'stroke="@outlineSoft" stroke-width="0.5"/>')
 
     # What stands: trees, bushes, rocks, reeds, mushrooms; never on a road,
@@ -1494,6 +1531,7 @@ def paint(level: int) -> None:
     tries = int(4200 * theme["density"])
     kinds = theme.get("kinds", [(kind, 1)])
     rock_tones = (("@canyonLit", "@canyonShade", "@canyonDeep") if theme.get("strata")
+                  else ("@ashLit", "@ashShade", "@roadAshEdge") if theme.get("embers")
                   else ("@stoneLit", "@stoneMid", "@stoneShade"))
     tree_share = theme.get("tree_share", 0.6)
     for _ in range(tries):
@@ -1559,9 +1597,35 @@ def paint(level: int) -> None:
 
     standing.sort(key=lambda s: s[0])
     defs.append(shadows.defs())
-    body = ("".join(ground) + water_svg(water, rng) + ice_svg(ice, rng) + "".join(flats) + road_layer
+    body = ("".join(ground) + water_svg(water, rng) + ice_svg(ice, rng) + lava_svg(lava, rng) + "".join(flats) + road_layer
             + bridge_layer + "".join(small) + shadows.group() + "".join(s[1] for s in standing))
     print(svg((LEFT, 0, WIDTH, HEIGHT), body, scale=2, anchor=(0, 0), defs="".join(defs)))
+
+
+def lava_svg(shapes, rng):
+    """Pools of fire: a black crust round a dull red melt, veined with glow."""
+    out = []
+    for poly in shapes:
+        d = smooth(poly)
+        out.append(f'<path d="{d}" fill="@leafAutumnShade" stroke="@roadAshEdge" stroke-width="7"/>')
+        out.append(f'<path d="{d}" fill="none" stroke="@outline" stroke-width="1.6"/>')
+        xs = [p[0] for p in poly]
+        ys = [p[1] for p in poly]
+        cx, cy = sum(xs) / len(xs), sum(ys) / len(ys)
+        inside = water_mask([poly])
+        for _ in range(int((max(xs) - min(xs)) / 6)):
+            x, y = cx + rng.uniform(-1, 1) * (max(xs) - cx) * 0.7, cy + rng.uniform(-1, 1) * (max(ys) - cy) * 0.6
+            line = [(x, y)]
+            for _ in range(rng.randint(2, 4)):
+                x, y = x + rng.uniform(-8, 8), y + rng.uniform(-4, 4)
+                if not inside((x, y)):
+                    break
+                line.append((x, y))
+            if len(line) >= 2:
+                d2 = "M" + " L".join(f"{num(a)},{num(b)}" for a, b in line)
+                out.append(f'<path d="{d2}" fill="none" stroke="@emberDeep" stroke-width="2.6" stroke-linecap="round"/>'
+                           f'<path d="{d2}" fill="none" stroke="@emberGlow" stroke-width="1" stroke-linecap="round"/>')
+    return "".join(out)
 
 
 def ice_svg(shapes, rng):
