@@ -39,10 +39,12 @@ THEMES = {
     # `clear`: the paler tone of the ground along the roads (None: none).
     1: dict(name="meadow", ground=("meadowLit", "meadowMid", "meadowShade"), trees="leafy",
             kinds=[("leafy", 8), ("blossom", 1), ("birch", 3)],
-            flowers=("flowerYellow", "flowerWhite", "flowerRed"), density=1.0),
+            flowers=("flowerYellow", "flowerWhite", "flowerRed"), density=1.0, groves=24,
+            thickness=(0.26, 0.03)),
     2: dict(name="ford", ground=("fordLit", "fordMid", "fordShade"), trees="leafy",
             kinds=[("leafy", 4), ("willow", 3)],
-            flowers=("flowerWhite", "flowerYellow"), density=0.9, river=True),
+            flowers=("flowerWhite", "flowerYellow"), density=0.9, river=True, groves=20,
+            thickness=(0.36, 0.03)),
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 1)],
             flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03)),
@@ -52,12 +54,13 @@ THEMES = {
             groves=22, thickness=(0.8, 0.06)),
     5: dict(name="shore", ground=("shoreLit", "shoreMid", "shoreShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 2), ("willow", 1)],
-            flowers=("flowerWhite", "flowerYellow"), density=0.9, lake=True),
+            flowers=("flowerWhite", "flowerYellow"), density=0.9, lake=True, groves=20,
+            thickness=(0.36, 0.03)),
     6: dict(name="autumn", ground=("autumnLit", "autumnMid", "autumnShade"), trees="autumn",
-            flowers=("leafAutumnMid", "leafGoldMid"), density=1.2,
+            flowers=("leafAutumnMid", "leafGoldMid"), density=1.2, thickness=(0.42, 0.03),
             road=("dustLit", "dustMid", "woodLit"), clear=None),
     7: dict(name="marsh", ground=("marshLit", "marshMid", "marshShade"), trees="dead",
-            kinds=[("dead", 3), ("marshwillow", 2)],
+            kinds=[("dead", 3), ("marshwillow", 1)],
             flowers=("flowerWhite",), density=0.8, pools=True),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
             flowers=("flowerRed",), density=0.6, rocks=True, strata=True, tree_share=0.45,
@@ -386,11 +389,13 @@ class Network:
     cell: negative on the road (how far in from its edge), positive off it
     (how far out)."""
 
-    def __init__(self, roads, join):
+    def __init__(self, roads, join, areas=()):
         grid = Grid(ROAD_CELL)
         for line, w in roads:
             for a, b in zip(line, line[1:]):
                 grid.mark_segment(a, b, w / 2 - 1)
+        for poly in areas:
+            grid.mark_polygon(poly)
         out = grid.distances()
         beyond = Grid(ROAD_CELL)
         beyond.cells = [d > join for d in out]
@@ -1357,7 +1362,10 @@ def paint(level: int) -> None:
     paths, foot_paths = paths_of(data)
     roads = paths + foot_paths
     network = Network(paths, JOIN)
-    footways = Network(paths + foot_paths, 7)
+    # Where the worker walks between his route start and two chop spots the
+    # ground is trodden all over: a yard, not a triangle of paths.
+    yard = [(x + FEET[0], y + FEET[1]) for x, y in [data["routeStart"]] + data["chopSpots"]]
+    footways = Network(paths + foot_paths, 7, areas=[yard] if len(yard) >= 3 else [])
     boxes = boxes_of(data)
     field = Field(roads, boxes, networks=(network, footways))
     defs = [blur_filter("groundSoft", 14), blur_filter("standShadow", 2.2), blur_filter("roadSoft", 1.4),
@@ -1552,6 +1560,9 @@ def paint(level: int) -> None:
         elif roll < tree_share + 0.25:
             size = rng.uniform(12, 20)
             need = size * 0.6
+            # Rocks lie in scattered heaps, not as a carpet.
+            if theme.get("rocks") and rng.random() < 0.55:
+                continue
             if theme.get("rocks"):
                 what = lambda x=x, y=y, size=size: rock(x, y, size, rng, tones=rock_tones,
                                                         snowy=theme.get("ice", False))
