@@ -1472,7 +1472,7 @@ def paint(level: int) -> None:
 
     tones = theme.get("road", ("roadLit", "roadMid", "roadEdge"))
     road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid)
-    bridge_layer = bridges(paths, network, inside, rng) if water else ""
+    bridge_layer = bridges(paths + foot_paths, footways, inside, rng) if water else ""
 
     # Small flat things: tufts, flowers, pebbles, fallen leaves.
     pebble = "ashLit" if theme.get("embers") else "stoneMid"
