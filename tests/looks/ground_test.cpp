@@ -200,19 +200,23 @@ class Grounds : public testing::TestWithParam<int> {
   void SetUp() override {
     ASSERT_TRUE(ground.loaded()) << "no baked ground for level " << GetParam();
     roads = roadsOf(level);
+    std::vector<Lab> all_middle, all_beside;
     for (const Road& road : roads) {
+      Colours& seen = colours.emplace_back();
       for (const Sample& s : along(road, 4)) {
         if (!onStage(s.at)) continue;
-        centre.push_back(ground.at(s.at));
+        seen.middle.push_back(ground.at(s.at));
         for (double side : {-1.0, 1.0}) {
           const double reach = road.width / 2 + kBeside;
           const Point p{s.at.x + s.normal.x * reach * side, s.at.y + s.normal.y * reach * side};
-          if (onStage(p) && offRoad(p, roads) > kBeside - 2) beside.push_back(ground.at(p));
+          if (onStage(p) && offRoad(p, roads) > kBeside - 2) seen.beside.push_back(ground.at(p));
         }
       }
+      all_middle.insert(all_middle.end(), seen.middle.begin(), seen.middle.end());
+      all_beside.insert(all_beside.end(), seen.beside.begin(), seen.beside.end());
     }
-    roadColour = medianColour(centre);
-    groundColour = medianColour(beside);
+    roadColour = medianColour(all_middle);
+    groundColour = medianColour(all_beside);
   }
 
   // Whether a point shows ground rather than road.
@@ -251,7 +255,11 @@ class Grounds : public testing::TestWithParam<int> {
   const levels::Level& level = levels::level(GetParam());
   Ground ground{GetParam()};
   std::vector<Road> roads;
-  std::vector<Lab> centre, beside;
+  // What each road shows along its middle and on the ground beside it.
+  struct Colours {
+    std::vector<Lab> middle, beside;
+  };
+  std::vector<Colours> colours;
   Lab roadColour, groundColour;
 };
 
@@ -262,19 +270,11 @@ constexpr double kRoadLightness = 58;
 constexpr double kRoadContrast = 16;
 
 TEST_P(Grounds, EveryRoadReadsAgainstItsGroundAndIsPalerThanTheFigures) {
-  for (const Road& road : roads) {
-    std::vector<Lab> middle, edge;
-    for (const Sample& s : along(road, 4)) {
-      if (!onStage(s.at)) continue;
-      middle.push_back(ground.at(s.at));
-      for (double side : {-1.0, 1.0}) {
-        const double reach = road.width / 2 + kBeside;
-        const Point p{s.at.x + s.normal.x * reach * side, s.at.y + s.normal.y * reach * side};
-        if (onStage(p) && offRoad(p, roads) > kBeside - 2) edge.push_back(ground.at(p));
-      }
-    }
-    if (middle.size() < 4 || edge.size() < 4) continue;
-    const Lab road_colour = medianColour(middle), ground_colour = medianColour(edge);
+  for (std::size_t r = 0; r < roads.size(); ++r) {
+    const Road& road = roads[r];
+    const Colours& seen = colours[r];
+    if (seen.middle.size() < 4 || seen.beside.size() < 4) continue;
+    const Lab road_colour = medianColour(seen.middle), ground_colour = medianColour(seen.beside);
     EXPECT_GE(road_colour.l, kRoadLightness) << road.name << " is too dark to stand on";
     EXPECT_GE(distance(road_colour, ground_colour), kRoadContrast)
         << road.name << " does not read against its ground (L* " << road_colour.l << " on "
