@@ -544,7 +544,7 @@ def road_svg(network, paths, tones, rng, verge):
 def footpath_svg(network, tones):
     """The worker's footpaths: faint, worn into the ground, no verge."""
     lit, mid, edge = tones
-    return f'<path d="{network.outline(0, random.Random(7), 0.8)}" fill="@{mid}" fill-rule="evenodd" opacity="0.5"/>'
+    return f'<path d="{network.outline(0, random.Random(7), 0.8)}" fill="@{mid}" fill-rule="evenodd" opacity="0.45"/>'
 
 
 def bridges(paths, network, inside, rng):
@@ -679,7 +679,7 @@ TREE_TONES = {
     "leafy": ("@leafLit", "@leafMid", "@leafShade"),
     "blossom": ("@blossomLit", "@blossomMid", "@blossomShade"),
     "birch": ("@fieldGreen", "@leafLit", "@leafMid"),
-    "willow": ("@hillMidLit", "@hillFarShade", "@pineMid"),
+    "willow": ("@hillMidLit", "@grassShade", "@pineMid"),
     "darkleafy": ("@forestLit", "@forestShade", "@pineShade"),
     "marshwillow": ("@reed", "@marshShade", "@reedShade"),
 }
