@@ -228,7 +228,7 @@ class Grounds : public testing::TestWithParam<int> {
   // Whether a point lies in a patch of ground that holds a disc as broad as
   // a road: not a strip or a corner left between two roads.
   bool inGroundAsBroadAsARoad(Point p) const {
-    constexpr int kSpecks = 5;
+    constexpr int kStrays = 5;
     const double r = roadWidth(RouteKind::knight) / 2;
     // The disc may stand a little off the point: a road's worn edge is not
     // a sliver.
@@ -240,13 +240,13 @@ class Grounds : public testing::TestWithParam<int> {
         // the disc's points may miss.
         const Point c{p.x + dx, p.y + dy};
         int hits = isGround(c), misses = 0;
-        for (int k = 0; k < 24 && misses <= kSpecks; ++k) {
+        for (int k = 0; k < 24 && misses <= kStrays; ++k) {
           const double a = k * 3.14159265358979 / 12;
           for (double at : {r, r / 2}) {
             (isGround({c.x + std::cos(a) * at, c.y + std::sin(a) * at}) ? hits : misses) += 1;
           }
         }
-        if (misses <= kSpecks) return true;
+        if (misses <= kStrays) return true;
       }
     }
     return false;
