@@ -123,7 +123,7 @@ def roads_of(data):
 
 def stub_links(paths):
     """A road that ends in the open, where archers stop to shoot, is joined
-    to the nearest other road by a trodden path, so that no road leads
+    to the nearest other road by a narrow way, so that no road leads
     nowhere."""
     out = []
     for k, (line, w) in enumerate(paths):
@@ -140,7 +140,7 @@ def stub_links(paths):
                 if best is None or gap < best[0]:
                     best = (gap, q)
         if best is not None and 4 < best[0] < 110:
-            out.append(([end, best[1]], 9))
+            out.append(([end, best[1]], 11))
     return out
 
 
@@ -152,9 +152,10 @@ def nearest_on(p, a, b):
 
 
 def paths_of(data):
-    """The level's roads, the knights' and archers' as (points, width), and
-    apart from them the worker's footpaths: his errands and his walks
-    between the route start and his chop spots."""
+    """The level's roads, the knights' and archers' as (points, width) with
+    the narrow ways that join their loose ends to the next road, and apart
+    from them the worker's footpaths: his errands and his walks between the
+    route start and his chop spots."""
     roads, foot = [], []
     for route in data["routes"].values():
         line = thin(ground_line(route))
@@ -166,7 +167,7 @@ def paths_of(data):
         foot.append(([start, s], 9))
     for a, b in zip(spots, spots[1:]):
         foot.append(([a, b], 9))
-    return roads, foot + stub_links(roads)
+    return roads + stub_links(roads), foot
 
 
 def boxes_of(data):
