@@ -34,30 +34,43 @@ PICKUP = (19, 26, 51, 54)
 CONTROLS = [(4, 418, 66, 478), (140, 398, 262, 452), (462, 420, 600, 476)]
 
 THEMES = {
+    # `kinds`: the trees of the place and how often each grows; `thickness`:
+    # how thick the woods stand at the picture's edges and on the open field;
+    # `clear`: the paler tone of the ground along the roads (None: none).
     1: dict(name="meadow", ground=("meadowLit", "meadowMid", "meadowShade"), trees="leafy",
-            flowers=("flowerYellow", "flowerWhite", "flowerRed"), density=1.0),
+            kinds=[("leafy", 8), ("blossom", 1), ("birch", 3)],
+            flowers=("flowerYellow", "flowerWhite", "flowerRed"), density=1.0, groves=24,
+            thickness=(0.26, 0.03)),
     2: dict(name="ford", ground=("fordLit", "fordMid", "fordShade"), trees="leafy",
-            flowers=("flowerWhite", "flowerYellow"), density=0.9, river=True),
+            kinds=[("leafy", 4), ("willow", 3)],
+            flowers=("flowerWhite", "flowerYellow"), density=0.9, river=True, groves=20,
+            thickness=(0.36, 0.03)),
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
-            flowers=("flowerYellow",), density=0.6, fields=True),
+            kinds=[("leafy", 3), ("birch", 1)],
+            flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03)),
     4: dict(name="forest", ground=("forestLit", "forestMid", "forestShade"), trees="pine",
+            kinds=[("pine", 5), ("darkleafy", 2)],
             flowers=("flowerWhite",), density=2.0, mushrooms=True,
-            groves=22, thickness=(0.3, 0.07)),
+            groves=22, thickness=(0.8, 0.06)),
     5: dict(name="shore", ground=("shoreLit", "shoreMid", "shoreShade"), trees="leafy",
-            flowers=("flowerWhite", "flowerYellow"), density=0.9, lake=True),
+            kinds=[("leafy", 3), ("birch", 2), ("willow", 1)],
+            flowers=("flowerWhite", "flowerYellow"), density=0.9, lake=True, groves=20,
+            thickness=(0.36, 0.03)),
     6: dict(name="autumn", ground=("autumnLit", "autumnMid", "autumnShade"), trees="autumn",
-            flowers=("leafAutumnMid", "leafGoldMid"), density=1.2),
+            flowers=("leafAutumnMid", "leafGoldMid"), density=1.2, thickness=(0.42, 0.03),
+            road=("dustLit", "dustMid", "woodLit"), clear=None),
     7: dict(name="marsh", ground=("marshLit", "marshMid", "marshShade"), trees="dead",
-            flowers=("flowerWhite",), density=0.7, pools=True),
+            kinds=[("dead", 3), ("marshwillow", 1)],
+            flowers=("flowerWhite",), density=0.8, pools=True),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
-            flowers=("flowerRed",), density=0.5, rocks=True, strata=True, tree_share=0.3,
-            road=("roadCanyonLit", "roadCanyonMid", "roadCanyonEdge")),
+            flowers=("flowerRed",), density=0.6, rocks=True, strata=True, tree_share=0.45,
+            road=("dustLit", "dustMid", "canyonShade"), clear=None),
     9: dict(name="snow", ground=("snowLit", "snowMid", "snowShade"), trees="snowpine",
-            flowers=(), density=1.3, rocks=True, ice=True,
+            flowers=(), density=1.3, rocks=True, ice=True, thickness=(0.6, 0.04),
             road=("roadFrostLit", "roadFrostMid", "roadFrostEdge")),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
-             flowers=("emberGlow",), density=0.6, rocks=True, embers=True,
-             road=("roadAshLit", "roadAshMid", "roadAshEdge")),
+             flowers=("emberGlow",), density=0.7, rocks=True, embers=True,
+             road=("stoneLit", "stoneMid", "ashShade"), clear=None, lava=True),
 }
 
 
@@ -104,18 +117,57 @@ ROAD_WIDTH = {"knight": 25, "archer": 15, "errand": 11}
 
 def roads_of(data):
     """Every road of the level as (points, width): knights, archers, errands, walks."""
-    roads = []
+    roads, foot = paths_of(data)
+    return roads + foot
+
+
+def stub_links(paths):
+    """A road that ends in the open, where archers stop to shoot, is joined
+    to the nearest other road by a narrow way, so that no road leads
+    nowhere."""
+    out = []
+    for k, (line, w) in enumerate(paths):
+        if w >= ROAD_WIDTH["knight"]:
+            continue
+        end = line[-1]
+        best = None
+        for j, (other, ow) in enumerate(paths):
+            if j == k:
+                continue
+            for a, b in zip(other, other[1:]):
+                q = nearest_on(end, a, b)
+                gap = math.dist(end, q) - ow / 2 - w / 2
+                if best is None or gap < best[0]:
+                    best = (gap, q)
+        if best is not None and 4 < best[0] < 110:
+            out.append(([end, best[1]], 11))
+    return out
+
+
+def nearest_on(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0, min(1, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length))
+    return a[0] + dx * t, a[1] + dy * t
+
+
+def paths_of(data):
+    """The level's roads, the knights' and archers' as (points, width) with
+    the narrow ways that join their loose ends to the next road, and apart
+    from them the worker's footpaths: his errands and his walks between the
+    route start and his chop spots."""
+    roads, foot = [], []
     for route in data["routes"].values():
         line = thin(ground_line(route))
         if len(line) >= 2:
-            roads.append((line, ROAD_WIDTH[route["kind"]]))
+            (foot if route["kind"] == "errand" else roads).append((line, ROAD_WIDTH[route["kind"]]))
     start = (data["routeStart"][0] + FEET[0], data["routeStart"][1] + FEET[1])
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     for s in spots:
-        roads.append(([start, s], 9))
+        foot.append(([start, s], 9))
     for a, b in zip(spots, spots[1:]):
-        roads.append(([a, b], 9))
-    return roads
+        foot.append(([a, b], 9))
+    return roads + stub_links(roads), foot
 
 
 def boxes_of(data):
@@ -151,13 +203,14 @@ def seg_dist(p, a, b):
 
 
 class Grid:
-    """A value for every 3 x 3 cell of the picture and a little beyond it."""
+    """A value for every cell (3 x 3 units unless asked) of the picture and a
+    little beyond it."""
 
-    CELL = 3.0
     X0, Y0 = LEFT - 30, -30
-    NX, NY = int((WIDTH + 60) / 3), int((HEIGHT + 60) / 3)
 
-    def __init__(self):
+    def __init__(self, cell=3.0):
+        self.CELL = cell
+        self.NX, self.NY = int((WIDTH + 60) / cell), int((HEIGHT + 60) / cell)
         self.cells = [False] * (self.NX * self.NY)
 
     def index(self, p):
@@ -255,13 +308,19 @@ class Field:
     """The level's keep-out: how far a point is from every road and box,
     looked up in a grid baked once, and where the water lies."""
 
-    def __init__(self, roads, boxes, water=()):
+    def __init__(self, roads, boxes, water=(), networks=()):
         grid = Grid()
         for line, w in roads:
             for a, b in zip(line, line[1:]):
                 grid.mark_segment(a, b, w / 2)
         for b in boxes:
             grid.mark_box(*b)
+        # The ground that closed up between near roads is road too.
+        for network in networks:
+            for j in range(grid.NY):
+                for i in range(grid.NX):
+                    if network.at(grid.centre(i, j)) < 1.5:
+                        grid.cells[j * grid.NX + i] = True
         self.grid = grid
         self.clear = grid.distances()
         self.add_water(water)
@@ -317,52 +376,184 @@ def water_mask(shapes):
     return inside
 
 
-def road_svg(roads, tones, rng, verge):
-    lit, mid, edge = tones
-    out = []
-    for line, w in roads:
-        d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
-        out.append(f'<path d="{d}" fill="none" stroke="@{edge}" stroke-width="{num(w + 5)}" '
-                   f'stroke-linecap="round" stroke-linejoin="round" opacity="0.85"/>')
-    for line, w in roads:
-        d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
-        out.append(f'<path d="{d}" fill="none" stroke="@{mid}" stroke-width="{num(w)}" '
-                   f'stroke-linecap="round" stroke-linejoin="round"/>')
-    # Worn edges: bites of the verge into the road and tongues of the road
-    # into the verge, and a lighter, trodden middle.
-    for line, w in roads:
-        for a, b in zip(line, line[1:]):
-            length = math.dist(a, b)
-            steps = int(length / 9)
-            nx, ny = (-(b[1] - a[1]) / length, (b[0] - a[0]) / length) if length else (0, 0)
-            for i in range(steps):
-                t = (i + rng.random()) / max(steps, 1)
-                x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
-                side = rng.choice((-1, 1))
-                r = rng.uniform(0.9, 1.9) * (w / 25 + 0.5)
-                off = w / 2 + rng.uniform(0.5, 2.5)
-                colour = verge if rng.random() < 0.6 else mid
-                out.append(f'<ellipse cx="{num(x + nx * off * side)}" cy="{num(y + ny * off * side)}" '
-                           f'rx="{num(r * 1.6)}" ry="{num(r)}" fill="@{colour}"/>')
-        d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
-        out.append(f'<path d="{d}" fill="none" stroke="@{lit}" stroke-width="{num(w * 0.42)}" '
-                   f'stroke-linecap="round" stroke-linejoin="round" opacity="0.55"/>')
-        # A few ruts and stones on the broad roads.
-        if w >= 20:
+# The roads are painted from one shape, the union of every path's road, on a
+# finer grid than the keep-out's. Ground narrower than JOIN units between two
+# roads (or between a road and its own bend) closes up into road, so that
+# paths that run near each other make one broad road with no doubled lanes
+# and no slivers between them.
+ROAD_CELL = 2.0
+JOIN = 22.0
+
+
+class Network:
+    """A set of roads as one shape. `depth` is signed, in units, for every
+    cell: negative on the road (how far in from its edge), positive off it
+    (how far out)."""
+
+    def __init__(self, roads, join, areas=()):
+        grid = Grid(ROAD_CELL)
+        for line, w in roads:
             for a, b in zip(line, line[1:]):
-                for _ in range(int(math.dist(a, b) / 30)):
-                    t = rng.random()
-                    x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
-                    out.append(f'<ellipse cx="{num(x + rng.uniform(-w / 3, w / 3))}" '
-                               f'cy="{num(y + rng.uniform(-w / 3, w / 3))}" rx="1.6" ry="1.1" '
-                               f'fill="@{edge}" opacity="0.7"/>')
+                grid.mark_segment(a, b, w / 2 - 1)
+        for poly in areas:
+            grid.mark_polygon(poly)
+        out = grid.distances()
+        beyond = Grid(ROAD_CELL)
+        beyond.cells = [d > join for d in out]
+        back = beyond.distances()
+        self.grid = grid
+        self.depth = [join - b if d <= join else d for d, b in zip(out, back)]
+
+    def at(self, p):
+        k = self.grid.index(p)
+        return self.depth[k] if k >= 0 else 1e9
+
+    def outline(self, level, rng, wear=0.0):
+        """Path data for where the depth is `level`: every loop, holes too
+        (fill it even-odd), with its edge worn by up to `wear` units."""
+        parts = []
+        for loop in self.loops(level):
+            loop = soften(loop)
+            if len(loop) < 6:
+                continue
+            if wear:
+                loop = worn(loop, wear, rng)
+            parts.append("M" + " L".join(f"{num(x)},{num(y)}" for x, y in loop[::2]) + "Z")
+        return "".join(parts)
+
+    def loops(self, level):
+        """The closed lines where the depth crosses `level` (marching squares)."""
+        g = self.grid
+        nx, ny, cell = g.NX, g.NY, g.CELL
+        f = list(self.depth)
+        for i in range(nx):
+            f[i] = max(f[i], level + 1)
+            f[(ny - 1) * nx + i] = max(f[(ny - 1) * nx + i], level + 1)
+        for j in range(ny):
+            f[j * nx] = max(f[j * nx], level + 1)
+            f[j * nx + nx - 1] = max(f[j * nx + nx - 1], level + 1)
+        links = {}
+
+        def link(e0, e1):
+            links.setdefault(e0, []).append(e1)
+            links.setdefault(e1, []).append(e0)
+
+        for j in range(ny - 1):
+            row, below = j * nx, (j + 1) * nx
+            for i in range(nx - 1):
+                a, b = f[row + i] < level, f[row + i + 1] < level
+                c, d = f[below + i + 1] < level, f[below + i] < level
+                case = a | b << 1 | c << 2 | d << 3
+                if case == 0 or case == 15:
+                    continue
+                top, right, bottom, left = (0, i, j), (1, i + 1, j), (0, i, j + 1), (1, i, j)
+                for e0, e1 in _CASES[case]:
+                    link((top, right, bottom, left)[e0], (top, right, bottom, left)[e1])
+
+        def point(e):
+            horizontal, i, j = e
+            v0 = f[j * nx + i]
+            v1 = f[j * nx + i + 1] if horizontal == 0 else f[(j + 1) * nx + i]
+            t = (level - v0) / (v1 - v0) if v1 != v0 else 0.5
+            x, y = g.centre(i, j)
+            return (x + t * cell, y) if horizontal == 0 else (x, y + t * cell)
+
+        out = []
+        seen = set()
+        for start in links:
+            if start in seen:
+                continue
+            loop = [start]
+            seen.add(start)
+            previous, here = None, start
+            while True:
+                nxt = [e for e in links[here] if e != previous and e not in seen]
+                if not nxt:
+                    break
+                previous, here = here, nxt[0]
+                seen.add(here)
+                loop.append(here)
+            out.append([point(e) for e in loop])
+        return out
+
+
+# The edges crossed in each case of marching squares, corners numbered top
+# left, top right, bottom right, bottom left; edges top, right, bottom, left.
+_CASES = {1: [(0, 3)], 2: [(0, 1)], 3: [(3, 1)], 4: [(1, 2)], 5: [(0, 3), (1, 2)], 6: [(0, 2)],
+          7: [(3, 2)], 8: [(3, 2)], 9: [(0, 2)], 10: [(0, 1), (3, 2)], 11: [(1, 2)], 12: [(3, 1)],
+          13: [(0, 1)], 14: [(0, 3)]}
+
+
+def soften(loop, passes=2):
+    """Smooths a closed line, each point the mean of itself and its neighbours."""
+    for _ in range(passes):
+        n = len(loop)
+        loop = [((loop[k - 1][0] + 2 * loop[k][0] + loop[(k + 1) % n][0]) / 4,
+                 (loop[k - 1][1] + 2 * loop[k][1] + loop[(k + 1) % n][1]) / 4) for k in range(n)]
+    return loop
+
+
+def worn(loop, wear, rng):
+    """Pushes a closed line in and out along its normal, unevenly: a trodden edge."""
+    n = len(loop)
+    phase = [rng.uniform(0, 6.3) for _ in range(3)]
+    out = []
+    walked = 0.0
+    for k in range(n):
+        a, b = loop[k - 1], loop[(k + 1) % n]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dy) or 1
+        if k:
+            walked += math.dist(loop[k - 1], loop[k])
+        push = wear * (0.5 * math.sin(walked / 9 + phase[0]) + 0.3 * math.sin(walked / 3.7 + phase[1])
+                       + 0.2 * math.sin(walked / 1.9 + phase[2]))
+        out.append((loop[k][0] - dy / length * push, loop[k][1] + dx / length * push))
+    return out
+
+
+def road_svg(network, paths, tones, rng, verge):
+    """The road network: a dark worn verge, the road, a lighter trodden
+    middle, bites of the verge into its edge, and ruts and stones."""
+    lit, mid, edge = tones
+    out = [f'<path d="{network.outline(2.4, rng, 1.6)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
+           f'<path d="{network.outline(0, rng, 1.1)}" fill="@{mid}" fill-rule="evenodd"/>',
+           f'<g filter="url(#roadSoft)"><path d="{network.outline(-4.5, rng, 1.4)}" fill="@{lit}" '
+           f'fill-rule="evenodd" opacity="0.6"/></g>']
+    for loop in network.loops(0):
+        loop = soften(loop)
+        for k in range(0, len(loop), 6):
+            if rng.random() < 0.45:
+                x, y = loop[k]
+                r = rng.uniform(0.9, 1.8)
+                colour = verge if rng.random() < 0.6 else edge
+                out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 1.6)}" ry="{num(r)}" '
+                           f'fill="@{colour}"/>')
+    for line, w in paths:
+        if w < 20:
+            continue
+        for a, b in zip(line, line[1:]):
+            for _ in range(int(math.dist(a, b) / 30)):
+                t = rng.random()
+                x = a[0] + (b[0] - a[0]) * t + rng.uniform(-w / 3, w / 3)
+                y = a[1] + (b[1] - a[1]) * t + rng.uniform(-w / 3, w / 3)
+                if network.at((x, y)) < -4:
+                    out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="1.6" ry="1.1" fill="@{edge}" '
+                               f'opacity="0.7"/>')
     return "".join(out)
 
 
-def bridges(roads, inside, rng):
-    """Planks across the water wherever a road crosses it."""
+def footpath_svg(network, tones):
+    """The worker's footpaths: faint, worn into the ground, no verge."""
+    lit, mid, edge = tones
+    return f'<path d="{network.outline(0, random.Random(7), 0.8)}" fill="@{mid}" fill-rule="evenodd" opacity="0.45"/>'
+
+
+def bridges(paths, network, inside, rng):
+    """Planks across the water wherever the roads cross it: one bridge for
+    each crossing of the network, as broad as the road is there."""
     out = []
-    for line, w in roads:
+    placed = []
+    for line, w in sorted(paths, key=lambda r: -r[1]):
         run = []
         samples = []
         for a, b in zip(line, line[1:]):
@@ -376,20 +567,32 @@ def bridges(roads, inside, rng):
                 run.append(p)
                 continue
             if len(run) >= 2:
-                out.append(bridge(run, w, rng))
+                middle = run[len(run) // 2]
+                if all(math.dist(middle, q) > 30 for q in placed):
+                    placed.append(middle)
+                    out.append(bridge(run, network, rng))
             run = []
     return "".join(out)
 
 
-def bridge(run, w, rng):
+def bridge(run, network, rng):
     a, b = run[0], run[-1]
     length = math.dist(a, b)
     ux, uy = ((b[0] - a[0]) / length, (b[1] - a[1]) / length) if length else (1, 0)
-    a = (a[0] - ux * 8, a[1] - uy * 8)
-    b = (b[0] + ux * 8, b[1] + uy * 8)
-    length += 16
-    half = w / 2 + 3
     nx, ny = -uy, ux
+    # As broad as the road where it meets the water, and centred on it.
+    middle = run[len(run) // 2]
+    reach = []
+    for s in (1, -1):
+        t = 0.0
+        while t < 40 and network.at((middle[0] + nx * t * s, middle[1] + ny * t * s)) < 0:
+            t += 1
+        reach.append(t)
+    shift = (reach[0] - reach[1]) / 2
+    half = (reach[0] + reach[1]) / 2 + 2
+    a = (a[0] - ux * 8 + nx * shift, a[1] - uy * 8 + ny * shift)
+    b = (b[0] + ux * 8 + nx * shift, b[1] + uy * 8 + ny * shift)
+    length += 16
     corners = [(a[0] + nx * half, a[1] + ny * half), (b[0] + nx * half, b[1] + ny * half),
                (b[0] - nx * half, b[1] - ny * half), (a[0] - nx * half, a[1] - ny * half)]
     parts = [f'<polygon points="{pts([(x + 2, y + 3) for x, y in corners])}" fill="@shadow" opacity="0.3"/>',
@@ -473,9 +676,19 @@ def open_places(field, count, rmin, rmax, rng, area=(0, 0, 640, 400)):
     return found
 
 
+TREE_TONES = {
+    "leafy": ("@leafLit", "@leafMid", "@leafShade"),
+    "blossom": ("@blossomLit", "@blossomMid", "@blossomShade"),
+    "birch": ("@fieldGreen", "@leafLit", "@leafMid"),
+    "willow": ("@hillMidLit", "@grassShade", "@pineMid"),
+    "darkleafy": ("@forestLit", "@forestShade", "@pineShade"),
+    "marshwillow": ("@reed", "@marshShade", "@reedShade"),
+}
+
+
 def tree(kind, x, y, size, rng):
-    if kind == "leafy":
-        return leafy_tree(x, y, size, rng)
+    if kind in TREE_TONES:
+        return leafy_tree(x, y, size, rng, tones=TREE_TONES[kind])
     if kind == "autumn":
         tones = rng.choice([("@leafAutumnLit", "@leafAutumnMid", "@leafAutumnShade"),
                             ("@leafGoldLit", "@leafGoldMid", "@leafGoldShade"),
@@ -515,10 +728,20 @@ def dead_tree(x, y, size, rng):
                      f'{num(x1)},{num(y1)}" fill="none" stroke="@leafDeadMid" stroke-width="{num(width)}" '
                      f'stroke-linecap="round"/>')
         if depth > 0:
-            for turn in (rng.uniform(0.35, 0.7), -rng.uniform(0.35, 0.7)):
-                branch(x1, y1, angle + turn, length * rng.uniform(0.55, 0.7), width * 0.6, depth - 1)
+            # Each fork splits in two or three, or one limb has broken off.
+            turns = [rng.uniform(0.3, 0.8), -rng.uniform(0.3, 0.8)]
+            if rng.random() < 0.3:
+                turns.append(rng.uniform(-0.15, 0.15))
+            if rng.random() < 0.25:
+                turns.pop(rng.randrange(len(turns)))
+            for turn in turns:
+                branch(x1, y1, angle + turn, length * rng.uniform(0.45, 0.75), width * 0.6, depth - 1)
 
-    branch(x, y, math.pi / 2 + rng.uniform(-0.12, 0.12), size * 0.45, max(2.2, size * 0.1), 2)
+    # Trees lean, grow tall and thin or low and broad, and some are snags.
+    lean = rng.uniform(-0.3, 0.3)
+    tall = rng.uniform(0.32, 0.55)
+    branch(x, y, math.pi / 2 + lean, size * tall, max(2.2, size * rng.uniform(0.08, 0.12)),
+           rng.choice((1, 2, 2, 3)))
     return "".join(parts)
 
 
@@ -820,28 +1043,208 @@ def stilt_hut(x, y, s, rng):
                           wall=("@plankLit", "@plankMid"))
 
 
+def well(x, y, s, rng):
+    """A stone well under a little shingled roof on two posts."""
+    r = s * 0.42
+    parts = [f'<ellipse cx="{num(x)}" cy="{num(y - r * 0.5)}" rx="{num(r)}" ry="{num(r * 0.55)}" fill="@stoneMid" '
+             f'{outline_attrs(1.2)}/>',
+             f'<rect x="{num(x - r)}" y="{num(y - r * 0.5)}" width="{num(2 * r)}" height="{num(r * 0.5)}" '
+             f'fill="@stoneShade"/>',
+             f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r)}" ry="{num(r * 0.3)}" fill="@stoneShade" '
+             f'{outline_attrs(1.2)}/>',
+             f'<ellipse cx="{num(x)}" cy="{num(y - r * 0.55)}" rx="{num(r * 0.7)}" ry="{num(r * 0.35)}" '
+             f'fill="@night"/>']
+    for dx in (-r * 0.85, r * 0.85):
+        parts.append(f'<rect x="{num(x + dx - 1.2)}" y="{num(y - s * 0.95)}" width="2.4" height="{num(s * 0.5)}" '
+                     f'fill="@woodMid" {outline_attrs(0.8)}/>')
+    parts.append(f'<polygon points="{pts([(x - r * 1.2, y - s * 0.82), (x, y - s * 1.12), (x + r * 1.2, y - s * 0.82)])}" '
+                 f'fill="@roofRedMid" {outline_attrs(1.2)}/>')
+    parts.append(f'<line x1="{num(x)}" y1="{num(y - s * 0.85)}" x2="{num(x)}" y2="{num(y - r * 0.6)}" '
+                 f'stroke="@rope" stroke-width="0.8"/>')
+    return "".join(parts)
+
+
+def watermill(x, y, s, rng):
+    """A timber mill with a thatched roof and a big wheel at its side."""
+    parts = []
+    wx, wy, wr = x + s * 0.5, y - s * 0.22, s * 0.26
+    parts.append(cottage(x - s * 0.05, y, s * 0.8, rng, roof=("@reed", "@fieldGoldShade", "@reedShade"),
+                         wall=("@plankLit", "@plankMid")))
+    parts.append(f'<circle cx="{num(wx)}" cy="{num(wy)}" r="{num(wr)}" fill="@woodMid" {outline_attrs(1.4)}/>')
+    parts.append(f'<circle cx="{num(wx)}" cy="{num(wy)}" r="{num(wr * 0.72)}" fill="@woodShade" {outline_attrs(0.9)}/>')
+    for k in range(8):
+        a = math.pi * k / 4 + 0.2
+        parts.append(f'<line x1="{num(wx)}" y1="{num(wy)}" x2="{num(wx + math.cos(a) * wr)}" '
+                     f'y2="{num(wy + math.sin(a) * wr)}" stroke="@woodLit" stroke-width="1.4"/>')
+    parts.append(f'<circle cx="{num(wx)}" cy="{num(wy)}" r="{num(wr * 0.18)}" fill="@ironMid" {outline_attrs(0.8)}/>')
+    return "".join(parts)
+
+
+def tent(x, y, s, rng):
+    """A hunter's tent of hides, its flap open, a cold fire-ring beside it."""
+    w, h = s * 0.8, s * 0.62
+    parts = [f'<polygon points="{pts([(x - w / 2, y), (x, y - h), (x + w / 2, y)])}" fill="@dustMid" {outline_attrs(1.4)}/>',
+             f'<polygon points="{pts([(x + w * 0.05, y), (x, y - h), (x + w / 2, y)])}" fill="@dustShade"/>',
+             f'<polygon points="{pts([(x - w * 0.14, y), (x, y - h * 0.55), (x + w * 0.1, y)])}" fill="@night"/>',
+             f'<line x1="{num(x - 3)}" y1="{num(y - h - 4)}" x2="{num(x + 3)}" y2="{num(y - h + 3)}" '
+             f'stroke="@woodShade" stroke-width="1.6"/>']
+    fx, fy = x - w * 0.75, y + 2
+    for k in range(7):
+        a = 2 * math.pi * k / 7
+        parts.append(f'<ellipse cx="{num(fx + math.cos(a) * 5)}" cy="{num(fy + math.sin(a) * 2.6)}" rx="1.6" ry="1.1" '
+                     f'fill="@stoneMid" {outline_attrs(0.6)}/>')
+    parts.append(f'<line x1="{num(fx - 3)}" y1="{num(fy)}" x2="{num(fx + 3)}" y2="{num(fy - 1)}" stroke="@trunkShade" '
+                 f'stroke-width="1.6" stroke-linecap="round"/>')
+    return "".join(parts)
+
+
+def boat(x, y, s, rng):
+    """A rowing boat drawn up on the shore, turned a little."""
+    a = rng.uniform(-25, 25)
+    l = s / 2
+    return (f'<g transform="translate({num(x)} {num(y - 4)}) rotate({num(a)})">'
+            f'<path d="M{num(-l)},0 Q{num(-l * 0.7)},{num(6)} 0,6 Q{num(l * 0.7)},6 {num(l)},-1 '
+            f'Q{num(l * 0.7)},-6 0,-6 Q{num(-l * 0.7)},-6 {num(-l)},0Z" fill="@woodMid" {outline_attrs(1.3)}/>'
+            f'<path d="M{num(-l * 0.8)},0 Q{num(-l * 0.6)},4 0,4 Q{num(l * 0.6)},4 {num(l * 0.82)},-0.5 '
+            f'Q{num(l * 0.6)},-4 0,-4 Q{num(-l * 0.6)},-4 {num(-l * 0.8)},0Z" fill="@woodShade"/>'
+            f'<line x1="{num(-l * 0.2)}" y1="-4" x2="{num(-l * 0.2)}" y2="4" stroke="@woodLit" stroke-width="1.6"/>'
+            f'<line x1="{num(l * 0.3)}" y1="-4" x2="{num(l * 0.3)}" y2="4" stroke="@woodLit" stroke-width="1.6"/>'
+            f'<line x1="{num(-l * 0.5)}" y1="1" x2="{num(l * 0.6)}" y2="8" stroke="@woodLit" stroke-width="1.1" '
+            f'stroke-linecap="round"/></g>')
+
+
+def nets(x, y, s, rng):
+    """Fishing nets hung to dry between three poles."""
+    poles = [(x - s * 0.5, y), (x, y + 2), (x + s * 0.5, y - 1)]
+    h = s * 0.55
+    parts = []
+    for a, b in zip(poles, poles[1:]):
+        top_a, top_b = (a[0], a[1] - h), (b[0], b[1] - h)
+        sag = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 - h * 0.45)
+        parts.append(f'<path d="M{num(top_a[0])},{num(top_a[1])} Q{num(sag[0])},{num(sag[1] + 6)} {num(top_b[0])},'
+                     f'{num(top_b[1])} L{num(b[0])},{num(b[1] - h * 0.3)} Q{num(sag[0])},{num(sag[1] + h * 0.6)} '
+                     f'{num(a[0])},{num(a[1] - h * 0.3)}Z" fill="@reed" opacity="0.55" stroke="@reedShade" '
+                     f'stroke-width="0.8"/>')
+        for k in range(1, 5):
+            t = k / 5
+            px = a[0] + (b[0] - a[0]) * t
+            parts.append(f'<line x1="{num(px)}" y1="{num(a[1] - h + 2)}" x2="{num(px)}" y2="{num(a[1] - h * 0.3)}" '
+                         f'stroke="@reedShade" stroke-width="0.5"/>')
+    for px, py in poles:
+        parts.append(f'<rect x="{num(px - 1.2)}" y="{num(py - h - 2)}" width="2.4" height="{num(h + 2)}" fill="@woodMid" '
+                     f'{outline_attrs(0.8)}/>')
+    return "".join(parts)
+
+
+def pumpkins(x, y, s, rng):
+    """A patch of pumpkins among their leaves."""
+    parts = []
+    for _ in range(6):
+        px, py = x + rng.uniform(-s * 0.5, s * 0.5), y + rng.uniform(-s * 0.3, 0)
+        parts.append(f'<ellipse cx="{num(px + 3)}" cy="{num(py - 1)}" rx="3.2" ry="2" fill="@leafMid" {outline_attrs(0.7)}/>')
+    for _ in range(rng.randint(4, 6)):
+        px, py = x + rng.uniform(-s * 0.45, s * 0.45), y + rng.uniform(-s * 0.28, 0)
+        r = rng.uniform(2.6, 4)
+        parts.append(f'<ellipse cx="{num(px)}" cy="{num(py - r * 0.7)}" rx="{num(r * 1.25)}" ry="{num(r * 0.9)}" '
+                     f'fill="@leafAutumnMid" {outline_attrs(0.9)}/>'
+                     f'<path d="M{num(px)},{num(py - r * 1.5)} v{num(r * 1.5)}" stroke="@leafAutumnShade" '
+                     f'stroke-width="0.8"/>'
+                     f'<rect x="{num(px - 0.6)}" y="{num(py - r * 1.9)}" width="1.2" height="2" fill="@leafShade"/>')
+    return "".join(parts)
+
+
+def cairn(x, y, s, rng, snowy=False):
+    """Stones piled into a cairn, a marker on the way."""
+    parts = []
+    level_y, w = y, s * 0.5
+    while w > 2.5:
+        parts.append(rock(x + rng.uniform(-1, 1), level_y, w, rng, snowy=snowy))
+        level_y -= w * 0.55
+        w *= 0.72
+    return "".join(parts)
+
+
+def banner(x, y, s, rng):
+    """The red king's standard on a tall pole: pointed cloth and a crown."""
+    h = s
+    top = y - h
+    cloth = [(x + 1, top + 2), (x + s * 0.42, top + 4), (x + s * 0.34, top + s * 0.3),
+             (x + s * 0.42, top + s * 0.52), (x + 1, top + s * 0.48)]
+    cx, cy = x + s * 0.2, top + s * 0.26
+    crown = [(cx - 4, cy + 2.5), (cx - 4, cy - 2), (cx - 2, cy), (cx, cy - 3), (cx + 2, cy), (cx + 4, cy - 2),
+             (cx + 4, cy + 2.5)]
+    return (f'<rect x="{num(x - 1.3)}" y="{num(top - 2)}" width="2.6" height="{num(h + 2)}" fill="@woodShade" '
+            f'{outline_attrs(0.9)}/>'
+            f'<circle cx="{num(x)}" cy="{num(top - 2.5)}" r="1.8" fill="@gold" {outline_attrs(0.6)}/>'
+            f'<polygon points="{pts(cloth)}" fill="@bannerRed" {outline_attrs(1.1)}/>'
+            f'<polygon points="{pts(cloth[2:])}" fill="@bannerRedShade"/>'
+            f'<polygon points="{pts(crown)}" fill="@gold" {outline_attrs(0.6)}/>')
+
+
+def burnt_house(x, y, s, rng):
+    """A house burnt to its walls: a charred gable, fallen beams, embers."""
+    w, h = s, s * 0.45
+    x0 = x - w / 2
+    wall = [(x0, y), (x0, y - h), (x0 + w * 0.18, y - h * 1.1), (x0 + w * 0.3, y - h * 0.72),
+            (x0 + w * 0.55, y - h * 0.9), (x0 + w * 0.7, y - h * 0.5), (x0 + w, y - h * 0.6), (x0 + w, y)]
+    parts = [f'<polygon points="{pts(wall)}" fill="@ashShade" {outline_attrs(1.3)}/>',
+             f'<polygon points="{pts([(x0 + w * 0.62, y)] + wall[5:7] + [(x0 + w, y)])}" fill="@roadAshEdge"/>',
+             f'<rect x="{num(x0 + w * 0.12)}" y="{num(y - h * 0.62)}" width="{num(w * 0.14)}" height="{num(h * 0.3)}" '
+             f'fill="@night"/>',
+             f'<rect x="{num(x0 + w * 0.42)}" y="{num(y - h * 0.55)}" width="{num(w * 0.16)}" height="{num(h * 0.55)}" '
+             f'fill="@night"/>']
+    for _ in range(3):
+        bx = x0 + rng.uniform(0, w)
+        parts.append(f'<line x1="{num(bx)}" y1="{num(y + rng.uniform(1, 4))}" x2="{num(bx + rng.uniform(8, 14))}" '
+                     f'y2="{num(y - rng.uniform(2, 8))}" stroke="@outline" stroke-width="3" stroke-linecap="round"/>')
+    for _ in range(4):
+        parts.append(f'<circle cx="{num(x0 + rng.uniform(0, w))}" cy="{num(y + rng.uniform(0, 3))}" r="1.1" '
+                     f'fill="@emberGlow"/>')
+    return "".join(parts)
+
+
 LANDMARKS = {
     # place name: [(what, radius it needs, size), ...]
-    "meadow": [("cottage", 34, 52), ("stones", 32, 52), ("blossom", 22, 40), ("blossom", 22, 36),
-               ("blossom", 22, 38), ("haystack", 14, 18)],
-    "ford": [("cottage", 34, 52), ("stones", 30, 48), ("haystack", 14, 18), ("log", 16, 26)],
+    "meadow": [("stones", 32, 52), ("blossom", 22, 40), ("blossom", 22, 36), ("blossom", 22, 38),
+               ("well", 16, 24), ("haystack", 14, 18)],
+    "ford": [("watermill", 36, 58), ("log", 16, 26), ("haystack", 14, 18), ("willowbig", 26, 58)],
     "farm": [("windmill", 40, 72), ("cottage", 34, 52), ("haystack", 14, 20), ("haystack", 14, 18),
              ("haystack", 14, 16)],
-    "forest": [("cottage", 34, 48), ("log", 16, 30), ("log", 16, 26), ("bigtree", 30, 66),
-               ("bigtree", 30, 60)],
-    "shore": [("cottage", 34, 52), ("stones", 30, 46), ("log", 16, 24)],
-    "autumn": [("stones", 32, 52), ("cottage", 34, 52), ("haystack", 14, 20), ("haystack", 14, 18),
-               ("ruin", 24, 40)],
-    "marsh": [("stilt", 34, 48), ("log", 16, 26), ("log", 16, 24), ("ruin", 24, 38)],
+    "forest": [("bigtree", 30, 66), ("bigtree", 30, 60), ("bigtree", 30, 64), ("log", 16, 30), ("log", 16, 26),
+               ("tent", 26, 34)],
+    "shore": [("boat", 18, 30), ("boat", 16, 26), ("nets", 22, 34), ("log", 16, 24)],
+    "autumn": [("ruin", 30, 56), ("pumpkins", 18, 28), ("pumpkins", 16, 24), ("haystack", 14, 20),
+               ("haystack", 14, 18)],
+    "marsh": [("stilt", 34, 48), ("log", 16, 26), ("log", 16, 24), ("stilt", 30, 40)],
     "canyon": [("mesa", 62, 110), ("mesa", 56, 96), ("mesa", 46, 80), ("mesa", 40, 64),
-               ("mesa", 30, 46), ("mesa", 26, 40)],
-    "snow": [("cabin", 34, 50), ("stones", 30, 48), ("cabin", 30, 42), ("log", 16, 26)],
-    "ash": [("ruin", 26, 46), ("spire", 16, 40), ("spire", 14, 34), ("spire", 14, 30), ("spire", 12, 26),
-            ("ruin", 24, 36), ("spire", 16, 44)],
+               ("mesa", 30, 46), ("cairn", 14, 20), ("cairn", 12, 16)],
+    "snow": [("cabin", 34, 50), ("cabin", 30, 42), ("cairn", 14, 22), ("cairn", 12, 18), ("log", 16, 26)],
+    "ash": [("burnt", 30, 50), ("burnt", 26, 42), ("banner", 14, 54), ("banner", 14, 54), ("banner", 14, 50),
+            ("banner", 14, 50), ("banner", 14, 46), ("spire", 16, 40), ("spire", 14, 34), ("spire", 14, 30), ("spire", 16, 44)],
 }
 
 
 def landmark(what, x, y, s, rng, theme):
+    if what == "well":
+        return well(x, y, s, rng)
+    if what == "watermill":
+        return watermill(x, y, s, rng)
+    if what == "tent":
+        return tent(x, y, s, rng)
+    if what == "boat":
+        return boat(x, y, s, rng)
+    if what == "nets":
+        return nets(x, y, s, rng)
+    if what == "pumpkins":
+        return pumpkins(x, y, s, rng)
+    if what == "cairn":
+        return cairn(x, y, s, rng, snowy=theme.get("ice", False))
+    if what == "banner":
+        return banner(x, y, s, rng)
+    if what == "burnt":
+        return burnt_house(x, y, s, rng)
+    if what == "willowbig":
+        return leafy_tree(x, y, s, rng, tones=TREE_TONES["willow"])
     if what == "cottage":
         return cottage(x, y, s, rng)
     if what == "cabin":
@@ -926,16 +1329,30 @@ def groves_of(rng, count, stage_share):
     return out
 
 
-def thickness(x, y, groves, wing_base, stage_base):
-    """How likely a tree is to stand here (0 to 1), and how big the woods are."""
-    out = max(-x, x - 640, 0)
-    base = stage_base + (wing_base - stage_base) * min(1, out / 90)
+def thickness(x, y, groves, edge_base, stage_base):
+    """How likely a tree is to stand here (0 to 1), and how big the woods are:
+    thick in the wings and along the top and foot of the picture, thin on
+    the field, thicker in its groves."""
+    edge = max(min(1, max(-x, x - 640, 0) / 110), min(1, max(0, 50 - y) / 50) * 0.8,
+               min(1, max(0, y - 445) / 35) * 0.8)
+    base = stage_base + (edge_base - stage_base) * edge
     bump = 0.0
     for gx, gy, gr in groves:
         d2 = ((x - gx) ** 2 + (y - gy) ** 2) / (gr * gr)
         if d2 < 4:
             bump = max(bump, math.exp(-d2))
-    return min(1.0, base + 0.95 * bump), bump
+    return min(1.0, base + 0.9 * bump), bump
+
+
+def smoothstep(a, b, v):
+    t = max(0.0, min(1.0, (v - a) / (b - a)))
+    return t * t * (3 - 2 * t)
+
+
+# Around the roads and what stands on the field the ground lies open: no
+# tree, bush or rock nearer than CLEAR_NEAR units, the woods full only from
+# CLEAR_FAR on.
+CLEAR_NEAR, CLEAR_FAR = 26, 110
 
 
 def paint(level: int) -> None:
@@ -943,10 +1360,17 @@ def paint(level: int) -> None:
     theme = THEMES[level]
     rng = random.Random(4200 + level)
     lit, mid, shade = theme["ground"]
-    roads = roads_of(data)
+    paths, foot_paths = paths_of(data)
+    roads = paths + foot_paths
+    network = Network(paths, JOIN)
+    # Where the worker walks between his route start and two chop spots the
+    # ground is trodden all over: a yard, not a triangle of paths.
+    yard = [(x + FEET[0], y + FEET[1]) for x, y in [data["routeStart"]] + data["chopSpots"]]
+    footways = Network(paths + foot_paths, 7, areas=[yard] if len(yard) >= 3 else [])
     boxes = boxes_of(data)
-    field = Field(roads, boxes)
-    defs = [blur_filter("groundSoft", 14), blur_filter("standShadow", 2.2)]
+    field = Field(roads, boxes, networks=(network, footways))
+    defs = [blur_filter("groundSoft", 14), blur_filter("standShadow", 2.2), blur_filter("roadSoft", 1.4),
+            blur_filter("clearSoft", 9)]
     ground = [f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@{mid}"/>']
 
     # Broad soft patches of the ground's other tones.
@@ -974,6 +1398,11 @@ def paint(level: int) -> None:
                 f'<stop offset="{num((660 - LEFT) / WIDTH)}" stop-color="@{shade}" stop-opacity="0"/>'
                 f'<stop offset="1" stop-color="@{shade}" stop-opacity="0.6"/></linearGradient>')
     ground.append(f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="url(#wingFade)"/>')
+    # Clear, paler ground along the roads, where the fights are.
+    clear = theme.get("clear", lit)
+    if clear:
+        ground.append(f'<g filter="url(#clearSoft)"><path d="{network.outline(26, rng)}" fill="@{clear}" '
+                      f'fill-rule="evenodd" opacity="0.55"/></g>')
 
     water = []
     if theme.get("river"):
@@ -995,7 +1424,13 @@ def paint(level: int) -> None:
             ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
         for (p, c) in open_places(field, 1, 30, 70, rng, area=(660, 40, RIGHT - 60, 440)):
             ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
-    field.add_water(water + ice)
+    lava = []
+    if theme.get("lava"):
+        # Pools of fire in the wings of the red king's land.
+        for area in ((LEFT + 20, 20, -30, 400), (670, 20, RIGHT - 20, 400)):
+            for (p, c) in open_places(field, 2, 22, 40, rng, area=area):
+                lava.append(ring(p[0], p[1], c * 0.9, c * 0.55, rng, n=12, wobble=0.2))
+    field.add_water(water + ice + lava)
     inside = field.inside
     flats = []
     fences = []
@@ -1037,10 +1472,11 @@ def paint(level: int) -> None:
                              f'stroke-linecap="round" opacity="0.7"/>')
 
     tones = theme.get("road", ("roadLit", "roadMid", "roadEdge"))
-    road_layer = road_svg(roads, tones, rng, mid)
-    bridge_layer = bridges(roads, inside, rng) if water else ""
+    road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid)
+    bridge_layer = bridges(paths + foot_paths, footways, inside, rng) if water else ""
 
     # Small flat things: tufts, flowers, pebbles, fallen leaves.
+    pebble = "ashLit" if theme.get("embers") else "stoneMid"
     small = []
     for _ in range(int(900 * max(theme["density"], 0.6))):
         p = (rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT))
@@ -1058,7 +1494,7 @@ def paint(level: int) -> None:
                 small.append(f'<circle cx="{num(fx)}" cy="{num(fy)}" r="1.3" fill="@{colour}" '
                              f'stroke="@outlineSoft" stroke-width="0.4"/>')
         else:
-            small.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="1.8" ry="1.2" fill="@stoneMid" '
+            small.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="1.8" ry="1.2" fill="@{pebble}" '
                          f'stroke="@outlineSoft" stroke-width="0.5"/>')
 
     # What stands: trees, bushes, rocks, reeds, mushrooms; never on a road,
@@ -1076,8 +1512,7 @@ def paint(level: int) -> None:
     # of him as he arrives from the other spot (or from his route start).
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     start = (data["routeStart"][0] + FEET[0], data["routeStart"][1] + FEET[1])
-    chop_kind = {"pine": "pine", "snowpine": "snowpine", "autumn": "autumn", "dead": "dead",
-                 "dry": "dry"}.get(kind, "leafy")
+    chop_kind = kind
     for i, s in enumerate(spots):
         other = spots[1 - i] if len(spots) == 2 else start
         dx, dy = s[0] - other[0], s[1] - other[1]
@@ -1090,25 +1525,28 @@ def paint(level: int) -> None:
     # The landmarks of the place, each in its own clearing.
     taken = []
     for what, r, size in LANDMARKS[theme["name"]]:
-        p = find_spot(field, r, rng, taken, wings_first=what not in ("haystack", "blossom"))
+        p = find_spot(field, r, rng, taken, wings_first=what not in ("haystack", "blossom", "pumpkins", "banner"))
         if p is None:
             continue
         taken.append((p, r))
         x, y = p
-        spread = 0.55 if what in ("mesa", "cottage", "cabin", "stilt") else 0.42
+        spread = 0.55 if what in ("mesa", "cottage", "cabin", "stilt", "watermill", "burnt") else 0.42
         stand(x, y, size, landmark(what, x, y, size, rng, theme), spread)
         field.block((x - r * 0.8, y - r * 1.2, x + r * 0.8, y + 4))
         spaced.add(x, y, size * 1.6)
 
     groves = groves_of(rng, theme.get("groves", 16), 0.3)
-    wing_base, stage_base = theme.get("thickness", (0.12, 0.05))
+    edge_base, stage_base = theme.get("thickness", (0.5, 0.04))
     tries = int(4200 * theme["density"])
+    kinds = theme.get("kinds", [(kind, 1)])
     rock_tones = (("@canyonLit", "@canyonShade", "@canyonDeep") if theme.get("strata")
+                  else ("@ashLit", "@ashShade", "@roadAshEdge") if theme.get("embers")
                   else ("@stoneLit", "@stoneMid", "@stoneShade"))
     tree_share = theme.get("tree_share", 0.6)
     for _ in range(tries):
         x, y = rng.uniform(LEFT - 10, RIGHT + 10), rng.uniform(-10, HEIGHT + 30)
-        chance, bump = thickness(x, y, groves, wing_base, stage_base)
+        chance, bump = thickness(x, y, groves, edge_base, stage_base)
+        chance *= smoothstep(CLEAR_NEAR, CLEAR_FAR, field.clearance((x, y), CLEAR_FAR + 1))
         if rng.random() > chance:
             continue
         roll = rng.random() if bump < 0.3 else rng.random() * 0.7
@@ -1118,10 +1556,14 @@ def paint(level: int) -> None:
             if x < -10 or x > 650:
                 size *= 1.1
             need = size * 0.45
-            what = lambda x=x, y=y, size=size: tree(kind, x, y, size, rng)
+            which = rng.choices([k for k, _ in kinds], [w for _, w in kinds])[0]
+            what = lambda x=x, y=y, size=size, which=which: tree(which, x, y, size, rng)
         elif roll < tree_share + 0.25:
             size = rng.uniform(12, 20)
             need = size * 0.6
+            # Rocks lie in scattered heaps, not as a carpet.
+            if theme.get("rocks") and rng.random() < 0.55:
+                continue
             if theme.get("rocks"):
                 what = lambda x=x, y=y, size=size: rock(x, y, size, rng, tones=rock_tones,
                                                         snowy=theme.get("ice", False))
@@ -1132,6 +1574,8 @@ def paint(level: int) -> None:
         else:
             size = rng.uniform(10, 16)
             need = size * 0.6
+            if (theme.get("rocks") or theme.get("embers")) and rng.random() < 0.5:
+                continue
             if theme.get("rocks") or theme.get("embers"):
                 what = lambda x=x, y=y, size=size: rock(x, y, size, rng, tones=rock_tones,
                                                         snowy=theme.get("ice", False))
@@ -1165,9 +1609,35 @@ def paint(level: int) -> None:
 
     standing.sort(key=lambda s: s[0])
     defs.append(shadows.defs())
-    body = ("".join(ground) + water_svg(water, rng) + ice_svg(ice, rng) + "".join(flats) + road_layer
+    body = ("".join(ground) + water_svg(water, rng) + ice_svg(ice, rng) + lava_svg(lava, rng) + "".join(flats) + road_layer
             + bridge_layer + "".join(small) + shadows.group() + "".join(s[1] for s in standing))
     print(svg((LEFT, 0, WIDTH, HEIGHT), body, scale=2, anchor=(0, 0), defs="".join(defs)))
+
+
+def lava_svg(shapes, rng):
+    """Pools of fire: a black crust round a dull red melt, veined with glow."""
+    out = []
+    for poly in shapes:
+        d = smooth(poly)
+        out.append(f'<path d="{d}" fill="@leafAutumnShade" stroke="@roadAshEdge" stroke-width="7"/>')
+        out.append(f'<path d="{d}" fill="none" stroke="@outline" stroke-width="1.6"/>')
+        xs = [p[0] for p in poly]
+        ys = [p[1] for p in poly]
+        cx, cy = sum(xs) / len(xs), sum(ys) / len(ys)
+        inside = water_mask([poly])
+        for _ in range(int((max(xs) - min(xs)) / 6)):
+            x, y = cx + rng.uniform(-1, 1) * (max(xs) - cx) * 0.7, cy + rng.uniform(-1, 1) * (max(ys) - cy) * 0.6
+            line = [(x, y)]
+            for _ in range(rng.randint(2, 4)):
+                x, y = x + rng.uniform(-8, 8), y + rng.uniform(-4, 4)
+                if not inside((x, y)):
+                    break
+                line.append((x, y))
+            if len(line) >= 2:
+                d2 = "M" + " L".join(f"{num(a)},{num(b)}" for a, b in line)
+                out.append(f'<path d="{d2}" fill="none" stroke="@emberDeep" stroke-width="2.6" stroke-linecap="round"/>'
+                           f'<path d="{d2}" fill="none" stroke="@emberGlow" stroke-width="1" stroke-linecap="round"/>')
+    return "".join(out)
 
 
 def ice_svg(shapes, rng):
