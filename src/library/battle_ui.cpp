@@ -63,7 +63,7 @@ constexpr double kPressDrop = 2;
 constexpr Rect kDimArea{-254, -40, 1148, 560};
 constexpr double kDimPatchWidth = 287;
 // The top of the strip along the foot of the screen that holds the pause
-// button, the lumber counter and the strength bar.
+// button and the lumber counter.
 constexpr double kControlsTop = 414;
 
 // Where the letters of a line stand: the title font's capitals have their
@@ -257,6 +257,10 @@ constexpr Rect kTimerRow{215, 0, 210, 0};
 constexpr double kTimerMiddleY = 354;
 constexpr Point kLeaveAt{196, 408};
 constexpr Point kAgainAt{444, 408};
+// The line under "Next Battle", on the dark sky below the board.
+constexpr Rect kAgainCaptionRow{314, 0, 260, 0};
+constexpr double kAgainCaptionMiddleY = 455;
+constexpr int kLastLevel = 9;
 constexpr Point kTornBannerAt{318, 228};
 constexpr double kTornBannerScale = 0.85;
 constexpr Point kDefeatWordAt{320, 96};
@@ -280,9 +284,10 @@ void dressPauseButton(Clip& button) {
   button.y = kPauseButtonPlace.y;
 }
 
-// The hub places the counter at kLumberCounterPlace; the plank, narrower than
-// the place was laid out for, stands this far in, so its middle stays put.
-constexpr double kCounterInset = 9;
+// The hub places the counter at kLumberCounterPlace; the plank stands this
+// far to the left of it, clear of the worker's road to the far pile of the
+// deep forest, which passes just right of it.
+constexpr double kCounterInset = -20;
 
 void dressLumberCounter(Clip& counter, LumberCounterParts& parts) {
   counter.takesPresses = false;
@@ -565,6 +570,17 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
               kLeaveAt);
   placeButton(screen, parts.restart, 1, 1,
               ButtonLook{ButtonKind::large, "Next Battle", ButtonIcon::play}, kAgainAt);
+  placePair(
+      screen, parts.restartCaption, parts.restartCaptionShadow, 1, 1,
+      lineArea(kAgainCaptionRow.x, kAgainCaptionRow.w, kAgainCaptionMiddleY, time.size, kInkMiddle),
+      time, timeBack);
+}
+
+void captionNextBattle(VictoryScreenParts& parts, int level) {
+  const char* caption = level == kLastLevel ? kLastBattleAgain : "";
+  for (stage::TextField* field : {parts.restartCaption, parts.restartCaptionShadow}) {
+    if (field) field->setText(caption);
+  }
 }
 
 void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
