@@ -161,9 +161,13 @@ constexpr double kWindowTop = 46;  // the board is 400 x 352 (battleUiPanel.py)
 constexpr double kSignMiddleY = kWindowTop + 4;
 constexpr double kPageNameSize = 34;
 constexpr Rect kPageNameRow{234, 0, 172, 0};
-// The four items, one under the other.
-constexpr Point kFirstItem{142, 90};
-constexpr double kItemStep = 72;
+// The four items, one under the other, and under them on the parchment's foot
+// a line that says how the page closes.
+constexpr Point kFirstItem{142, 84};
+constexpr double kItemStep = 70;
+constexpr Rect kCloseHintRow{150, 0, 340, 0};
+constexpr double kCloseHintMiddleY = 373;
+constexpr const char* kCloseHint = "Tap beside the board to close";
 
 // An item's layout in its own units: the plaque (battleUiPanel.py, 356 x 64
 // with its shadow), the icon in its medallion, the line, the pips and the
@@ -323,6 +327,11 @@ void dressUpgradeWindow(Clip& window, UpgradeWindowParts& parts,
       lineArea(kPageNameRow.x, kPageNameRow.w, kSignMiddleY, kPageNameSize, kTitleCapMiddle);
   placeWords(window, 2, 2, nameArea, name, nameBack, "Castle");
   placeWords(window, 3, 3, nameArea, name, nameBack, "Towers");
+  const TextStyle hint = textStyle(TextKind::body, Align::center);
+  const TextStyle hintBack = shadowStyle(TextKind::body, Align::center);
+  placeWords(window, 2, 3,
+             lineArea(kCloseHintRow.x, kCloseHintRow.w, kCloseHintMiddleY, hint.size, kInkMiddle),
+             hint, hintBack, kCloseHint);
 
   const std::function<ClipPtr(const char*)> make = makeItem;
   const auto item = [&window, make](Clip*& member, int frame, UpgradeKind kind, int row) {

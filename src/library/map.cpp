@@ -38,7 +38,7 @@ constexpr std::array<Point, kMapSiteCount> kSites{{
 constexpr int kClosedCells = kMapSiteCount;
 // Medal sockets below the shield, left to right normal, hard, mayhem; the sheet
 // has four cells for each difficulty: socket, bronze, silver, gold.
-constexpr std::array<double, 3> kMedalX{15, 33, 51};
+constexpr std::array<double, 3> kMedalX{14, 33, 52};
 constexpr double kMedalY = 64;
 constexpr int kMedalFrames = 4;
 

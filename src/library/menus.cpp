@@ -175,9 +175,9 @@ constexpr std::array<const char*, 5> kQuestions{
 // clear of the screen's top edge.
 constexpr Rect kRibbon{0, 5, 290, 48};  // as drawn in awardRibbon.py, from the pop-up's origin
 constexpr Point kRibbonMedal{32, 29};
-// One or two lines of the text font, set on the ribbon's middle, between the
-// hems and clear of the swallow tail.
-constexpr Rect kAwardText{57, 14, 200, 32};
+// One or two lines of the text font, set on the ribbon's middle, with room
+// to spare between the hems (10.5 to 47.5 here) and clear of the swallow tail.
+constexpr Rect kAwardText{57, 13, 204, 32};
 constexpr double kAwardTextSize = 16;
 
 }  // namespace
@@ -287,7 +287,7 @@ void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
   placeButton(screen, parts.mobileLink, 1, 1,
               ButtonLook{ButtonKind::medium, "Our Website", ButtonIcon::web}, {120, 446});
   placeButton(screen, parts.sponsor_btn, 1, 1,
-              ButtonLook{ButtonKind::medium, "Sponsor", ButtonIcon::none}, {340, 446});
+              ButtonLook{ButtonKind::medium, "Sponsor", ButtonIcon::sponsor}, {340, 446});
 }
 
 Point battleQuestionPlace(const Rect& askedAbout) {
