@@ -1,5 +1,7 @@
 #include "hub/prompt_window.h"
 
+#include <vector>
+
 #include "battlefield/battlefield.h"
 #include "battlefield/pickup.h"
 #include "hub/hub.h"
@@ -61,6 +63,20 @@ Rect askedAbout(const game_mc_1& hub, const std::string& type, double towerTarge
   if (area.empty()) return {};
   return {area.x - kPictureBeside, area.y - kPictureBeside, area.w + 2 * kPictureBeside,
           area.h + 2 * kPictureBeside};
+}
+
+// The two castles with their bars, which a question leaves in sight where it can.
+std::vector<Rect> castles(const game_mc_1& hub) {
+  std::vector<Rect> areas;
+  if (!hub.units) return areas;
+  const std::vector<structureRecord>& records = hub.units->structureStatus;
+  for (std::size_t i = 0; i < records.size() && i < 2; ++i) {
+    Rect area{};
+    if (records[i].name) area = area.united(records[i].name->bounds());
+    if (records[i].bars) area = area.united(records[i].bars->bounds());
+    if (!area.empty()) areas.push_back(area);
+  }
+  return areas;
 }
 
 }  // namespace
@@ -250,8 +266,8 @@ std::shared_ptr<promptWindow> openBattlePrompt(game_mc_1& hub, const std::string
   // beneath it and cancel: it takes the tap and does nothing.
   window->confirm_btn->blocksPresses = true;
   // The question never hides what it asks about.
-  library::moveBattleQuestion(*window,
-                              library::battleQuestionPlace(askedAbout(hub, type, towerTarget)));
+  library::moveBattleQuestion(
+      *window, library::battleQuestionPlace(askedAbout(hub, type, towerTarget), castles(hub)));
   hub.addChild(window);
   if (tower) {
     window->buildBlueTower1();

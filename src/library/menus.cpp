@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "library/battle_ui.h"
 #include "library/ui.h"
 #include "library/ui_parts.h"
 #include "stage/stage.h"
@@ -147,6 +148,8 @@ constexpr double kSheetLow = 414;
 constexpr double kSheetLowest = 476;
 constexpr double kSheetLeft = 4;
 constexpr double kSheetRight = 636;
+// The strength bar on its plate, top right (battle_ui.h).
+constexpr Rect kStrengthBarArea{kStrengthBarPlace.x - 106, kStrengthBarPlace.y - 22, 212, 46};
 constexpr Rect kBattleQuestionArea{170, 40, 300, 62};
 constexpr Rect kBattleQuestionAreaWithPrice{170, 32, 300, 52};
 constexpr double kBattleQuestionSize = 20;
@@ -290,7 +293,7 @@ void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
               ButtonLook{ButtonKind::medium, "Sponsor", ButtonIcon::sponsor}, {340, 446});
 }
 
-Point battleQuestionPlace(const Rect& askedAbout) {
+Point battleQuestionPlace(const Rect& askedAbout, const std::vector<Rect>& alsoInSight) {
   const double low = kSheetLow - kBattleSheet.bottom();
   const double lowest = kSheetLowest - kBattleSheet.bottom();
   const double left = kSheetLeft - kBattleSheet.x;
@@ -299,14 +302,30 @@ Point battleQuestionPlace(const Rect& askedAbout) {
                                      Point{right, 0},      Point{left, low},      Point{right, low},
                                      Point{left, low / 2}, Point{right, low / 2}, Point{0, lowest},
                                      Point{left, lowest},  Point{right, lowest}};
+  const auto sheetAt = [](Point place) {
+    return Rect{kBattleSheet.x + place.x, kBattleSheet.y + place.y, kBattleSheet.w, kBattleSheet.h};
+  };
+  const auto hidden = [](const Rect& sheet, const Rect& area) {
+    const Rect covered = sheet.intersected(area);
+    return covered.empty() ? 0.0 : covered.w * covered.h;
+  };
+  std::vector<Rect> inSight = alsoInSight;
+  inSight.push_back(kStrengthBarArea);
+  const Point* clear = nullptr;
+  for (const Point& place : places) {
+    const Rect sheet = sheetAt(place);
+    if (hidden(sheet, askedAbout) > 0) continue;
+    bool all = true;
+    for (const Rect& area : inSight) all = all && hidden(sheet, area) == 0;
+    if (all) return place;
+    if (!clear) clear = &place;
+  }
+  if (clear) return *clear;
+  // Nowhere leaves it wholly in sight: the place that hides the least of it.
   Point best = places[0];
   double leastHidden = -1;
   for (const Point& place : places) {
-    const Rect sheet{kBattleSheet.x + place.x, kBattleSheet.y + place.y, kBattleSheet.w,
-                     kBattleSheet.h};
-    const Rect hidden = sheet.intersected(askedAbout);
-    const double area = hidden.empty() ? 0 : hidden.w * hidden.h;
-    if (area == 0) return place;
+    const double area = hidden(sheetAt(place), askedAbout);
     if (leastHidden < 0 || area < leastHidden) {
       leastHidden = area;
       best = place;

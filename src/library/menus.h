@@ -10,6 +10,8 @@
 // Children with behaviour of their own are made by the game's classes.
 #pragma once
 
+#include <vector>
+
 #include "stage/clip.h"
 #include "stage/text_field.h"
 
@@ -90,8 +92,10 @@ struct PromptWindowParts {
 // Where a battle question's sheet stands (its offset from where it is
 // dressed) so that it keeps clear of `askedAbout`, an area on the stage: high
 // over the field if it can, else low, else to one side; wherever it stands,
-// it keeps inside the stage and above the controls along its foot.
-Point battleQuestionPlace(const Rect& askedAbout);
+// it keeps inside the stage. Of the places that leave what it asks about in
+// sight it takes the first that also leaves the strength bar and
+// `alsoInSight` (the castles) in view, if there is one.
+Point battleQuestionPlace(const Rect& askedAbout, const std::vector<Rect>& alsoInSight = {});
 void moveBattleQuestion(PromptWindowParts& parts, Point by);
 void dressPromptWindow(stage::Clip& window, PromptWindowParts& parts);
 

@@ -1,6 +1,6 @@
 // What stands on the battlefield stays in sight: the pause button, the lumber
-// counter and the strength bar hide no figure, bar, pile, trebuchet or tower
-// site of any level, and a battle question never hides the site, pile or
+// counter and the strength bar hide no figure, bar, pile, trebuchet, castle or
+// tower site of any level, and a battle question never hides the site, pile or
 // trebuchet it asks about. Everything is measured as drawn, from the baked
 // sheets' cell tables, on the real battle of each level.
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ class BattleField : public testing::BattleHub, public ::testing::WithParamInterf
     return *units().lumberArray.back().name;
   }
 
-  // A tower site, a ruin, with its bars.
+  // A castle or tower site with its bars.
   Rect siteArea(std::size_t index) {
     structureRecord& record = units().structureStatus[index];
     return drawnArea(*record.name).united(drawnArea(*record.bars));
@@ -118,7 +118,7 @@ class BattleField : public testing::BattleHub, public ::testing::WithParamInterf
   }
 };
 
-TEST_P(BattleField, TheControlsHideNoFigureBarPickupOrSite) {
+TEST_P(BattleField, TheControlsHideNoFigureBarPickupOrStructure) {
   struct Control {
     const char* name;
     Rect area;
@@ -160,8 +160,10 @@ TEST_P(BattleField, TheControlsHideNoFigureBarPickupOrSite) {
     shown.emplace_back("the trebuchet at spot " + std::to_string(spot),
                        drawnArea(spawn(spot, true)));
   }
-  for (std::size_t i = 2; i < units().structureStatus.size(); ++i)
-    shown.emplace_back("tower site " + std::to_string(i), siteArea(i));
+  for (std::size_t i = 0; i < units().structureStatus.size(); ++i) {
+    shown.emplace_back(i < 2 ? "castle " + std::to_string(i) : "tower site " + std::to_string(i),
+                       siteArea(i));
+  }
 
   for (const Control& control : controls) {
     for (const auto& [what, area] : shown) {
