@@ -28,7 +28,7 @@ int held(int level) { return level < 0 ? 0 : level > 9 ? 9 : level; }
 // None reaches the strength bar in the top right corner.
 constexpr std::array<LevelPlate, 10> kPlates{
     LevelPlate{{301, 131}, 300, 26}, LevelPlate{{186, 316}, 300, 26},
-    LevelPlate{{256, 51}, 300, 26},  LevelPlate{{321, 86}, 300, 26},
+    LevelPlate{{250, 51}, 300, 26},  LevelPlate{{321, 86}, 300, 26},
     LevelPlate{{181, 241}, 300, 26}, LevelPlate{{294, 48}, 228, 22},
     LevelPlate{{421, 276}, 300, 26}, LevelPlate{{356, 86}, 300, 26},
     LevelPlate{{196, 66}, 300, 26},  LevelPlate{{294, 48}, 232, 22}};
