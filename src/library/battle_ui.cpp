@@ -155,19 +155,20 @@ constexpr double kCounterNumberSize = 27;
 
 // --- The upgrade window ------------------------------------------------------------------
 
-constexpr Point kWindowMiddle{320, 222};
-constexpr double kWindowTop = 46;  // the board is 400 x 352 (battleUiPanel.py)
+// The board hangs just below the strength bar in the top right corner.
+constexpr Point kWindowMiddle{320, 227};
+constexpr double kWindowTop = 51;  // the board is 400 x 352 (battleUiPanel.py)
 // The page's name on the sign across the board's top edge.
 constexpr double kSignMiddleY = kWindowTop + 4;
 constexpr double kPageNameSize = 34;
 constexpr Rect kPageNameRow{234, 0, 172, 0};
 // The four items, one under the other, and under them on the parchment's foot
 // a line that says how the page closes.
-constexpr Point kFirstItem{142, 84};
+constexpr Point kFirstItem{142, 89};
 constexpr double kItemStep = 70;
 constexpr Rect kCloseHintRow{150, 0, 340, 0};
-constexpr double kCloseHintMiddleY = 373;
-constexpr const char* kCloseHint = "Tap beside the board to close";
+constexpr double kCloseHintMiddleY = 378;
+constexpr const char* kCloseHint = "Tap beside the board to close it";
 
 // An item's layout in its own units: the plaque (battleUiPanel.py, 356 x 64
 // with its shadow), the icon in its medallion, the line, the pips and the
