@@ -4,7 +4,9 @@ list slides under, and the title sign that hangs above it.
 0  the frame around the board's window (stage x 85 to 621, y 204 to 472):
    moulded dark wood with iron corner plates and nails, and a soft shade cast
    on the paper along the window's top and bottom edges, so that rows pass
-   under the wood rather than being cut off
+   under the wood rather than being cut off; a wooden tab with two gilded
+   chevrons on the middle of each edge says that the roll moves on up and
+   down
 1  the title sign: a plank nailed to the wall, with "Achievements" carved
    in and gilded
 
@@ -24,7 +26,7 @@ TITLE = "Achievements"
 defs = [
     soft_gradient("rimWood", [(0, "@woodLit"), (0.35, "@woodMid"), (1, "@woodShade")]),
     soft_gradient("topShade", [(0, "@outline", 0.45), (1, "@outline", 0)], x1=0, y1=0, x2=0, y2=1),
-    soft_gradient("bottomShade", [(0, "@outline", 0), (1, "@outline", 0.35)], x1=0, y1=0, x2=0, y2=1),
+    soft_gradient("bottomShade", [(0, "@outline", 0), (1, "@outline", 0.5)], x1=0, y1=0, x2=0, y2=1),
     soft_gradient("signWood", [(0, "@woodLit"), (0.4, "@woodMid"), (1, "@woodShade")], x1=0, y1=0, x2=0, y2=1),
     hard_gradient("gild", [(0, "@goldLit"), (0.35, "@gold"), (0.7, "@goldShade")], x1=0, y1=0, x2=0, y2=1),
     blur_filter("signShadow", 3),
@@ -47,6 +49,31 @@ def corner_plate(x, y, sx, sy):
             + nail(x + sx * 6, y + sy * 6) + nail(x + sx * 22, y + sy * 5) + nail(x + sx * 5, y + sy * 21))
 
 
+def scroll_tab(cx, edge, sy):
+    """A small tab of the frame's wood hanging into the window from its edge
+    at cx, with two gilded chevrons pointing the way the roll goes on: up
+    from the top edge (sy 1), down from the bottom one (sy -1)."""
+    tw, th = 62.0, 21.0
+    far = edge + sy * th
+    d = (f"M{num(cx - tw / 2)},{num(edge)} V{num(far - sy * 6)} Q{num(cx - tw / 2)},{num(far)} "
+         f"{num(cx - tw / 2 + 6)},{num(far)} H{num(cx + tw / 2 - 6)} Q{num(cx + tw / 2)},{num(far)} "
+         f"{num(cx + tw / 2)},{num(far - sy * 6)} V{num(edge)}Z")
+    out = [f'<path d="{d}" transform="translate(1.5 {num(2 if sy > 0 else 1)})" fill="@shadow" opacity="0.4"/>',
+           f'<path d="{d}" fill="url(#rimWood)" {outline_attrs(1.4)}/>']
+    point = -1 if sy > 0 else 1  # the way the chevrons point: up at the top, down at the foot
+    mid = edge + sy * th / 2
+    for dy in (-3.2, 3.2):
+        yy = mid + dy
+        tip = yy + point * 3.6
+        chevron = (f"M{num(cx - 11)},{num(yy - point * 2)} L{num(cx)},{num(tip)} "
+                   f"L{num(cx + 11)},{num(yy - point * 2)}")
+        out.append(f'<path d="{chevron}" fill="none" stroke="@outline" stroke-width="5" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>')
+        out.append(f'<path d="{chevron}" fill="none" stroke="@goldLit" stroke-width="2.6" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>')
+    return "".join(out)
+
+
 def frame():
     x, y, w, h = WINDOW
     ox, oy, ow, oh = x - RIM, y - RIM, w + 2 * RIM, h + 2 * RIM
@@ -55,7 +82,7 @@ def frame():
     out = [
         # The paper in the window's edges lies in the frame's shade.
         f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="12" fill="url(#topShade)"/>',
-        f'<rect x="{num(x)}" y="{num(y + h - 10)}" width="{num(w)}" height="10" fill="url(#bottomShade)"/>',
+        f'<rect x="{num(x)}" y="{num(y + h - 26)}" width="{num(w)}" height="26" fill="url(#bottomShade)"/>',
         f'<rect x="{num(x)}" y="{num(y)}" width="6" height="{num(h)}" fill="@outline" opacity="0.18"/>',
         f'<path d="{ring}" fill="url(#rimWood)" fill-rule="evenodd" {outline_attrs(1.6)}/>',
         # Mouldings: a lit bevel on the outer top and left, a dark one inside.
@@ -70,6 +97,8 @@ def frame():
     for px in range(int(ox) + 60, int(ox + ow) - 40, 96):
         out.append(f'<path d="M{num(px)},{num(oy + 4)} q14,1.5 30,0" fill="none" stroke="@woodShade" '
                    f'stroke-width="0.9" opacity="0.7"/>')
+    out.append(scroll_tab(x + w / 2, y, 1))
+    out.append(scroll_tab(x + w / 2, y + h, -1))
     out.append(corner_plate(ox, oy, 1, 1))
     out.append(corner_plate(ox + ow, oy, -1, 1))
     out.append(corner_plate(ox, oy + oh, 1, -1))

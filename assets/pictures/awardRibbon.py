@@ -10,8 +10,9 @@ tail at both ends.
 from svgart import blur_filter, num, outline_attrs, pts, svg
 
 W, H = 290, 48
-TOP = 4  # the strip's top edge, below the row's
-BODY_H = 40
+TOP = 2  # the strip's top edge, below the row's
+BODY_H = 44  # room for two lines of the text font between the hems
+HEM = 3.5
 REACH = -2  # where its left end stands from the pop-up's origin (inside it)
 TAIL = 16  # depth of the swallow-tail notch
 
@@ -25,10 +26,10 @@ def strip(dx=0.0, dy=0.0):
 body = pts(strip())
 FOOT = TOP + BODY_H
 MID = TOP + BODY_H / 2
-hem_top = pts([(-REACH, TOP), (W - 8, TOP), (W - 10.6, TOP + 4), (-REACH, TOP + 4)])
-hem_bottom = pts([(-REACH, FOOT - 4), (W - 10.6, FOOT - 4), (W - 8, FOOT), (-REACH, FOOT)])
+hem_top = pts([(-REACH, TOP), (W - 8, TOP), (W - 10.3, TOP + HEM), (-REACH, TOP + HEM)])
+hem_bottom = pts([(-REACH, FOOT - HEM), (W - 10.3, FOOT - HEM), (W - 8, FOOT), (-REACH, FOOT)])
 parts = [
-    f'<polygon points="{pts(strip(3, 4))}" fill="@shadow" opacity="0.42" filter="url(#soft)"/>',
+    f'<polygon points="{pts(strip(3, 1.5))}" fill="@shadow" opacity="0.42" filter="url(#soft)"/>',
     f'<polygon points="{body}" fill="@roadMid"/>',
     '<clipPath id="strip"><polygon points="' + body + '"/></clipPath>',
     '<g clip-path="url(#strip)">',
@@ -36,8 +37,8 @@ parts = [
     f'<rect x="{-REACH}" y="{TOP + 5}" width="{W + REACH}" height="10" fill="@stoneLit" opacity="0.5"/>',
     f'<polygon points="{hem_top}" fill="@bannerBlue"/>',
     f'<polygon points="{hem_bottom}" fill="@bannerBlueShade"/>',
-    f'<path d="M{-REACH},{num(TOP + 5.2)} H{num(W - 11.4)}" stroke="@gold" stroke-width="1.2"/>',
-    f'<path d="M{-REACH},{num(FOOT - 5.2)} H{num(W - 11.4)}" stroke="@gold" stroke-width="1.2"/>',
+    f'<path d="M{-REACH},{num(TOP + HEM + 1)} H{num(W - 11.4)}" stroke="@gold" stroke-width="1.1"/>',
+    f'<path d="M{-REACH},{num(FOOT - HEM - 1)} H{num(W - 11.4)}" stroke="@gold" stroke-width="1.1"/>',
     "</g>",
     f'<polygon points="{body}" fill="none" {outline_attrs(2)}/>',
     # the disc the medal lies on

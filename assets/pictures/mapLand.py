@@ -123,6 +123,15 @@ coast = [(LEFT - 10, -10), (-120, -10), (-128, 60), (-112, 130), (-136, 200), (-
          (-142, 350), (-126, 420), (-140, 490), (LEFT - 10, 490)]
 add(f'<path d="{smooth(coast, closed=True, tension=0.8)}" fill="@fieldGold" opacity="0.9"/>')
 sea = [(x - 12, y) for x, y in coast]
+
+
+def on_shore(x, y, margin=10):
+    """Whether a spot lies in the sea or on its sand, where nothing grows."""
+    for (x0, y0), (x1, y1) in zip(coast[1:-2], coast[2:-1]):
+        if y0 <= y <= y1:
+            return x < x0 + (x1 - x0) * (y - y0) / (y1 - y0) + margin
+    return x < -110
+
 add(f'<path d="{smooth(sea, closed=True, tension=0.8)}" fill="@waterMid" {outline_attrs(1.4, "@outlineSoft")}/>')
 for i in range(26):
     x = rng.uniform(LEFT + 6, -170)
@@ -333,7 +342,7 @@ def scatter(cx, cy, rx, ry, count, make, road=12, tries=400):
         a = rng.uniform(0, 2 * math.pi)
         r = math.sqrt(rng.random())
         x, y = cx + math.cos(a) * rx * r, cy + math.sin(a) * ry * r
-        if not free(x, y, road):
+        if not free(x, y, road) or on_shore(x, y):
             continue
         make(x, y)
         placed += 1
@@ -604,7 +613,6 @@ for _ in range(10):
 
 # The east beyond the stage: more autumn woods and burnt hills.
 scatter(790, 400, 60, 60, 10, lambda x, y: autumn_tree(x, y, rng.uniform(22, 30)), 10)
-scatter(-180, 420, 30, 50, 3, lambda x, y: tree_at(x, y, rng.uniform(24, 30)), 10)
 
 
 # --- The open country between the places ---------------------------------------------

@@ -4,15 +4,16 @@ gold. Each cell is anchored on its middle.
 
 The three difficulties differ in shape as well as colour: the normal medal is
 round, the hard one has eight points, the mayhem one is a spiked star. Each
-shows the same shape as an empty, sunken socket until a medal is won there, so
-a player sees at once which medal is still to win.
+shows the same shape as an empty socket of pale stone, inked round its rim,
+until a medal is won there, so a player sees at once which medal is still to
+win, even on a phone and against the wood it lies on.
 """
 
 import math
 
 from svgart import num, outline_attrs, pts, svg
 
-R = 7.6  # the medal's outer radius
+R = 8.4  # the medal's outer radius
 
 
 def outline_points(difficulty: int, r: float):
@@ -44,8 +45,8 @@ METALS = {
 
 def socket(difficulty: int) -> str:
     return (
-        shape(difficulty, R, f'fill="@outline" opacity="0.85" {outline_attrs(1.1, "@outline")}')
-        + shape(difficulty, R - 2, 'fill="none" stroke="@woodMid" stroke-width="0.9" opacity="0.9"')
+        shape(difficulty, R, f'fill="@stoneLit" {outline_attrs(1.4, "@outline")}')
+        + shape(difficulty, R - 2.2, 'fill="@stoneMid" stroke="@stoneShade" stroke-width="1"')
     )
 
 

@@ -1,6 +1,7 @@
 """Small icons for buttons and counters, each about 32 units across, anchored
 on its middle: back, close, confirm, cancel, play, map, shop, trophy, web (the
-button icons, in that order), then coin, lumber and medal. Light from the upper
+button icons, in that order), then coin, lumber and medal, and last the
+sponsor's button icon. Light from the upper
 left, a warm dark outline, bright faces that read on dark wood and on
 parchment alike.
 """
@@ -178,9 +179,22 @@ def medal():
     )
 
 
+def sponsor():
+    # A red heart, for the friend who helps the game along.
+    heart = ("M0,12 C-6,7 -13,2 -13,-4 C-13,-10 -8,-13 -4,-12 C-2,-11.5 -0.8,-10 0,-8.5 "
+             "C0.8,-10 2,-11.5 4,-12 C8,-13 13,-10 13,-4 C13,2 6,7 0,12Z")
+    return (
+        path(heart, "@bannerRed")
+        + path("M0,12 C6,7 13,2 13,-4 C13,-8 11,-11 8,-12 C11,-9 11,-4 8,0 C5,4 2,8 0,12Z",
+               "@bannerRedShade", 0)
+        + line([(-9, -6), (-7.5, -9.5), (-4.5, -10)], "@cloudLit", 2.2, 0.9)
+        + path(heart, "none")
+    )
+
+
 ICONS = [back, lambda: cross("@cloudLit", "@sunCore", "@stoneShade"), tick,
          lambda: cross("@flowerRed", "@cloudLit", "@goldDeep"), play, map_icon, shop, trophy, web,
-         coin, lumber, medal]
+         coin, lumber, medal, sponsor]
 
 cells = [
     f'<g data-cell="{i}" data-anchor="0 0">{draw()}</g>' for i, draw in enumerate(ICONS)

@@ -70,6 +70,7 @@ void game_mc_1::battleVictory() {
   const double clock = units ? units->compAITicker : 0;
   const MedalGrade grade = gradeBattle(clock, currentLevelMedal);
   screen->medals->gotoAndStop(grade.medalsFrame);
+  library::captionNextBattle(*screen, static_cast<int>(currentLevel));
   const auto level = static_cast<std::size_t>(currentLevel);
   if (level < levelInfoArray.size()) {
     Medal& stored = storedMedal(levelInfoArray[level], currentDifficulty);

@@ -9,8 +9,9 @@
 namespace varnholt {
 namespace {
 
-// The warning hangs clear of the title, over the captions of the buttons below.
-constexpr Point kWarningPlace{-210, -74};
+// Where the menu puts its deletion warning; the window's picture keeps clear
+// of the title from there.
+constexpr Point kWarningPlace{-210, -110};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "hub/prompt_window.h"
 
+#include <vector>
+
 #include "battlefield/battlefield.h"
 #include "battlefield/pickup.h"
 #include "hub/hub.h"
@@ -33,6 +35,48 @@ bool brokenTrebuchetAt(const Battlefield& units, int spot) {
     if (trebuchet && trebuchet->currentFrame() == Trebuchet::kBroken) return true;
   }
   return false;
+}
+
+// What a battle question asks about, on the stage: a tower site by its bars,
+// whose tap area covers the tower's picture, or the pile or trebuchet on a
+// lumber spot by its boxes, with room for the trebuchet's arm that reaches
+// out past them. Empty when it is gone.
+constexpr double kPictureBeside = 12;
+
+Rect askedAbout(const game_mc_1& hub, const std::string& type, double towerTarget) {
+  const Battlefield* units = hub.units;
+  if (!units) return {};
+  Rect area{};
+  if (type == "buildBlueTower1") {
+    const auto index = static_cast<std::size_t>(towerTarget);
+    if (towerTarget < 0 || index >= units->structureStatus.size()) return {};
+    const structureRecord& record = units->structureStatus[index];
+    if (record.bars) area = record.bars->bounds();
+  } else {
+    const bool trebuchet = type.rfind("goTrebuchet", 0) == 0;
+    const std::string pickup = (trebuchet ? "trebuchet" : "lumber") + type.substr(type.size() - 1);
+    for (const pickupRecord& record : units->lumberArray) {
+      if (record.type == pickup && record.status == "up" && record.name)
+        area = area.united(record.name->bounds());
+    }
+  }
+  if (area.empty()) return {};
+  return {area.x - kPictureBeside, area.y - kPictureBeside, area.w + 2 * kPictureBeside,
+          area.h + 2 * kPictureBeside};
+}
+
+// The two castles with their bars, which a question leaves in sight where it can.
+std::vector<Rect> castles(const game_mc_1& hub) {
+  std::vector<Rect> areas;
+  if (!hub.units) return areas;
+  const std::vector<structureRecord>& records = hub.units->structureStatus;
+  for (std::size_t i = 0; i < records.size() && i < 2; ++i) {
+    Rect area{};
+    if (records[i].name) area = area.united(records[i].name->bounds());
+    if (records[i].bars) area = area.united(records[i].bars->bounds());
+    if (!area.empty()) areas.push_back(area);
+  }
+  return areas;
 }
 
 }  // namespace
@@ -204,9 +248,6 @@ void promptWindow::cancelThis() {
 std::shared_ptr<promptWindow> openBattlePrompt(game_mc_1& hub, const std::string& type, double cost,
                                                double towerTarget) {
   auto window = hub.stage().make<promptWindow>(hub);
-  // A greyed confirm has no handler, yet a tap on it must not reach invisBg
-  // beneath it and cancel: it takes the tap and does nothing.
-  window->confirm_btn->blocksPresses = true;
   window->x = 0;
   window->y = 0;
   hub.promptArray.push_back({window, type, "active", window});
@@ -221,6 +262,12 @@ std::shared_ptr<promptWindow> openBattlePrompt(game_mc_1& hub, const std::string
   } else if (trebuchet) {
     window->gotoAndStop(kTrebuchetFrame);
   }
+  // A greyed confirm has no handler, yet a tap on it must not reach invisBg
+  // beneath it and cancel: it takes the tap and does nothing.
+  window->confirm_btn->blocksPresses = true;
+  // The question never hides what it asks about.
+  library::moveBattleQuestion(
+      *window, library::battleQuestionPlace(askedAbout(hub, type, towerTarget), castles(hub)));
   hub.addChild(window);
   if (tower) {
     window->buildBlueTower1();

@@ -63,7 +63,7 @@ constexpr double kPressDrop = 2;
 constexpr Rect kDimArea{-254, -40, 1148, 560};
 constexpr double kDimPatchWidth = 287;
 // The top of the strip along the foot of the screen that holds the pause
-// button, the lumber counter and the strength bar.
+// button and the lumber counter.
 constexpr double kControlsTop = 414;
 
 // Where the letters of a line stand: the title font's capitals have their
@@ -155,15 +155,20 @@ constexpr double kCounterNumberSize = 27;
 
 // --- The upgrade window ------------------------------------------------------------------
 
-constexpr Point kWindowMiddle{320, 222};
-constexpr double kWindowTop = 46;  // the board is 400 x 352 (battleUiPanel.py)
+// The board hangs just below the strength bar in the top right corner.
+constexpr Point kWindowMiddle{320, 227};
+constexpr double kWindowTop = 51;  // the board is 400 x 352 (battleUiPanel.py)
 // The page's name on the sign across the board's top edge.
 constexpr double kSignMiddleY = kWindowTop + 4;
 constexpr double kPageNameSize = 34;
 constexpr Rect kPageNameRow{234, 0, 172, 0};
-// The four items, one under the other.
-constexpr Point kFirstItem{142, 90};
-constexpr double kItemStep = 72;
+// The four items, one under the other, and under them on the parchment's foot
+// a line that says how the page closes.
+constexpr Point kFirstItem{142, 89};
+constexpr double kItemStep = 70;
+constexpr Rect kCloseHintRow{150, 0, 340, 0};
+constexpr double kCloseHintMiddleY = 378;
+constexpr const char* kCloseHint = "Tap beside the board to close it";
 
 // An item's layout in its own units: the plaque (battleUiPanel.py, 356 x 64
 // with its shadow), the icon in its medallion, the line, the pips and the
@@ -257,6 +262,10 @@ constexpr Rect kTimerRow{215, 0, 210, 0};
 constexpr double kTimerMiddleY = 354;
 constexpr Point kLeaveAt{196, 408};
 constexpr Point kAgainAt{444, 408};
+// The line under "Next Battle", on the dark sky below the board.
+constexpr Rect kAgainCaptionRow{314, 0, 260, 0};
+constexpr double kAgainCaptionMiddleY = 455;
+constexpr int kLastLevel = 9;
 constexpr Point kTornBannerAt{318, 228};
 constexpr double kTornBannerScale = 0.85;
 constexpr Point kDefeatWordAt{320, 96};
@@ -280,9 +289,10 @@ void dressPauseButton(Clip& button) {
   button.y = kPauseButtonPlace.y;
 }
 
-// The hub places the counter at kLumberCounterPlace; the plank, narrower than
-// the place was laid out for, stands this far in, so its middle stays put.
-constexpr double kCounterInset = 9;
+// The hub places the counter at kLumberCounterPlace; the plank stands this
+// far to the left of it, clear of the worker's road to the far pile of the
+// deep forest, which passes just right of it.
+constexpr double kCounterInset = -20;
 
 void dressLumberCounter(Clip& counter, LumberCounterParts& parts) {
   counter.takesPresses = false;
@@ -318,6 +328,11 @@ void dressUpgradeWindow(Clip& window, UpgradeWindowParts& parts,
       lineArea(kPageNameRow.x, kPageNameRow.w, kSignMiddleY, kPageNameSize, kTitleCapMiddle);
   placeWords(window, 2, 2, nameArea, name, nameBack, "Castle");
   placeWords(window, 3, 3, nameArea, name, nameBack, "Towers");
+  const TextStyle hint = textStyle(TextKind::body, Align::center);
+  const TextStyle hintBack = shadowStyle(TextKind::body, Align::center);
+  placeWords(window, 2, 3,
+             lineArea(kCloseHintRow.x, kCloseHintRow.w, kCloseHintMiddleY, hint.size, kInkMiddle),
+             hint, hintBack, kCloseHint);
 
   const std::function<ClipPtr(const char*)> make = makeItem;
   const auto item = [&window, make](Clip*& member, int frame, UpgradeKind kind, int row) {
@@ -565,6 +580,17 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
               kLeaveAt);
   placeButton(screen, parts.restart, 1, 1,
               ButtonLook{ButtonKind::large, "Next Battle", ButtonIcon::play}, kAgainAt);
+  placePair(
+      screen, parts.restartCaption, parts.restartCaptionShadow, 1, 1,
+      lineArea(kAgainCaptionRow.x, kAgainCaptionRow.w, kAgainCaptionMiddleY, time.size, kInkMiddle),
+      time, timeBack);
+}
+
+void captionNextBattle(VictoryScreenParts& parts, int level) {
+  const char* caption = level == kLastLevel ? kLastBattleAgain : "";
+  for (stage::TextField* field : {parts.restartCaption, parts.restartCaptionShadow}) {
+    if (field) field->setText(caption);
+  }
 }
 
 void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {

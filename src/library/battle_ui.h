@@ -15,13 +15,15 @@ namespace varnholt::library {
 
 // --- The pause button and the lumber counter ------------------------------------
 // The pause button `testPause` stands on every level frame of the hub; the
-// lumber counter is placed by the hub at kLumberCounterPlace. Together with the
-// strength bar they sit along the bottom edge, clear of every road, site and
-// pickup of the ten levels.
+// lumber counter is placed by the hub at kLumberCounterPlace. Both sit along
+// the bottom edge and the strength bar in the top right corner, where on none
+// of the ten levels a unit walks, chops or fights, nor a site or pickup
+// stands.
 inline constexpr Point kLumberCounterPlace{176.2, 423.6};
 // The pause button is the kit's small board with a pause sign; dressing it
-// puts it at kPauseButtonPlace (its middle), bottom left.
-inline constexpr Point kPauseButtonPlace{34, 447};
+// puts it at kPauseButtonPlace (its middle), bottom left, right of the corner
+// where the worker of the marsh chops.
+inline constexpr Point kPauseButtonPlace{100, 447};
 void dressPauseButton(stage::Clip& button);
 struct LumberCounterParts {
   stage::TextField* lumberText = nullptr;
@@ -36,8 +38,8 @@ void dressLumberCounter(stage::Clip& counter, LumberCounterParts& parts);
 // page; each with `invisBg` around it (the whole screen, blocking presses) and
 // its four upgrade items. Dressed, it stands on frame 1; the strength bar
 // stands on frame 50, and stays above the dim of an open page, on a small
-// wooden plate, its middle at kStrengthBarPlace (bottom right).
-inline constexpr Point kStrengthBarPlace{530, 447};
+// wooden plate, its middle at kStrengthBarPlace (top right).
+inline constexpr Point kStrengthBarPlace{516, 22};
 struct UpgradeWindowParts {
   stage::Clip* slider = nullptr;
   stage::Clip* invisBg = nullptr;
@@ -108,6 +110,8 @@ void dressPausePopup(stage::Clip& popup, PausePopupParts& parts);
 // At the hub's origin, over the whole screen (blocking presses). The victory
 // feels like a reward: `medals` shows frame 1 bronze, 2 silver, 3 gold; the
 // reward in gold and the battle's time "(42 Sec.)" are texts with shadows.
+// Under "Next Battle" a line says what it does where that is not the next
+// level: after the last one it plays the last again (captionNextBattle).
 struct VictoryScreenParts {
   stage::Clip* restart = nullptr;
   stage::Clip* exit = nullptr;
@@ -116,8 +120,13 @@ struct VictoryScreenParts {
   stage::TextField* rewardShadow = nullptr;
   stage::TextField* timer = nullptr;
   stage::TextField* timerShadow = nullptr;
+  stage::TextField* restartCaption = nullptr;
+  stage::TextField* restartCaptionShadow = nullptr;
 };
 void dressVictoryScreen(stage::Clip& screen, VictoryScreenParts& parts);
+// Writes the line under "Next Battle" for a victory on `level` (0 to 9).
+inline constexpr const char* kLastBattleAgain = "Plays the last battle again";
+void captionNextBattle(VictoryScreenParts& parts, int level);
 struct DefeatScreenParts {
   stage::Clip* restart = nullptr;
   stage::Clip* exit = nullptr;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "library/places.h"
 #include "library/ui.h"
 #include "stage/stage.h"
 
@@ -19,27 +20,22 @@ constexpr std::array<Picture, 10> kOverlays{Picture::routeOverlay01, Picture::ro
                                             Picture::routeOverlay05, Picture::routeOverlay06,
                                             Picture::routeOverlay07, Picture::routeOverlay08,
                                             Picture::routeOverlay09, Picture::routeOverlay10};
-constexpr std::array<const char*, 10> kPlaces{
-    "Greenmead",       "Willow Ford", "Harrow Fields",  "The Deepwood",   "Mirrow Shore",
-    "Emberleaf Hills", "Fenmoor",     "Redstone Gorge", "Frostgate Pass", "The Ashen March"};
-
 int held(int level) { return level < 0 ? 0 : level > 9 ? 9 : level; }
 
 // Each level's plate, where its roads, castles, bars and sites leave room for
 // it: its middle and width (76 high), and the size of the place's name on it.
 // Where the castles stand close, the plate is narrower and the name smaller.
+// None reaches the strength bar in the top right corner.
 constexpr std::array<LevelPlate, 10> kPlates{
     LevelPlate{{301, 131}, 300, 26}, LevelPlate{{186, 316}, 300, 26},
-    LevelPlate{{306, 51}, 300, 26},  LevelPlate{{321, 81}, 300, 26},
+    LevelPlate{{250, 51}, 300, 26},  LevelPlate{{321, 86}, 300, 26},
     LevelPlate{{181, 241}, 300, 26}, LevelPlate{{294, 48}, 228, 22},
     LevelPlate{{421, 276}, 300, 26}, LevelPlate{{356, 86}, 300, 26},
-    LevelPlate{{196, 66}, 300, 26},  LevelPlate{{298, 48}, 232, 22}};
+    LevelPlate{{196, 66}, 300, 26},  LevelPlate{{294, 48}, 232, 22}};
 
 }  // namespace
 
 LevelPlate levelPlate(int level) { return kPlates[static_cast<std::size_t>(held(level))]; }
-
-const char* levelPlaceName(int level) { return kPlaces[static_cast<std::size_t>(held(level))]; }
 
 void dressLevelGround(stage::Clip& ground, int level) {
   ground.art(1, 1, {kGrounds[static_cast<std::size_t>(held(level))], 0, {0, 0}});
@@ -58,7 +54,7 @@ void dressLevelRoute(stage::Clip& overlay, LevelRouteParts& parts, int level) {
       textStyle(TextKind::heading, stage::Align::center, false, Ground::light);
   heading.size = plate.titleSize;
   auto name = stage.make<stage::TextField>(Rect{at.x - inner / 2, at.y - 32, inner, 30}, heading);
-  name->setText(levelPlaceName(level));
+  name->setText(std::string(placeName(held(level))));
   auto tap = stage.make<stage::TextField>(Rect{at.x - inner / 2, at.y + 4, inner, 24},
                                           textStyle(TextKind::body, stage::Align::center));
   tap->setText(number + " - Tap to begin");

@@ -8,8 +8,8 @@
 
 namespace varnholt::library {
 
-// Levels are counted from 0 (the hub's currentLevel) to 9.
-const char* levelPlaceName(int level);
+// Levels are counted from 0 (the hub's currentLevel) to 9; the overlay names
+// the place as library/places.h does.
 
 // The ground fills the clip, from 214 units left of the stage to 214 right of
 // it; the clip stands at the hub's origin.

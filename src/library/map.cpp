@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "library/places.h"
 #include "library/ui.h"
 #include "library/ui_parts.h"
 #include "stage/stage.h"
@@ -33,16 +34,11 @@ constexpr std::array<Point, kMapSiteCount> kSites{{
     {448, 70},   // ash lands
 }};
 
-constexpr std::array<const char*, kMapSiteCount> kPlaceNames{
-    "Spring Meadow", "River Ford", "Farmland",   "Deep Forest", "Lake Shore",
-    "Autumn Hills",  "The Marsh",  "Dry Canyon", "Snow Pass",   "The Ash Lands",
-};
-
 // The sheet of the site icons: the open shields first, then the closed plaques.
 constexpr int kClosedCells = kMapSiteCount;
 // Medal sockets below the shield, left to right normal, hard, mayhem; the sheet
 // has four cells for each difficulty: socket, bronze, silver, gold.
-constexpr std::array<double, 3> kMedalX{15, 33, 51};
+constexpr std::array<double, 3> kMedalX{14, 33, 52};
 constexpr double kMedalY = 64;
 constexpr int kMedalFrames = 4;
 
@@ -136,11 +132,6 @@ ClipPtr framesOf(stage::Stage& stage, Picture picture, int firstCell, int frames
 }
 
 }  // namespace
-
-std::string_view mapPlaceName(int level) {
-  if (level < 0 || level >= kMapSiteCount) return {};
-  return kPlaceNames[static_cast<std::size_t>(level)];
-}
 
 mapSite::mapSite(stage::Stage& stage, int level) : Clip(stage) {
   name = "map" + std::to_string(level + 1);
@@ -298,7 +289,7 @@ void dressMap(Clip& map, MapParts& parts) {
       TextKind::body, stage::Align::center);
   // The names in the title font, all at the size at which the longest fits.
   double nameSize = kLongestPlaceName;
-  for (const char* place : kPlaceNames) {
+  for (const std::string_view place : kPlaceNames) {
     nameSize = std::min(nameSize, parts::fittedSize(place, kLongestPlaceName, kPlateTextWidth));
   }
   const Rect nameArea{kPlateCentre.x - kPlateTextWidth / 2, kPlateCentre.y - 4, kPlateTextWidth,

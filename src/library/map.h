@@ -37,9 +37,6 @@ class mapSite : public stage::Clip, public MapSiteParts {
   mapSite(stage::Stage& stage, int level);
 };
 
-// The names of the ten places, in the order of the road.
-std::string_view mapPlaceName(int level);
-
 // --- The map screen ---------------------------------------------------------------
 // One frame. The land runs on past both sides of the stage (x -214 to 854). The
 // ten sites stand along the road, the first in the meadow at the lower left, the

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "library/battle_ui.h"
 #include "library/ui.h"
 #include "library/ui_parts.h"
 #include "stage/stage.h"
@@ -126,6 +127,7 @@ constexpr Rect kQuestionArea{125, 140, 390, 104};
 // as two whole lines, the question and what it costs, under a red wax seal
 // in the middle of the sheet above the buttons.
 constexpr Point kWarningSeal{320, 150};
+constexpr Point kWarningShift{25, 52};
 constexpr Rect kWarningArea{115, 188, 410, 60};
 constexpr double kWarningSize = 22;
 constexpr Point kConfirmAt{214, 312};
@@ -137,6 +139,17 @@ constexpr Point kCancelAt{426, 312};
 constexpr int kBattleQuestions = 3;
 constexpr double kBattleScale = 0.66;
 constexpr Point kBattleMiddle{320, 104};
+// The sheet as drawn there, rollers and shadow with it.
+constexpr Rect kBattleSheet{158, 12, 326, 184};
+// Where the sheet may stand, in the order it is tried: high, low, then to
+// either side, high, low or half way, and last down over the battle's
+// controls. Low keeps above the controls.
+constexpr double kSheetLow = 414;
+constexpr double kSheetLowest = 476;
+constexpr double kSheetLeft = 4;
+constexpr double kSheetRight = 636;
+// The strength bar on its plate, top right (battle_ui.h).
+constexpr Rect kStrengthBarArea{kStrengthBarPlace.x - 106, kStrengthBarPlace.y - 22, 212, 46};
 constexpr Rect kBattleQuestionArea{170, 40, 300, 62};
 constexpr Rect kBattleQuestionAreaWithPrice{170, 32, 300, 52};
 constexpr double kBattleQuestionSize = 20;
@@ -165,9 +178,9 @@ constexpr std::array<const char*, 5> kQuestions{
 // clear of the screen's top edge.
 constexpr Rect kRibbon{0, 5, 290, 48};  // as drawn in awardRibbon.py, from the pop-up's origin
 constexpr Point kRibbonMedal{32, 29};
-// One or two lines of the text font, set on the ribbon's middle, between the
-// hems and clear of the swallow tail.
-constexpr Rect kAwardText{57, 14, 200, 32};
+// One or two lines of the text font, set on the ribbon's middle, with room
+// to spare between the hems (10.5 to 47.5 here) and clear of the swallow tail.
+constexpr Rect kAwardText{57, 13, 204, 32};
 constexpr double kAwardTextSize = 16;
 
 }  // namespace
@@ -277,7 +290,57 @@ void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
   placeButton(screen, parts.mobileLink, 1, 1,
               ButtonLook{ButtonKind::medium, "Our Website", ButtonIcon::web}, {120, 446});
   placeButton(screen, parts.sponsor_btn, 1, 1,
-              ButtonLook{ButtonKind::medium, "Sponsor", ButtonIcon::none}, {340, 446});
+              ButtonLook{ButtonKind::medium, "Sponsor", ButtonIcon::sponsor}, {340, 446});
+}
+
+Point battleQuestionPlace(const Rect& askedAbout, const std::vector<Rect>& alsoInSight) {
+  const double low = kSheetLow - kBattleSheet.bottom();
+  const double lowest = kSheetLowest - kBattleSheet.bottom();
+  const double left = kSheetLeft - kBattleSheet.x;
+  const double right = kSheetRight - kBattleSheet.right();
+  const std::array<Point, 11> places{Point{0, 0},          Point{0, low},         Point{left, 0},
+                                     Point{right, 0},      Point{left, low},      Point{right, low},
+                                     Point{left, low / 2}, Point{right, low / 2}, Point{0, lowest},
+                                     Point{left, lowest},  Point{right, lowest}};
+  const auto sheetAt = [](Point place) {
+    return Rect{kBattleSheet.x + place.x, kBattleSheet.y + place.y, kBattleSheet.w, kBattleSheet.h};
+  };
+  const auto hidden = [](const Rect& sheet, const Rect& area) {
+    const Rect covered = sheet.intersected(area);
+    return covered.empty() ? 0.0 : covered.w * covered.h;
+  };
+  std::vector<Rect> inSight = alsoInSight;
+  inSight.push_back(kStrengthBarArea);
+  const Point* clear = nullptr;
+  for (const Point& place : places) {
+    const Rect sheet = sheetAt(place);
+    if (hidden(sheet, askedAbout) > 0) continue;
+    bool all = true;
+    for (const Rect& area : inSight) all = all && hidden(sheet, area) == 0;
+    if (all) return place;
+    if (!clear) clear = &place;
+  }
+  if (clear) return *clear;
+  // Nowhere leaves it wholly in sight: the place that hides the least of it.
+  Point best = places[0];
+  double leastHidden = -1;
+  for (const Point& place : places) {
+    const double area = hidden(sheetAt(place), askedAbout);
+    if (leastHidden < 0 || area < leastHidden) {
+      leastHidden = area;
+      best = place;
+    }
+  }
+  return best;
+}
+
+void moveBattleQuestion(PromptWindowParts& parts, Point by) {
+  for (Clip* part :
+       {parts.sheet, parts.confirm_btn, parts.cancel_btn, static_cast<Clip*>(parts.lumberText)}) {
+    if (!part) continue;
+    part->x += by.x;
+    part->y += by.y;
+  }
 }
 
 void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
@@ -307,18 +370,42 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
                [&stage, area, ink, question] { return fixedText(stage, area, ink, question); });
   };
 
-  // The battle's questions.
+  // The battle's questions: on each frame the parchment, the question and the
+  // price's icon lie on a sheet of their own, which the game moves clear of
+  // what is asked about, together with the buttons and the price.
   placeDim(1, kBattleQuestions, kDimArea, kBattleDim);
-  placeStill(window, 1, kBattleQuestions,
-             [&stage] { return still(stage, Picture::promptWindow, 0, kBattleScale); },
-             {key(1, kBattleMiddle)});
   TextStyle battleInk = textStyle(TextKind::heading, Align::center, true, Ground::light);
   TextStyle battleLift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
   battleInk.size = battleLift.size = kBattleQuestionSize;
   for (int frame = 1; frame <= kBattleQuestions; ++frame) {
-    const bool priced = frame == 2 || frame == 3;
-    placeQuestion(frame, priced ? kBattleQuestionAreaWithPrice : kBattleQuestionArea, battleInk,
-                  battleLift);
+    window.place<Clip>(parts.sheet, frame, frame, [&stage, frame, battleInk, battleLift] {
+      auto sheet = stage.make<Clip>();
+      sheet->name = "sheet";
+      sheet->takesPresses = false;
+      const bool priced = frame == 2 || frame == 3;
+      placeStill(*sheet, 1, 1,
+                 [&stage] { return still(stage, Picture::promptWindow, 0, kBattleScale); },
+                 {key(1, kBattleMiddle)});
+      const std::string question = kQuestions.at(static_cast<std::size_t>(frame - 1));
+      const Rect area = priced ? kBattleQuestionAreaWithPrice : kBattleQuestionArea;
+      placeStill(*sheet, 1, 1, [&stage, area, battleLift, question] {
+        return fixedText(stage,
+                         {area.x + kShadowOffset.x, area.y + kShadowOffset.y, area.w, area.h},
+                         battleLift, question);
+      });
+      placeStill(*sheet, 1, 1, [&stage, area, battleInk, question] {
+        return fixedText(stage, area, battleInk, question);
+      });
+      if (priced) {
+        placeStill(*sheet, 1, 1, [&stage] {
+          auto icon = stage.make<Clip>();
+          icon->art(1, 1, iconArt(Icon::lumber, kBattlePriceIcon, 0.8));
+          icon->takesPresses = false;
+          return icon;
+        });
+      }
+      return sheet;
+    });
   }
   window.place<Clip>(parts.confirm_btn, 1, kBattleQuestions, [&stage] {
     return makeButtonWithGreyFrame(stage, ButtonLook{ButtonKind::small, "", ButtonIcon::confirm},
@@ -327,12 +414,6 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
   window.place<Clip>(parts.cancel_btn, 1, kBattleQuestions, [&stage] {
     return makeButton(stage, ButtonLook{ButtonKind::small, "", ButtonIcon::cancel},
                       kBattleCancelAt);
-  });
-  placeStill(window, 2, 3, [&stage] {
-    auto icon = stage.make<Clip>();
-    icon->art(1, 1, iconArt(Icon::lumber, kBattlePriceIcon, 0.8));
-    icon->takesPresses = false;
-    return icon;
   });
   window.place<TextField>(parts.lumberText, 2, 3, [&stage] {
     auto field = stage.make<TextField>(
@@ -343,8 +424,9 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
 
   // The front end's questions (the tutorial offer and the deletion warning).
   // The deletion warning (the last frame) is put (25, 16) further up and left
-  // on the stage than the others by its creator; its frame stands that much
-  // further right and down, so that every question shows in the same place.
+  // on the stage than the others by its creator; its frame stands (25, 52)
+  // further right and down, which brings it level with the others and then
+  // hangs it 36 lower, clear of the title over the main menu.
   const auto span = [&](int from, int to, Point shift, Rect questionArea, double questionSize) {
     const auto at = [shift](Point p) { return Point{p.x + shift.x, p.y + shift.y}; };
     const auto in = [shift](Rect r) { return Rect{r.x + shift.x, r.y + shift.y, r.w, r.h}; };
@@ -366,9 +448,9 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
     });
   };
   span(kBattleQuestions + 1, last - 1, {0, 0}, kQuestionArea, textStyle(TextKind::heading).size);
-  span(last, last, {25, 16}, kWarningArea, kWarningSize);
+  span(last, last, kWarningShift, kWarningArea, kWarningSize);
   placeStill(window, last, last, [&stage] { return still(stage, Picture::promptWindow, 2); },
-             {key(last, {kWarningSeal.x + 25, kWarningSeal.y + 16})});
+             {key(last, {kWarningSeal.x + kWarningShift.x, kWarningSeal.y + kWarningShift.y})});
 }
 
 void dressAwardPopup(Clip& popup, AwardPopupParts& parts) {

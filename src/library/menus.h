@@ -10,6 +10,8 @@
 // Children with behaviour of their own are made by the game's classes.
 #pragma once
 
+#include <vector>
+
 #include "stage/clip.h"
 #include "stage/text_field.h"
 
@@ -64,19 +66,37 @@ void dressPlayerScreen(stage::Clip& screen, PlayerScreenParts& parts);
 // --- The confirm-or-cancel window -------------------------------------------------
 // Five frames, one per question: 1 an errand to a lumber pile, 2 rebuilding a
 // tower for lumber, 3 repairing a trebuchet for lumber, 4 the tutorial offer,
-// 5 the warning that a new game deletes the save. The window stands at its
-// creator's place (the hub's origin, or the tutorial screen's (61, 0), or the
-// main menu's (-210, -110): each puts it on the stage's origin), so its art is
-// laid out in stage coordinates. `invisBg` covers the whole screen around the
+// 5 the warning that a new game deletes the save. Its art is laid out in
+// stage coordinates from the window's origin, which stands on the stage's
+// origin wherever its creator puts it: the hub's origin for the battle's
+// questions, the tutorial screen's (61, 0) for the offer, which the screen
+// stands at (-61, 0); the deletion warning's frame is drawn (25, 52) further
+// right and down, since the main menu puts the window at (-210, -110) in a
+// menu that stands at (185, 94). `invisBg` covers the whole screen around the
 // window (1068 x 480 from x -214) and blocks presses; `confirm_btn` has two
 // frames (1 live, 2 greyed) and stops on 1; `lumberText` (frames 2 and 3)
 // shows the price beside a lumber icon.
+//
+// On the battle's frames (1 to 3) the parchment, the question and the price's
+// icon lie on `sheet`; with the two buttons and the price it makes up the
+// question, which stands high over the field as dressed and which the game
+// moves (moveBattleQuestion) to battleQuestionPlace, clear of the site, pile
+// or trebuchet asked about.
 struct PromptWindowParts {
   stage::Clip* confirm_btn = nullptr;
   stage::Clip* cancel_btn = nullptr;
   stage::Clip* invisBg = nullptr;
   stage::TextField* lumberText = nullptr;
+  stage::Clip* sheet = nullptr;
 };
+// Where a battle question's sheet stands (its offset from where it is
+// dressed) so that it keeps clear of `askedAbout`, an area on the stage: high
+// over the field if it can, else low, else to one side; wherever it stands,
+// it keeps inside the stage. Of the places that leave what it asks about in
+// sight it takes the first that also leaves the strength bar and
+// `alsoInSight` (the castles) in view, if there is one.
+Point battleQuestionPlace(const Rect& askedAbout, const std::vector<Rect>& alsoInSight = {});
+void moveBattleQuestion(PromptWindowParts& parts, Point by);
 void dressPromptWindow(stage::Clip& window, PromptWindowParts& parts);
 
 // --- The award pop-up ----------------------------------------------------------------

@@ -108,7 +108,12 @@ constexpr double kHintingRoom = 1.05;
 constexpr double kHintingPixels = 1.5;
 
 Picture buttonIconPicture() { return Picture::uiIcons; }
-int buttonIconCell(ButtonIcon icon) { return static_cast<int>(icon) - 1; }
+// The button icons stand first in the sheet, in their order, and the
+// sponsor's last, after the counters' icons (uiIcons.py).
+constexpr int kSponsorCell = 12;
+int buttonIconCell(ButtonIcon icon) {
+  return icon == ButtonIcon::sponsor ? kSponsorCell : static_cast<int>(icon) - 1;
+}
 
 ClipPtr caption(stage::Stage& stage, const std::string& text, Rect area, double size,
                 Color colour) {

@@ -49,7 +49,7 @@ enum class ButtonKind {
   small,   // back, close and the like, 58 x 58, iron corners, an icon and no caption
   link,    // a quiet tag of pale wood with dark letters, for outside links, 190 x 54
 };
-enum class ButtonIcon { none, back, close, confirm, cancel, play, map, shop, trophy, web };
+enum class ButtonIcon { none, back, close, confirm, cancel, play, map, shop, trophy, web, sponsor };
 struct ButtonLook {
   ButtonKind kind = ButtonKind::medium;
   std::string caption;

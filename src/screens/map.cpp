@@ -8,6 +8,7 @@
 #include "hub/hub.h"
 #include "hub/progress.h"
 #include "hub/screen_host.h"
+#include "library/places.h"
 #include "stage/stage.h"
 
 namespace varnholt {
@@ -265,7 +266,7 @@ void mapClass::placeMarkerOn(int level) {
   marker->x = icon.x + area.w / 2;
   marker->y = icon.y + area.h / 2;
   const std::string number = "Level " + std::to_string(level + 1);
-  const std::string place(library::mapPlaceName(level));
+  const std::string place(library::placeName(level));
   placeNumberShadow->setText(number);
   placeNumber->setText(number);
   placeNameShadow->setText(place);

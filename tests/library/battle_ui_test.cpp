@@ -34,8 +34,10 @@ using testing::cellArea;
 
 constexpr Rect kStage{0, 0, 640, 480};
 constexpr Rect kBackdrop{-214, 0, 1068, 480};
-// The low band along the bottom edge that the battle's controls keep to.
+// The low band along the bottom edge that the pause button and the lumber
+// counter keep to, and the top right corner that the strength bar keeps to.
 constexpr Rect kBottomBand{0, 410, 640, 70};
+constexpr Rect kTopRight{400, 0, 240, 52};
 
 constexpr UpgradeKind kCastlePage[] = {UpgradeKind::gathering, UpgradeKind::unitProduction,
                                        UpgradeKind::towerHealth, UpgradeKind::unitHealth};
@@ -141,7 +143,7 @@ class BattleLooks : public ::testing::Test {
   testing::RealCanvases canvases_;
 };
 
-TEST_F(BattleLooks, PauseLumberAndStrengthKeepToACompactBandAlongTheBottom) {
+TEST_F(BattleLooks, PauseAndLumberKeepToTheBottomAndTheStrengthBarToTheTopRight) {
   auto pause = dressed([](Clip& c) { dressPauseButton(c); });
   EXPECT_EQ(pause->x, kPauseButtonPlace.x);
   EXPECT_EQ(pause->y, kPauseButtonPlace.y);
@@ -165,10 +167,11 @@ TEST_F(BattleLooks, PauseLumberAndStrengthKeepToACompactBandAlongTheBottom) {
   });
   ASSERT_NE(windowParts.slider, nullptr);
 
-  // Each is wholly inside the band, and none hides another.
+  // Each is wholly inside its band, and none hides another.
   std::vector<Rect> areas{shownArea(*pause), shownArea(*counter), shownArea(*window)};
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    EXPECT_EQ(kBottomBand.united(areas[i]), kBottomBand)
+    const Rect band = i < 2 ? kBottomBand : kTopRight;
+    EXPECT_EQ(band.united(areas[i]), band)
         << "control " << i << " at " << areas[i].x << "," << areas[i].y << " " << areas[i].w
         << " x " << areas[i].h;
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(areas[i].overlaps(areas[j]));

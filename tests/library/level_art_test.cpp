@@ -12,6 +12,7 @@
 #include "levels/levels.h"
 #include "library/battle_pictures.h"
 #include "library/battle_ui.h"
+#include "library/places.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
 #include "support/real_canvases.h"
@@ -82,7 +83,7 @@ TEST(LevelArt, EachPlateHoldsItsTextsAndHidesNothingThatMatters) {
     dressLevelRoute(*overlay, parts, number - 1);
     ASSERT_NE(parts.title, nullptr);
     ASSERT_NE(parts.prompt, nullptr);
-    EXPECT_EQ(parts.title->text(), levelPlaceName(number - 1));
+    EXPECT_EQ(parts.title->text(), std::string(placeName(number - 1)));
     EXPECT_EQ(parts.prompt->text(), "Level " + std::to_string(number) + " - Tap to begin");
 
     const LevelPlate plate = levelPlate(number - 1);

@@ -268,7 +268,9 @@ TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
   ASSERT_EQ(window->totalFrames(), 5);
   std::vector<std::string> questions;
   // The battle's questions (1 to 3) stand in one place, small and high over
-  // the field; the front end's (4 and 5) in another.
+  // the field, until the game moves them; the front end's in another, where
+  // the deletion warning (5) hangs lower than the tutorial offer (4), clear of
+  // the main menu's title.
   std::optional<Rect> battleConfirm;
   std::optional<Rect> frontConfirm;
   for (int frame = 1; frame <= 5; ++frame) {
@@ -293,19 +295,27 @@ TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
     // covers the whole backdrop and takes every press.
     std::optional<Rect>& confirmOnStage = frame <= 3 ? battleConfirm : frontConfirm;
     if (!confirmOnStage) confirmOnStage = parts.confirm_btn->bounds();
-    EXPECT_EQ(parts.confirm_btn->bounds(), *confirmOnStage);
+    const double lower = frame == 5 ? 36 : 0;
+    EXPECT_EQ(parts.confirm_btn->bounds(), (Rect{confirmOnStage->x, confirmOnStage->y + lower,
+                                                 confirmOnStage->w, confirmOnStage->h}));
     EXPECT_TRUE(parts.invisBg->blocksPresses);
     expectInside(kBackdrop, parts.invisBg->bounds(), "the backdrop under the dim");
     EXPECT_EQ(stage_.pressTarget({30, 30}), parts.invisBg);
 
     // One question on this frame, whole, and not the one before.
+    // A battle question lies on its sheet.
+    EXPECT_EQ(parts.sheet != nullptr, frame <= 3);
     std::string question;
-    for (const stage::ClipPtr& child : window->children()) {
-      const auto* field = dynamic_cast<const TextField*>(child.get());
-      if (!field || field == parts.lumberText || field->text().empty()) continue;
-      expectFits(*field, field->text());
-      expectInside(field->bounds(), kStage, "the question");
-      question = field->text();
+    for (const Clip* holder :
+         {static_cast<const Clip*>(window.get()), static_cast<const Clip*>(parts.sheet)}) {
+      if (!holder) continue;
+      for (const stage::ClipPtr& child : holder->children()) {
+        const auto* field = dynamic_cast<const TextField*>(child.get());
+        if (!field || field == parts.lumberText || field->text().empty()) continue;
+        expectFits(*field, field->text());
+        expectInside(field->bounds(), kStage, "the question");
+        question = field->text();
+      }
     }
     EXPECT_FALSE(question.empty());
     for (const std::string& earlier : questions) EXPECT_NE(question, earlier);

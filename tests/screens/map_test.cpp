@@ -17,6 +17,7 @@
 #include "hub/player_screen.h"
 #include "hub/prompt_window.h"
 #include "library/menus.h"
+#include "library/places.h"
 #include "platform/desktop/sdl_canvas.h"
 #include "screens/tutorial.h"
 #include "support/front_end.h"
@@ -90,7 +91,7 @@ class LevelMap : public testing::FrontEnd {
     EXPECT_EQ(map().marker->y, icon.y + library::kSiteHeight / 2) << "level " << level + 1;
     EXPECT_EQ(map().children().back().get(), map().marker) << "the marker is on top";
     EXPECT_EQ(hub().currentLevel, level);
-    EXPECT_EQ(map().placeName->text(), library::mapPlaceName(level));
+    EXPECT_EQ(map().placeName->text(), library::placeName(level));
     EXPECT_EQ(map().placeNameShadow->text(), map().placeName->text());
   }
   std::vector<int> openFrames() {
