@@ -14,6 +14,7 @@
 #include "library/menus.h"
 #include "library/numbers.h"
 #include "library/percent_bar.h"
+#include "library/places.h"
 #include "library/shop.h"
 #include "library/ui.h"
 #include "stage/stage.h"
@@ -462,7 +463,7 @@ void pageMap(Clip& frame, const TutorialFacts& facts) {
   map->marker->x = first.x + area.w / 2;
   map->marker->y = first.y + area.h / 2;
   setPair(map->placeNumber, map->placeNumberShadow, "Level 1");
-  setPair(map->placeName, map->placeNameShadow, std::string(mapPlaceName(0)));
+  setPair(map->placeName, map->placeNameShadow, std::string(placeName(0)));
   view->addChild(map);
   hostPlates(*view, facts, false);
 }
