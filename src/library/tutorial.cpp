@@ -172,7 +172,9 @@ class Field {
   void put(PictureCell cell, Point at) {
     things_.push_back({Art{cell.picture, cell.cell, at}, at.y});
   }
-  void bar(PictureCell cell, Point at) { bars_.push_back(Art{cell.picture, cell.cell, at}); }
+  void bar(PictureCell cell, Point at, double alpha = 1) {
+    bars_.push_back(Art{cell.picture, cell.cell, at, alpha});
+  }
 
  private:
   struct Thing {
@@ -247,8 +249,31 @@ void pageWelcome(Clip& frame, const TutorialFacts& facts) {
   field.figure(f.chopping);
 }
 
+// A look that shows `region` of the hub's space whole, as large as it fits
+// into `into`, with a little of what lies around it.
+constexpr double kAround = 6;
+
+std::shared_ptr<Clip> fitView(Clip& frame, Rect region, Rect into = kTutorialPicture,
+                              double around = kAround) {
+  const double width = std::max(region.w + 2 * around, (region.h + 2 * around) * into.w / into.h);
+  return lookAt(frame, {region.x + region.w / 2, region.y + region.h / 2}, width, into);
+}
+
+// About where a figure's picture (its weapon raised) and its bar lie.
+Rect figureArea(const TutorialFigure& unit) {
+  Rect area{unit.feet.x - 28, unit.feet.y - 60, 56, 74};
+  if (unit.hasBar) area = area.united({unit.bar.x - 12, unit.bar.y - 5, 24, 10});
+  return area;
+}
+Rect figuresArea(const std::vector<TutorialFigure>& units, Rect with = {}) {
+  for (const TutorialFigure& unit : units) with = with.united(figureArea(unit));
+  return with;
+}
+// Where a structure's bars lie.
+Rect barsArea(Point bars) { return {bars.x, bars.y - 2, 54, 17}; }
+
 // The two kingdoms side by side: the blue castle with its knights setting
-// out, and the red one that they march on.
+// out, and the red one that they march on, both at one scale.
 constexpr double kHalfGap = 3;
 
 void pageKingdoms(Clip& frame, const TutorialFacts& facts) {
@@ -257,39 +282,43 @@ void pageKingdoms(Clip& frame, const TutorialFacts& facts) {
   const double half = all.w / 2 - kHalfGap;
   const Rect blueSide{all.x, all.y, half, all.h};
   const Rect redSide{all.x + all.w - half, all.y, half, all.h};
-  const Rect blue = castlePicture(f.blueCastle);
-  const Rect red = castlePicture(f.redCastle);
+  const Rect blue =
+      figuresArea(f.blueKnights, castlePicture(f.blueCastle).united(barsArea(f.blueBar)));
+  const Rect red = figuresArea(f.redKnights, castlePicture(f.redCastle).united(barsArea(f.redBar)));
+  const double width = std::max({blue.w, red.w, std::max(blue.h, red.h) * half / all.h}) + 12;
   {
-    auto view = lookAt(frame, {blue.x + blue.w / 2 - 24, blue.y + blue.h / 2 + 8}, 210, blueSide);
+    auto view = lookAt(frame, {blue.x + blue.w / 2, blue.y + blue.h / 2}, width, blueSide);
     Field field(*view, f.level);
     field.castle(Side::blue, f.blueCastle, f.blueBar);
     for (const TutorialFigure& unit : f.blueKnights) field.figure(unit);
   }
-  auto view = lookAt(frame, {red.x + red.w / 2 + 26, red.y + red.h / 2 - 4}, 210, redSide);
+  auto view = lookAt(frame, {red.x + red.w / 2, red.y + red.h / 2}, width, redSide);
   Field field(*view, f.level);
   field.castle(Side::red, f.redCastle, f.redBar);
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
-// The worker at his tree, close up. He stands a short step back from it,
-// so that the tree shows beside him and not behind him.
-constexpr double kStepBack = 18;
-
+// The worker at his tree, close up, as the battle shows him there: the tree
+// that the ground grows at his chop spot stands where his axe falls.
 void pageWorker(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  TutorialFigure worker = f.chopping;
-  worker.feet.x += kStepBack;
-  worker.bar.x += kStepBack;
-  auto view = lookAt(frame, {worker.feet.x - 16, worker.feet.y - 34}, 250);
+  const TutorialFigure& worker = f.chopping;
+  auto view = lookAt(frame, {worker.feet.x - 14, worker.feet.y - 16}, 190);
   Field field(*view, f.level);
   field.figure(worker);
 }
 
-// The corner of the battle with the pause button and the lumber beside it.
+// The corner of the battle with the pause button and the lumber beside it,
+// close up, down to the foot of the screen where they stand.
+constexpr Rect kCornerControls{60, 408, 230, 72};
+constexpr double kScreenFoot = 480;
+
 void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
-  // The field's lower left corner, down to the screen's foot.
-  auto view = lookAt(frame, {160, 380}, 330);
-  Field field(*view, facts.field.level);
+  const double width = kCornerControls.w + 2 * kAround;
+  const double height = width * kTutorialPicture.h / kTutorialPicture.w;
+  auto view =
+      lookAt(frame, {kCornerControls.x + kCornerControls.w / 2, kScreenFoot - height / 2}, width);
+  { Field field(*view, facts.field.level); }
   controls(*view, facts);
   pointAt(frame, onPage(*view, {kLumberCounterPlace.x + 74, kLumberCounterPlace.y + 36}));
 }
@@ -307,10 +336,16 @@ void pagePressStructure(Clip& frame, const TutorialFacts& facts) {
   pointAt(frame, onPage(*view, {box.x + 30, box.y + 75}));
 }
 
-// The towers' upgrade window, open over the battle, as a tap on a tower opens it.
+// An upgrade window open over the battle, the strength bar above it, as
+// large as the two fit: from the top of the screen down to the foot of the
+// window's board, where the pause button and the counter begin.
+constexpr Point kSliderCentre{371, 210};
+constexpr double kSliderWidth = 689;
+
+// The towers' window, as a tap on a tower opens it.
 void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  auto view = lookAt(frame, {330, 240}, 795);
+  auto view = lookAt(frame, kSliderCentre, kSliderWidth);
   {
     Field field(*view, f.level);
     field.castle(Side::blue, f.blueCastle, f.blueBar);
@@ -321,11 +356,8 @@ void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
   controls(*view, facts).gotoAndStop(3);
 }
 
-// The castle's window close up, the strength bar below it: the bar is the
-// page's picture clip, which stands where the window's own bar would.
-constexpr Point kSliderCentre{360, 252};
-constexpr double kSliderWidth = 750;
-
+// The castle's window: its strength bar is the page's picture clip, which
+// stands where the window's own bar would.
 void pageUpgrades(Clip& frame, const TutorialFacts& facts) {
   auto view = lookAt(frame, kSliderCentre, kSliderWidth);
   {
@@ -340,7 +372,10 @@ void pageUpgrades(Clip& frame, const TutorialFacts& facts) {
 // Knights leave the castle and archers the tower, all by themselves.
 void pageProduction(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  auto view = lookAt(frame, {(f.site.x + kTowerAnchor.x + f.blueCastle.x) / 2, 226}, 420);
+  Rect shown = castlePicture(f.blueCastle).united(barsArea(f.blueBar));
+  shown = shown.united(towerPicture(f.site)).united(barsArea(f.siteBar));
+  shown = figuresArea(f.archers, figuresArea(f.blueKnights, shown));
+  auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::blue, f.blueCastle, f.blueBar, 100, 85);
   field.tower(towerCell(Side::blue), f.site);
@@ -371,11 +406,12 @@ void pageRebuild(Clip& frame, const TutorialFacts& facts) {
   field.buildBar(f.siteBar, 60);
 }
 
-// A ruined site, and red knights on the road towards it.
+// A ruined site, and red knights on the road from their castle towards it.
 void pageHurry(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  const Rect tower = towerPicture(f.site);
-  auto view = lookAt(frame, {tower.x - 40, tower.y + 50}, 360);
+  Rect shown = castlePicture(f.redCastle).united(barsArea(f.redBar));
+  shown = figuresArea(f.redKnights, shown.united(towerPicture(f.site)));
+  auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::red, f.redCastle, f.redBar);
   field.tower(ruinCell(), f.site);
@@ -385,48 +421,60 @@ void pageHurry(Clip& frame, const TutorialFacts& facts) {
 // A lumber pile, the worker on his way, a red knight not far off.
 void pageLumberPile(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  auto view = lookAt(
-      frame, {(f.pile.x + f.errand.feet.x) / 2 - 10, (f.pile.y + f.errand.feet.y) / 2 - 40}, 330);
+  const Rect pile{f.pile.x - 24, f.pile.y - 30, 48, 40};
+  auto view = fitView(frame, figureArea(f.lurking).united(figureArea(f.errand)).united(pile));
   Field field(*view, f.level);
   field.put(pileCell(0), f.pile);
   field.figure(f.errand);
   field.figure(f.lurking);
 }
 
-// The trebuchet on the lumber spot, mended: it throws its stone at the red
-// castle while the worker goes back to his wood.
+// The trebuchet as it turns up, broken, on the lumber spot, and beside it
+// the same spot once the worker has mended it: it throws its stone at the red
+// castle. The stone shows where it flew the
+// frames before, fading, along the line that the battle flies it.
+constexpr int kTrail = 3;
+constexpr double kTrailStep = 0.045;  // of the way to the castle, a frame apart
+
 void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
+  const Rect& all = kTutorialPicture;
+  const double half = all.w / 2 - kHalfGap;
+  const Rect brokenSide{all.x, all.y, half, all.h};
+  const Rect firingSide{all.x + all.w - half, all.y, half, all.h};
+  constexpr double kWidth = 150;
+  {
+    auto view = lookAt(frame, {f.pile.x + 4, f.pile.y - 18}, kWidth, brokenSide);
+    Field field(*view, f.level);
+    field.put(trebuchetCell(TrebuchetState::broken), f.pile);
+  }
   const Point castle{f.redCastle.x + kCastleAnchor.x, f.redCastle.y + kCastleAnchor.y - 30};
   const Facing facing = facingToward(castle.x - f.pile.x, castle.y - f.pile.y);
   const Point release = throwRelease(facing);
   const Point sling{f.pile.x + release.x, f.pile.y + release.y};
-  auto view = lookAt(frame, {f.pile.x - 10, f.pile.y - 20}, 290);
+  auto view = lookAt(frame, {f.pile.x + 6, f.pile.y - 40}, kWidth, firingSide);
   Field field(*view, f.level);
   field.put(throwCell(facing, kThrowReleasePose + 1), f.pile);
-  // The stone a little way on from the sling, towards the castle.
-  const double dx = castle.x - sling.x;
-  const double dy = castle.y - sling.y;
-  const double length = std::max(1.0, std::hypot(dx, dy));
-  const PictureCell stone = stoneCell(2);
-  field.bar(stone, {sling.x + dx / length * 24, sling.y + dy / length * 24 - 8});
-  field.figure(f.returning);
+  for (int k = 1; k <= kTrail; ++k) {
+    const double along = kTrailStep * (k + 1);
+    const Point at{sling.x + (castle.x - sling.x) * along, sling.y + (castle.y - sling.y) * along};
+    field.bar(stoneCell(k), at, static_cast<double>(k) / kTrail);
+  }
 }
 
 // Blue knights at the gate of the red castle, whose health is gone.
 void pageVictory(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  const Rect castle = castlePicture(f.redCastle);
-  auto view = lookAt(frame, {castle.x + castle.w / 2 + 20, castle.y + castle.h / 2 + 6}, 280);
+  const Rect shown = figuresArea(f.assault, castlePicture(f.redCastle).united(barsArea(f.redBar)));
+  auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::red, f.redCastle, f.redBar, 0, 20);
   for (const TutorialFigure& unit : f.assault) field.figure(unit);
 }
 
-// The screens between battles, each as a whole, at the scale that fits its
-// height into the opening.
-constexpr Point kScreenCentre{320, 240};
-constexpr double kScreenWidth = 480 * kTutorialPicture.w / kTutorialPicture.h;
+// The screens between battles: each page shows the part of its screen that
+// it speaks of, its buttons and rows whole, at no less than about 60% of
+// their size, so that their words read on a phone.
 
 // The host's gold display above a screen, and on the achievements the count
 // of those won, as a new player sees them.
@@ -442,8 +490,12 @@ void hostPlates(Clip& view, const TutorialFacts& facts, bool count) {
   view.addChild(host);
 }
 
+// The player screen: the banner of its four buttons and the gold above it,
+// down to the table's edge, above the two buttons at the foot.
+constexpr Rect kPlayerScreenShown{4, 4, 640, 402};
+
 void pagePlayerScreen(Clip& frame, const TutorialFacts& facts) {
-  auto view = lookAt(frame, kScreenCentre, kScreenWidth);
+  auto view = fitView(frame, kPlayerScreenShown);
   auto screen = view->stage().make<Dressed<PlayerScreenParts>>();
   dressPlayerScreen(*screen, *screen);
   screen->takesPresses = false;
@@ -451,8 +503,13 @@ void pagePlayerScreen(Clip& frame, const TutorialFacts& facts) {
   hostPlates(*view, facts, false);
 }
 
+// The whole map, as tall as the opening: the plate that names the chosen
+// place hangs from the top of the screen, which cuts it as the game does.
+constexpr Point kMapCentre{320, 240};
+constexpr double kMapWidth = 480 * kTutorialPicture.w / kTutorialPicture.h;
+
 void pageMap(Clip& frame, const TutorialFacts& facts) {
-  auto view = lookAt(frame, kScreenCentre, kScreenWidth);
+  auto view = lookAt(frame, kMapCentre, kMapWidth);
   auto map = view->stage().make<Dressed<MapParts>>();
   dressMap(*map, *map);
   map->takesPresses = false;
@@ -468,13 +525,22 @@ void pageMap(Clip& frame, const TutorialFacts& facts) {
   hostPlates(*view, facts, false);
 }
 
+// The shop's sign, the gold and its first rows, clear of the note on its
+// left, down to the foot of the last row shown. Each row lies a little over
+// the foot of the one above, so the rows below are left out rather than cut.
+constexpr int kShopRowsShown = 4;
+constexpr double kShopNoteRight = 262;
+constexpr double kShopRowFoot = 64;  // below its place, with its shadow
+
 void pageShop(Clip& frame, const TutorialFacts& facts) {
-  auto view = lookAt(frame, kScreenCentre, kScreenWidth);
+  const double bottom = shopItemPlace(kShopRowsShown - 1).y + kShopRowFoot;
+  const double width = bottom * kTutorialPicture.w / kTutorialPicture.h;
+  auto view = fitView(frame, {kShopNoteRight, 0, width, bottom}, kTutorialPicture, 0);
   stage::Stage& stage = view->stage();
   auto shop = stage.make<Dressed<ShopParts>>();
   dressShop(*shop, *shop);
   shop->takesPresses = false;
-  for (int row = 0; row < kShopRows; ++row) {
+  for (int row = 0; row < kShopRowsShown; ++row) {
     auto item = stage.make<Dressed<ShopItemParts>>();
     dressShopItem(*item, *item, row);
     item->gotoAndStop(1);
@@ -490,14 +556,21 @@ void pageShop(Clip& frame, const TutorialFacts& facts) {
   hostPlates(*view, facts, false);
 }
 
+// The sign of the achievements and their list, its rows whole: from just
+// under the count won down to the foot of the fourth row, right of the way
+// back.
+constexpr double kListFirstRow = 50;
+constexpr double kRowGap = 2;
+constexpr Rect kAchievementsShown{71, 97, 585, 353};
+
 void pageAchievements(Clip& frame, const TutorialFacts& facts) {
-  auto view = lookAt(frame, kScreenCentre, kScreenWidth);
+  auto view = fitView(frame, kAchievementsShown, kTutorialPicture, 0);
   stage::Stage& stage = view->stage();
   auto screen = stage.make<Dressed<AchievementsParts>>();
   const std::vector<TutorialGoal> goals = facts.goals;
   dressAchievements(*screen, *screen, [&stage, goals](Clip& area) {
-    // The rows as the list lays them out: from 50 down, 2 apart.
-    double y = 50;
+    // The rows as the list lays them out: from its top down, a little apart.
+    double y = kListFirstRow;
     for (const TutorialGoal& goal : goals) {
       if (goal.won) {
         auto row = stage.make<Dressed<AwardedAchievementParts>>();
@@ -505,7 +578,7 @@ void pageAchievements(Clip& frame, const TutorialFacts& facts) {
         setPair(row->description, row->shadowDescription, goal.name);
         row->x = 43;
         row->y = y;
-        y += kAwardedAchievementHeight + 2;
+        y += kAwardedAchievementHeight + kRowGap;
         area.addChild(row);
         continue;
       }
@@ -517,7 +590,7 @@ void pageAchievements(Clip& frame, const TutorialFacts& facts) {
       showPercent(*row->progress, goal.count, goal.goal);
       row->x = 43;
       row->y = y;
-      y += kOpenAchievementHeight + 2;
+      y += kOpenAchievementHeight + kRowGap;
       area.addChild(row);
     }
     area.clipRect = kAchievementsListWindow;
@@ -527,9 +600,12 @@ void pageAchievements(Clip& frame, const TutorialFacts& facts) {
   hostPlates(*view, facts, true);
 }
 
-// The player screen's "Next Battle" button, close up, a finger on it.
+// The player screen's "Next Battle" button, close up, a finger on it: the
+// banner from its top down to the gap under the "Map" button.
+constexpr Rect kNextBattleShown{360, 88, 256, 168};
+
 void pageNextBattle(Clip& frame, const TutorialFacts&) {
-  auto view = lookAt(frame, {470, 190}, 360);
+  auto view = fitView(frame, kNextBattleShown);
   auto screen = view->stage().make<Dressed<PlayerScreenParts>>();
   dressPlayerScreen(*screen, *screen);
   screen->takesPresses = false;
@@ -538,15 +614,15 @@ void pageNextBattle(Clip& frame, const TutorialFacts&) {
   pointAt(frame, {button.x + 30, button.y + button.h * 0.7});
 }
 
-// The blue castle at rest, its knights about it.
+// The blue castle at rest, its knights setting out about it.
 void pageFarewell(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  const Rect castle = castlePicture(f.blueCastle);
-  auto view = lookAt(frame, {castle.x + castle.w / 2 - 30, castle.y + castle.h / 2 + 10}, 360);
+  const Rect shown =
+      figuresArea(f.blueKnights, castlePicture(f.blueCastle).united(barsArea(f.blueBar)));
+  auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::blue, f.blueCastle, f.blueBar);
   for (const TutorialFigure& unit : f.blueKnights) field.figure(unit);
-  field.figure(f.chopping);
 }
 
 const std::array<Page, kTutorialPages> kPages{

@@ -84,6 +84,16 @@ constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
 // site between the castles and its one lumber spot.
 constexpr int kFieldLevel = 2;
 
+// Facings in the body clip's order, 0 to 7 from the south clockwise.
+constexpr int kSouthWest = 1;
+constexpr int kNorthWest = 3;
+constexpr int kNorthEast = 5;
+constexpr int kSouthEast = 7;
+// The pose of the chop in which the axe strikes.
+constexpr int kAxeFalls = 5;
+// How many frames of his errand the worker is short of the pile on its page.
+constexpr int kNearThePile = 62;
+
 // A figure of `figure` whose body clip stands at `place`, doing `action`.
 library::TutorialFigure figureAt(library::Figure figure, library::Action action, int facing,
                                  int pose, Point place) {
@@ -124,23 +134,30 @@ library::TutorialFacts gatherFacts() {
   field.siteBar = site.bar;
   field.pile = level.lumberSpots.front().pile;
   const levels::WorkerRoute& worker = *level.worker;
-  // At his first tree, which stands west of him.
-  field.chopping = figureAt(Figure::worker, Action::attack, 2, 10, worker.chopSpots.front());
+  // At his first tree, his axe coming down on it. He faces the way he walked
+  // there from his other spot, the diagonal of the battle's walk, and the
+  // ground grows the tree ahead of him.
+  const Point spot = worker.chopSpots.front();
+  const Point from = worker.chopSpots.size() > 1 ? worker.chopSpots[1] : worker.routeStart;
+  const int chopFacing = spot.x > from.x ? (spot.y > from.y ? kSouthEast : kNorthEast)
+                                         : (spot.y > from.y ? kSouthWest : kNorthWest);
+  field.chopping = figureAt(Figure::worker, Action::attack, chopFacing, kAxeFalls, spot);
   // The worker's errand to the pile, out and back.
   const levels::Route errands{"", levels::RouteKind::worker, levels::Side::blue, worker.entryFacing,
                               worker.path};
   const levels::Errand& errand = worker.errands.front();
-  field.errand = walker(Figure::worker, errands, (errand.labelFrame + errand.turnBack) / 2, 3);
+  field.errand = walker(Figure::worker, errands, errand.turnBack - kNearThePile, 3);
   field.returning = walker(Figure::worker, errands, errand.turnBack + 20, 5);
-  for (const int frame : {30, 70, 110}) {
+  // Knights a good way apart on their road, each his own figure.
+  for (const int frame : {24, 74, 124}) {
     field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
   }
-  for (const int frame : {40, 80, 120}) {
+  for (const int frame : {30, 80, 130}) {
     field.redKnights.push_back(walker(Figure::knightRed, *level.redKnight, frame, frame % 8));
   }
   // On the red road, on its way to the pile.
   field.lurking = walker(Figure::knightRed, *level.redKnight, 110, 2);
-  for (const int frame : {12, 30}) {
+  for (const int frame : {6, 38}) {
     field.archers.push_back(walker(Figure::archerBlue, *site.blueRoute, frame, frame % 8));
   }
   // At the red castle's gate, at the end of the blue knights' road.

@@ -325,11 +325,172 @@ TEST_F(TutorialPictures, ThePricesAndTheLumberAreTheGamesOwn) {
   showPage(7);
   priced({UpgradeKind::gathering, UpgradeKind::unitProduction, UpgradeKind::towerHealth,
           UpgradeKind::unitHealth});
-  // The shop: seven rows, each at the price of its first level, twice (the
-  // price and its shadow).
+  // The shop: every row shown at the price of its first level, twice (the
+  // price and its shadow), as each row's line is.
   showPage(17);
-  EXPECT_EQ(texts().count(library::plainNumber(kShopPrices.front())),
-            static_cast<std::size_t>(2 * library::kShopRows));
+  std::size_t rows = 0;
+  for (const auto& command : pictured()) {
+    rows += command.kind == stage::DrawList::Command::Kind::image &&
+            command.picture == Picture::shopParts && command.cell == 0;
+  }
+  EXPECT_GE(rows, 3u);
+  EXPECT_EQ(texts().count(library::plainNumber(kShopPrices.front())), 2 * rows);
+}
+
+// A piece that the page puts in its picture (a figure, a castle, a bar, a
+// control, a button, a row) shows whole or not at all: the picture's frame,
+// or the edge of the part of it that a view fills, cuts none of them. The
+// grounds and the screens' backdrops are meant to run on past the frame.
+class TutorialFraming : public TutorialPictures {
+ protected:
+  struct Piece {
+    Picture picture{};
+    int cell = 0;
+    Rect area;   // where the cell's ink lies on the page, within its screen
+    Rect frame;  // the opening, or the part of it, that it is drawn in
+  };
+  // The dim that an open window lays over the battle is one of them too.
+  static bool backdrop(Picture picture, int cell) {
+    if (picture == Picture::promptWindow && cell == 1) return true;
+    static const std::set<Picture> backdrops{
+        Picture::battleGround01,   Picture::battleGround02,    Picture::battleGround03,
+        Picture::battleGround04,   Picture::battleGround05,    Picture::battleGround06,
+        Picture::battleGround07,   Picture::battleGround08,    Picture::battleGround09,
+        Picture::battleGround10,   Picture::playerHall,        Picture::shopBackdrop,
+        Picture::achievementsHall, Picture::achievementsBoard, Picture::mapLand,
+        Picture::menuShade,        Picture::tutorialBook,      Picture::tutorialDesk};
+    return backdrops.count(picture) > 0;
+  }
+  // The parts of the opening that the page's views fill, and for each the
+  // height of the screen that its view looks into: what the screen's own top
+  // or foot cuts is cut in the game too.
+  struct Part {
+    Rect frame;
+    Rect screen;
+  };
+  std::vector<Part> parts() {
+    constexpr double kScreenHeight = 480;
+    std::vector<Part> found;
+    for (int i = 0; i < pages().numChildren(); ++i) {
+      const Clip& opening = pages().childAt(i);
+      if (!opening.clipRect || *opening.clipRect != library::kTutorialPicture) continue;
+      for (int j = 0; j < opening.numChildren(); ++j) {
+        const Clip& part = opening.childAt(j);
+        if (!part.clipRect || part.numChildren() == 0) continue;
+        const Clip& view = part.childAt(0);
+        found.push_back({part.clipRect->intersected(library::kTutorialPicture),
+                         {-1e6, view.y, 2e6, kScreenHeight * view.scaleY}});
+      }
+    }
+    return found;
+  }
+  std::vector<Piece> pieces() {
+    const std::vector<Part> drawnIn = parts();
+    const stage::DrawList list = game.stage().drawList(stage::Viewport::fit(640, 480), &measure);
+    std::vector<Rect> limits;  // the clips open, outermost first
+    std::vector<Piece> found;
+    for (const stage::DrawList::Command& command : list.commands()) {
+      using Kind = stage::DrawList::Command::Kind;
+      if (command.kind == Kind::unclip) {
+        limits.clear();
+      } else if (command.kind == Kind::clip) {
+        // A clip either opens within the last or, as the last one closes,
+        // gives back the one before it.
+        if (limits.size() >= 2 && command.rect == limits[limits.size() - 2]) {
+          limits.pop_back();
+        } else {
+          limits.push_back(command.rect);
+        }
+      } else if (command.kind == Kind::image && !backdrop(command.picture, command.cell)) {
+        Piece piece{command.picture, command.cell,
+                    testing::cellArea(
+                        stage::Art{command.picture, command.cell, command.at, 1, command.scale}),
+                    library::kTutorialPicture};
+        const auto part = std::find_if(limits.rbegin(), limits.rend(), [&drawnIn](const Rect& r) {
+          return std::any_of(drawnIn.begin(), drawnIn.end(),
+                             [&r](const Part& p) { return p.frame == r; });
+        });
+        if (part != limits.rend()) {
+          for (const Part& p : drawnIn) {
+            if (p.frame != *part) continue;
+            piece.frame = p.frame;
+            piece.area = piece.area.intersected(p.screen);
+          }
+        }
+        found.push_back(piece);
+      }
+    }
+    return found;
+  }
+  // Whether the piece shows in part only: it reaches into its frame by more
+  // than a unit and out of it by more than a unit.
+  static bool cut(const Piece& piece) {
+    constexpr double kSlack = 1;
+    const Rect& a = piece.area;
+    const Rect& f = piece.frame;
+    const Rect in = a.intersected(f);
+    if (in.w <= kSlack || in.h <= kSlack) return false;
+    return a.x < f.x - kSlack || a.y < f.y - kSlack || a.right() > f.right() + kSlack ||
+           a.bottom() > f.bottom() + kSlack;
+  }
+};
+
+TEST_F(TutorialFraming, NoPageCutsAPieceOfItsPictureAtTheFrame) {
+  openOffer();
+  confirm();
+  for (int page = 1; page <= tutorialMain_426::kPages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    showPage(page);
+    for (const Piece& piece : pieces()) {
+      EXPECT_FALSE(cut(piece)) << assetName(piece.picture) << " cell " << piece.cell << " at ("
+                               << piece.area.x << ", " << piece.area.y << ") " << piece.area.w
+                               << " x " << piece.area.h << " in (" << piece.frame.x << ", "
+                               << piece.frame.y << ") " << piece.frame.w << " x " << piece.frame.h;
+    }
+  }
+}
+
+// The pages on the battle's controls show each control they speak of whole
+// inside the frame: the pause button and the lumber counter, the strength bar
+// above the upgrade windows.
+TEST_F(TutorialFraming, ThePagesOnTheControlsShowThemWhole) {
+  struct Case {
+    int page;
+    std::vector<Picture> whole;
+  };
+  const Case cases[] = {
+      {4, {Picture::uiButtons, Picture::battleUiHud}},
+      {6, {Picture::tutorialStrengthBar}},
+      {7, {Picture::tutorialStrengthBar}},
+  };
+  openOffer();
+  confirm();
+  for (const Case& test : cases) {
+    SCOPED_TRACE("page " + std::to_string(test.page));
+    showPage(test.page);
+    const std::vector<Piece> shown = pieces();
+    for (const Picture control : test.whole) {
+      const bool inside = std::any_of(shown.begin(), shown.end(), [control](const Piece& p) {
+        return p.picture == control && p.area.x >= p.frame.x && p.area.y >= p.frame.y &&
+               p.area.right() <= p.frame.right() && p.area.bottom() <= p.frame.bottom();
+      });
+      EXPECT_TRUE(inside) << assetName(control);
+    }
+  }
+}
+
+// A page that shows a window or a screen between battles shows it at no less
+// than 60% of its size, so that its words read on a phone.
+TEST_F(TutorialFraming, ScreensShowAtALegibleScale) {
+  openOffer();
+  confirm();
+  for (const int page : {6, 7, 15, 17, 18, 19}) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    showPage(page);
+    const std::vector<Part> shown = parts();
+    ASSERT_FALSE(shown.empty());
+    for (const Part& part : shown) EXPECT_GE(part.screen.h / 480, 0.6);
+  }
 }
 
 }  // namespace
