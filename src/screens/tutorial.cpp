@@ -152,7 +152,7 @@ library::TutorialFacts gatherFacts() {
   for (const int frame : {24, 74, 124}) {
     field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
   }
-  for (const int frame : {30, 80, 130}) {
+  for (const int frame : {20, 60, 120}) {
     field.redKnights.push_back(walker(Figure::knightRed, *level.redKnight, frame, frame % 8));
   }
   // On the red road, on its way to the pile.
@@ -163,7 +163,7 @@ library::TutorialFacts gatherFacts() {
   // At the red castle's gate, at the end of the blue knights' road.
   const levels::Route& road = *level.blueKnight;
   const int end = road.path.frames();
-  for (const int back : {0, 34, 68}) {
+  for (const int back : {0, 45, 90}) {
     library::TutorialFigure unit = walker(Figure::knightBlue, road, end - back, 0);
     unit.action = Action::attack;
     unit.pose = 3 + back / 17;
