@@ -1,7 +1,6 @@
 #include "library/tutorial.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -318,7 +317,7 @@ void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
   const double height = width * kTutorialPicture.h / kTutorialPicture.w;
   auto view =
       lookAt(frame, {kCornerControls.x + kCornerControls.w / 2, kScreenFoot - height / 2}, width);
-  { Field field(*view, facts.field.level); }
+  { Field ground(*view, facts.field.level); }  // the ground alone: no unit stands here
   controls(*view, facts);
   pointAt(frame, onPage(*view, {kLumberCounterPlace.x + 74, kLumberCounterPlace.y + 36}));
 }
@@ -431,8 +430,8 @@ void pageLumberPile(Clip& frame, const TutorialFacts& facts) {
 
 // The trebuchet as it turns up, broken, on the lumber spot, and beside it
 // the same spot once the worker has mended it: it throws its stone at the red
-// castle. The stone shows where it flew the
-// frames before, fading, along the line that the battle flies it.
+// castle. The stone shows where it flew the frames before, fading, along the
+// line that the battle flies it.
 constexpr int kTrail = 3;
 constexpr double kTrailStep = 0.045;  // of the way to the castle, a frame apart
 

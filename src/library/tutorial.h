@@ -60,7 +60,6 @@ struct TutorialField {
   Point pile;                               // a lumber spot
   TutorialFigure chopping;                  // the worker at his tree
   TutorialFigure errand;                    // the worker on his way to the pile
-  TutorialFigure returning;                 // the worker on his way back from it
   TutorialFigure lurking;                   // a red knight near the worker's way
   std::vector<TutorialFigure> blueKnights;  // leaving the blue castle, nearest first
   std::vector<TutorialFigure> redKnights;   // on the road from the red castle

@@ -147,7 +147,6 @@ library::TutorialFacts gatherFacts() {
                               worker.path};
   const levels::Errand& errand = worker.errands.front();
   field.errand = walker(Figure::worker, errands, errand.turnBack - kNearThePile, 3);
-  field.returning = walker(Figure::worker, errands, errand.turnBack + 20, 5);
   // Knights a good way apart on their road, each his own figure.
   for (const int frame : {24, 74, 124}) {
     field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
