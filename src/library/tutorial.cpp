@@ -441,7 +441,7 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const double half = all.w / 2 - kHalfGap;
   const Rect brokenSide{all.x, all.y, half, all.h};
   const Rect firingSide{all.x + all.w - half, all.y, half, all.h};
-  constexpr double kWidth = 150;
+  constexpr double kWidth = 124;
   {
     auto view = lookAt(frame, {f.pile.x + 4, f.pile.y - 18}, kWidth, brokenSide);
     Field field(*view, f.level);
@@ -527,7 +527,7 @@ void pageMap(Clip& frame, const TutorialFacts& facts) {
 // The shop's sign, the gold and its first rows, clear of the note on its
 // left, down to the foot of the last row shown. Each row lies a little over
 // the foot of the one above, so the rows below are left out rather than cut.
-constexpr int kShopRowsShown = 4;
+constexpr int kShopRowsShown = 3;
 constexpr double kShopNoteRight = 262;
 constexpr double kShopRowFoot = 64;  // below its place, with its shadow
 
