@@ -24,8 +24,9 @@
   let game = null;         // the Emscripten module
   let running = false;
   // strayBytes: bytes that came in, while the picture waited, for files it did not wait for.
-  const stats = {presents: 0, draws: 0, ticks: 0, loadedBytes: 0, firstBytes: 0, aborts: 0, droppedBytes: 0,
-                 strayBytes: 0, strays: [], unranked: []};
+  // unranked: pictures and fonts that a screen drew and its order did not rank first.
+  const stats = {presents: 0, draws: 0, ticks: 0, loadedBytes: 0, firstBytes: 0, aborts: 0,
+                 droppedBytes: 0, strayBytes: 0, strays: [], unranked: []};
 
   // --- Files ------------------------------------------------------------------------------
   // Every file is fetched once, in the order of its rank. What the picture
@@ -65,7 +66,6 @@
   function need(path) {
     const entry = entryOf(path);
     if (!entry.blob) {
-      if (game && entry.rank === kUnranked) stats.unranked.push(path);
       entry.rank = kLacked;
       awaited.add(entry);
     }
@@ -163,8 +163,12 @@
   }
 
   // The game's order for the screen it entered (src/platform/web/loading.h).
+  let orders = 0;          // counts the game's orders
+  let shownFirst = new Set();  // the files that the last order ranked first
   const loader = {
     begin() {
+      ++orders;
+      shownFirst = new Set();
       for (const entry of fetched.values()) {
         if (!entry.blob && entry.rank !== kLacked) entry.rank = kUnranked;
       }
@@ -180,12 +184,21 @@
         paths = ['assets/fonts/' + name + '.ttf'];
       }
       for (const path of paths) {
+        if (rank === 0) shownFirst.add(path);
         const entry = entryOf(path);
         if (!entry.blob) entry.rank = Math.min(entry.rank, rank);
       }
     },
     end: pump,
   };
+
+  // A screen that draws what its order did not rank first is noted, once per
+  // order and file, for a test to read.
+  function noteDrawn(path, checked) {
+    if (checked.order === orders || orders === 0) return;
+    checked.order = orders;
+    if (!shownFirst.has(path) && !stats.unranked.includes(path)) stats.unranked.push(path);
+  }
 
   // --- Waiting, progress and failures ------------------------------------------------
   const waiting = new Set();  // promises of what the last picture lacked
@@ -251,7 +264,7 @@
 
   function picture(index) {
     let sheet = pictures[index];
-    if (!sheet) sheet = pictures[index] = {layout: null, bitmap: null, loading: null, lastUsed: 0};
+    if (!sheet) sheet = pictures[index] = {layout: null, bitmap: null, loading: null, lastUsed: 0, order: 0};
     return sheet;
   }
 
@@ -350,6 +363,7 @@
     image(index, cell, x, y, scale, alpha) {
       const sheet = picture(index);
       sheet.lastUsed = serial;
+      noteDrawn('assets/pictures/' + names[0][index] + '.webp', sheet);
       if (!sheet.bitmap) {
         incomplete = true;
         wait(decode(index));
@@ -364,6 +378,7 @@
     },
     text(index, size, r, g, b, a, text, x, y) {
       const face = font(index);
+      noteDrawn('assets/fonts/' + names[2][index] + '.ttf', face);
       if (!face.ready) {
         incomplete = true;
         if (face.loading) wait(face.loading);

@@ -18,12 +18,14 @@ Picture roads(int level) {
                               std::clamp(level, 0, kLevels - 1));
 }
 
-// The field before and during a battle: the ground, the buildings, the bars
-// and the lumber counter's board.
+// The field before and during a battle: the ground, the buildings, the
+// worker waiting by the castle, the bars, the strength gauge and the
+// lumber counter's board.
 std::vector<Picture> field(int level) {
-  return {ground(level),      P::battleCastles, P::battleTowers,  P::battlePile,
-          P::battleTrebuchet, P::battleBarBlue, P::battleBarRed,  P::battleGauge,
-          P::battleBuildBar,  P::battleUiHud,   P::battleUiIcons, P::uiButtons};
+  return {ground(level),      P::battleCastles, P::battleTowers,      P::battlePile,
+          P::battleTrebuchet, P::figureWorker,  P::battleUnitBarBlue, P::battleBarBlue,
+          P::battleBarRed,    P::battleGauge,   P::battleBuildBar,    P::battleUiHud,
+          P::battleUiIcons,   P::uiButtons,     P::uiIcons,           P::tutorialStrengthBar};
 }
 
 }  // namespace
@@ -42,12 +44,12 @@ SceneAssets sceneAssets(Scene scene, int level) {
               both,
               {Sound::buttonpress}};
     case Scene::tutorialOffer:
-      return {{P::tutorialDesk, P::tutorialBook, P::promptWindow, P::uiButtons},
+      return {{P::tutorialDesk, P::tutorialBook, P::promptWindow, P::uiButtons, P::uiIcons},
               both,
               {Sound::menuSound, Sound::buttonpress}};
     case Scene::tutorial:
       return {{P::tutorialDesk, P::tutorialBook, P::tutorialPictures, P::tutorialStrengthBar,
-               P::uiButtons},
+               P::uiButtons, P::uiIcons},
               both,
               {Sound::menuSound, Sound::buttonpress}};
     case Scene::player:
@@ -77,10 +79,9 @@ SceneAssets sceneAssets(Scene scene, int level) {
     case Scene::battle: {
       std::vector<Picture> pictures = field(level);
       for (const Picture p :
-           {P::figureKnightBlue, P::figureKnightRed, P::figureWorker, P::figureArcherBlue,
-            P::figureArcherRed, P::figureDeathBlue, P::figureDeathRed, P::battleUnitBarBlue,
-            P::battleUnitBarRed, P::battleShots, P::battleThrow, P::battleUiPanel,
-            P::battleUiNotice, P::promptWindow}) {
+           {P::figureKnightBlue, P::figureKnightRed, P::figureArcherBlue, P::figureArcherRed,
+            P::figureDeathBlue, P::figureDeathRed, P::battleUnitBarRed, P::battleShots,
+            P::battleThrow, P::battleUiPanel, P::battleUiNotice, P::promptWindow}) {
         pictures.push_back(p);
       }
       return {pictures,
