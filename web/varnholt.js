@@ -33,7 +33,8 @@
   // being drawn lacks comes before everything and has the line to itself:
   // other fetches in flight are dropped and begin again later. Then come the
   // ranks that the game gives for the screen it entered, then the rest of the
-  // site in the order of its list.
+  // site in the order of its list. A dropped fetch keeps what it had, and asks
+  // for the rest where the host sends ranges.
   const kLacked = -1;
   const kUnranked = 9;
   const fetched = new Map();  // path -> {rank, order, promise, blob, received, controller}
@@ -43,7 +44,8 @@
   function entryOf(path) {
     let entry = fetched.get(path);
     if (!entry) {
-      entry = {path, rank: kUnranked, order: listed++, blob: null, received: 0, controller: null};
+      entry = {path, rank: kUnranked, order: listed++, blob: null, parts: [], received: 0,
+               controller: null};
       entry.promise = new Promise((resolve, reject) => {
         entry.resolve = resolve;
         entry.reject = reject;
@@ -111,13 +113,23 @@
   function begin(entry) {
     const controller = new AbortController();
     entry.controller = controller;
-    entry.received = 0;
     const ours = () => entry.controller === controller;
     (async () => {
-      const response = await fetch(entry.path, {signal: controller.signal});
+      const from = entry.received;
+      const headers = from > 0 ? {Range: 'bytes=' + from + '-'} : {};
+      const response = await fetch(entry.path, {signal: controller.signal, headers});
       if (!response.ok) throw new Error(entry.path + ': ' + response.status);
+      if (!ours()) return null;
+      const range = response.headers.get('Content-Range') || '';
+      if (from > 0 && !(response.status === 206 && range.startsWith('bytes ' + from + '-'))) {
+        // The host sent the whole file again.
+        stats.loadedBytes -= from;
+        stats.droppedBytes += from;
+        entry.parts = [];
+        entry.received = 0;
+      }
       const reader = response.body.getReader();
-      const parts = [];
+      const parts = entry.parts;
       for (;;) {
         const {done, value} = await reader.read();
         if (!ours()) return null;
@@ -136,12 +148,14 @@
       if (!ours()) return;
       entry.controller = null;
       entry.blob = blob;
+      entry.parts = [];
       entry.resolve(blob);
       pump();
     }, (error) => {
       if (!ours()) return;  // dropped: it is back in the queue
       entry.controller = null;
       stats.loadedBytes -= entry.received;
+      entry.parts = [];
       entry.received = 0;
       fetched.delete(entry.path);
       awaited.delete(entry);
@@ -155,9 +169,6 @@
   function drop(entry) {
     const controller = entry.controller;
     entry.controller = null;
-    stats.loadedBytes -= entry.received;
-    stats.droppedBytes += entry.received;
-    entry.received = 0;
     ++stats.aborts;
     controller.abort();
   }
