@@ -23,10 +23,7 @@
   let files = null;        // files.json
   let game = null;         // the Emscripten module
   let running = false;
-  // strayBytes: bytes that came in, while the picture waited, for files it did not wait for.
-  // unranked: pictures and fonts that a screen drew and its order did not rank first.
-  const stats = {presents: 0, draws: 0, ticks: 0, loadedBytes: 0, firstBytes: 0, aborts: 0,
-                 droppedBytes: 0, strayBytes: 0, strays: [], unranked: []};
+  const stats = {presents: 0, draws: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
 
   // --- Files ------------------------------------------------------------------------------
   // Every file is fetched once, in the order of its rank. What the picture
@@ -37,6 +34,10 @@
   // for the rest where the host sends ranges.
   const kLacked = -1;
   const kUnranked = 9;
+  // aborts: fetches put back; droppedBytes: bytes of them fetched again;
+  // strayBytes: bytes that came in, while the picture waited, for files it did not wait for;
+  // unranked: pictures and fonts that a screen drew and its order did not rank first.
+  Object.assign(stats, {aborts: 0, droppedBytes: 0, strayBytes: 0, strays: [], unranked: []});
   const fetched = new Map();  // path -> {rank, order, promise, blob, received, controller}
   let failedPaths = new Set();
   let listed = 0;
@@ -108,6 +109,11 @@
         ++loading;
       }
     }
+  }
+
+  // The first picture is shown: the queue goes on behind it.
+  function fetchTheRest() {
+    pump();
   }
 
   function begin(entry) {
@@ -425,7 +431,8 @@
       if (!pending || incomplete) return;
       pending = false;
       screen.drawImage(backCanvas, 0, 0);
-      if (++stats.presents === 1) pump();
+      // The rest of the site follows the first picture, which has the line to itself.
+      if (++stats.presents === 1) fetchTheRest();
       releaseUnused();
     },
   };
