@@ -28,6 +28,19 @@ std::vector<Picture> field(int level) {
           P::battleUiIcons,   P::uiButtons,     P::uiIcons,           P::tutorialStrengthBar};
 }
 
+// The tutorial's own sheets, found by their names.
+std::vector<Picture> tutorialSheets() {
+  std::vector<Picture> sheets;
+  for (int i = 0; i < kPictureCount; ++i) {
+    const Picture picture = static_cast<Picture>(i);
+    if (assetName(picture).substr(0, 8) == "tutorial") sheets.push_back(picture);
+  }
+  return sheets;
+}
+
+// The level whose field the tutorial's pages show.
+constexpr int kTutorialLevel = 1;
+
 }  // namespace
 
 SceneAssets sceneAssets(Scene scene, int level) {
@@ -47,11 +60,20 @@ SceneAssets sceneAssets(Scene scene, int level) {
       return {{P::tutorialDesk, P::tutorialBook, P::promptWindow, P::uiButtons, P::uiIcons},
               both,
               {Sound::menuSound, Sound::buttonpress}};
-    case Scene::tutorial:
-      return {{P::tutorialDesk, P::tutorialBook, P::tutorialPictures, P::tutorialStrengthBar,
-               P::uiButtons, P::uiIcons},
-              both,
-              {Sound::menuSound, Sound::buttonpress}};
+    case Scene::tutorial: {
+      // Its pages show the game's own screens: a battle, the hall, the map,
+      // the shop and the achievements.
+      std::vector<Picture> pictures = tutorialSheets();
+      for (const Scene shown :
+           {Scene::battle, Scene::player, Scene::map, Scene::shop, Scene::achievements}) {
+        for (const Picture p : sceneAssets(shown, kTutorialLevel).pictures) {
+          if (std::find(pictures.begin(), pictures.end(), p) == pictures.end()) {
+            pictures.push_back(p);
+          }
+        }
+      }
+      return {pictures, both, {Sound::menuSound, Sound::buttonpress}};
+    }
     case Scene::player:
       return {
           {P::playerHall, P::uiButtons, P::uiIcons, P::uiPlaque, P::promptWindow, P::awardRibbon},
