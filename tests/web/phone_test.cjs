@@ -1,9 +1,10 @@
 // Drives the built site in headless Chromium as a touch phone (844 x 390 CSS
 // pixels at 3x): a new game, the level-1 battle played by touches to its
 // victory, a drag of the achievements list, a reload that continues with the
-// gold kept, the back key and the background, the frame rate on screens of
-// 60, 90 and 120 Hz, a file that fails to load, and blocked storage; the
-// console must stay free of errors throughout.
+// gold kept, the back key and the background, the sign for a phone held
+// upright, a new game to the first battle on a slow line, the frame rate on
+// screens of 60, 90 and 120 Hz, a file that fails to load, and blocked
+// storage; the console must stay free of errors throughout.
 //
 //   node tests/web/phone_test.cjs SITE_FOLDER SHOTS_FOLDER
 //
@@ -365,6 +366,92 @@ check('the back key and the background quit to the title; a tap there launches a
         await phone.page.goBack({waitUntil: 'commit'});
         assert.equal(phone.page.url(), 'about:blank', 'the second back leaves the page');
         console.log(`    wake lock offered: ${awake}`);
+        await phone.page.context().close();
+        return phone;
+      });
+
+check('after the background, the first back on the title leaves the page', async (browser, url) => {
+  const phone = await newPhone(browser, url);
+  await phone.page.goto('about:blank');
+  await phone.open();
+  await phone.run(kFps);
+  await phone.page.evaluate(() => window.__setHidden(true));
+  await phone.page.evaluate(() => window.__setHidden(false));
+  assert.equal(await phone.page.isVisible('#title'), true);
+  await phone.page.goBack({waitUntil: 'commit'});
+  await phone.page.waitForURL('about:blank', {timeout: 10000});
+  await phone.page.context().close();
+  return phone;
+});
+
+check('held upright, a sign in the title face asks to turn the phone, and the game waits',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        await phone.open();
+        await phone.run(kFps);
+        await phone.page.setViewportSize({width: 390, height: 844});
+        const sign = await phone.page.evaluate(() => ({
+          sign: getComputedStyle(document.getElementById('turn')).display,
+          game: getComputedStyle(document.getElementById('stage')).display,
+          font: getComputedStyle(document.querySelector('#turn p')).fontFamily,
+        }));
+        assert.deepEqual([sign.sign, sign.game], ['flex', 'none']);
+        assert.match(sign.font, /^varnholt-title/);
+        await phone.page.waitForFunction(() => document.fonts.check('26px varnholt-title'), null, kPoll);
+        await phone.shot('upright');
+        const frames = await phone.page.evaluate(() => window.varnholt.frames());
+        await phone.page.evaluate(() => {
+          for (let i = 0; i < 60; ++i) window.__clock.refresh(60);
+        });
+        assert.equal(await phone.page.evaluate(() => window.varnholt.frames()), frames,
+                     'the game stands still while upright');
+        await phone.page.setViewportSize(kPhone.viewport);
+        await phone.run(kFps);
+        assert.equal(await phone.page.isVisible('#turn'), false);
+        // The title's words are in the game's title face too.
+        await phone.page.evaluate(() => window.__setHidden(true));
+        assert.match(await phone.page.evaluate(
+                         () => getComputedStyle(document.querySelector('#title p')).fontFamily),
+                     /^varnholt-title/);
+        await phone.page.context().close();
+        return phone;
+      });
+
+// On a slow line each screen waits only for its own files: while its picture
+// lacks a file, nothing else comes down the line, and what it lacks is what
+// the game ranked first for it.
+check('on a slow line, a new game to the first battle: each screen waits for its own bytes alone',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        const cdp = await phone.page.context().newCDPSession(phone.page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false,
+          latency: 150,
+          downloadThroughput: 1500 * 1024,
+          uploadThroughput: 256 * 1024,
+        });
+        await phone.open();
+        await phone.run(kFps * 2);
+        await phone.tap('newgame');
+        await phone.tap('tutorialYes');
+        let state = await phone.state();
+        for (let page = 0; page < 40 && state.screen === 'tutorial'; ++page) {
+          await phone.tap('tutorialPage');
+          state = await phone.state();
+        }
+        assert.equal(state.screen, 'player');
+        await phone.tap('nextBattle');
+        await phone.until('state', (s) => s.screen === 'overlay', 'showed the route overlay');
+        await phone.tap('overlay');
+        await phone.run(kFps * 20);
+        assert.equal((await phone.state()).screen, 'battle');
+        const stats = await phone.page.evaluate(() => window.varnholt.stats);
+        console.log(`    ${stats.loadedBytes} bytes, ${stats.aborts} fetches put back for a screen's own ` +
+                    `(${stats.droppedBytes} bytes fetched again)`);
+        assert.deepEqual([stats.strayBytes, stats.strays], [0, []],
+                         'bytes of other files came while a screen waited');
+        assert.deepEqual(stats.unranked, [], 'screens drew pictures the game did not rank for them');
         await phone.page.context().close();
         return phone;
       });

@@ -25,6 +25,10 @@ EM_JS(void, vh_canvas_unclip, (), { Module.varnholt.canvas.unclip(); });
 EM_JS(void, vh_canvas_present, (), { Module.varnholt.canvas.present(); });
 EM_JS(void, vh_name_asset, (int kind, int index, const char* name),
       { Module.varnholt.nameAsset(kind, index, UTF8ToString(name)); });
+EM_JS(void, vh_fetch_order_begin, (), { Module.varnholt.loader.begin(); });
+EM_JS(void, vh_fetch_rank, (int kind, int index, int rank),
+      { Module.varnholt.loader.rank(kind, index, rank); });
+EM_JS(void, vh_fetch_order_end, (), { Module.varnholt.loader.end(); });
 
 EM_JS(void, vh_audio_play, (int sound), { Module.varnholt.audio.play(sound); });
 EM_JS(void, vh_audio_loop, (int sound, int channel),

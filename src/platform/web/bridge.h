@@ -18,6 +18,13 @@ void vh_canvas_unclip();
 void vh_canvas_present();
 void vh_name_asset(int kind, int index, const char* name);
 
+// The order of the page's fetches (kind: 0 picture, 1 sound, 2 font): a new
+// order begins, files are ranked (0 first), and the order ends; what it did
+// not rank is fetched last.
+void vh_fetch_order_begin();
+void vh_fetch_rank(int kind, int index, int rank);
+void vh_fetch_order_end();
+
 // Sound, by the sound's index; a loop plays on a channel the game chose.
 void vh_audio_play(int sound);
 void vh_audio_loop(int sound, int channel);
