@@ -521,6 +521,18 @@ check('storage that is blocked does not stop the game', async (browser, url) => 
   return phone;
 });
 
+// A check that hangs fails on its own instead of holding up the whole run; the
+// limit is far above what any check takes on a loaded machine.
+const kCheckLimitMs = 240000;
+function withinLimit(running, name) {
+  let timer;
+  const limit = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${name}: no end after ${kCheckLimitMs / 1000} s`)),
+                       kCheckLimitMs);
+  });
+  return Promise.race([running, limit]).finally(() => clearTimeout(timer));
+}
+
 // --- The run ----------------------------------------------------------------------------------
 
 (async () => {
@@ -534,7 +546,7 @@ check('storage that is blocked does not stop the game', async (browser, url) => 
   for (const {name, body} of checks) {
     const started = Date.now();
     try {
-      const phone = await body(browser, url);
+      const phone = await withinLimit(body(browser, url), name);
       assert.deepEqual(phone.errors, [], 'errors in the console');
       console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
