@@ -210,7 +210,13 @@
   }
 
   // --- The canvas -----------------------------------------------------------------------------
+  // A picture is drawn whole or, on top of the last one, only inside the
+  // rectangles where it changed (device pixels, whole numbers); only those are
+  // copied to the screen. The back canvas holds the shown picture whole from
+  // one picture to the next, unless a picture lacked a file or the size changed.
   let clipped = false;
+  let kept = false;     // the back canvas and the screen hold the last picture shown
+  let damage = null;    // the rectangles of the picture being drawn, as [x, y, w, h]; null: all
 
   function unclip() {
     if (!clipped) return;
@@ -219,18 +225,52 @@
     currentFont = '';
   }
 
+  function begin() {
+    unclip();
+    ++serial;
+    ++stats.draws;
+    incomplete = false;
+    pending = true;
+    back.globalAlpha = 1;
+  }
+
   const canvas = {
     width: () => backCanvas.width,
     height: () => backCanvas.height,
+    kept: () => kept,
     clear(r, g, b, a) {
-      unclip();
-      ++serial;
-      ++stats.draws;
-      incomplete = false;
-      pending = true;
-      back.globalAlpha = 1;
+      begin();
+      damage = null;
       back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
       back.fillRect(0, 0, backCanvas.width, backCanvas.height);
+    },
+    // `rects` holds x, y, w, h four by four.
+    repaint(r, g, b, a, rects) {
+      begin();
+      damage = [];
+      back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
+      for (let i = 0; i + 3 < rects.length; i += 4) {
+        damage.push([rects[i], rects[i + 1], rects[i + 2], rects[i + 3]]);
+        back.fillRect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+      }
+    },
+    // Where a cell would land, into out[at..at+3]; false while its sheet's
+    // layout is not here. The sheet counts as used by the next picture.
+    bounds(index, cell, x, y, scale, out, at) {
+      const sheet = picture(index);
+      sheet.lastUsed = serial + 1;
+      if (!sheet.layout) return false;
+      const c = sheet.layout.cells[cell];
+      const ratio = scale / sheet.layout.scale;
+      if (!c || !(c.w > 0)) {
+        out[at] = out[at + 1] = out[at + 2] = out[at + 3] = 0;
+        return true;
+      }
+      out[at] = x - c.ax * ratio;
+      out[at + 1] = y - c.ay * ratio;
+      out[at + 2] = c.w * ratio;
+      out[at + 3] = c.h * ratio;
+      return true;
     },
     image(index, cell, x, y, scale, alpha) {
       const sheet = picture(index);
@@ -281,9 +321,19 @@
     unclip,
     present() {
       unclip();
-      if (!pending || incomplete) return;
+      if (!pending) return;
+      if (incomplete) {
+        // The screen keeps the last whole picture; the next one is drawn whole.
+        kept = false;
+        return;
+      }
       pending = false;
-      screen.drawImage(backCanvas, 0, 0);
+      if (damage === null) {
+        screen.drawImage(backCanvas, 0, 0);
+      } else {
+        for (const [x, y, w, h] of damage) screen.drawImage(backCanvas, x, y, w, h, x, y, w, h);
+      }
+      kept = true;
       // The rest of the site follows the first picture, which has the line to itself.
       if (++stats.presents === 1) fetchTheRest();
       releaseUnused();
@@ -601,6 +651,7 @@
       screenCanvas.height = backCanvas.height = height;
       currentFont = '';
       clipped = false;
+      kept = false;
     }
     back.imageSmoothingEnabled = true;
     back.imageSmoothingQuality = 'high';
@@ -671,6 +722,11 @@
     probe: (question) =>
       game ? JSON.parse(game.ccall('vh_probe', 'string', ['string'], [question])) : {},
     frames: () => (game ? game._vh_frames() : 0),
+    // The next picture is drawn whole, as after a resize.
+    redrawWhole: () => {
+      kept = false;
+      if (game) game._vh_redraw();
+    },
   };
 
   resize();

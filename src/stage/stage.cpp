@@ -126,6 +126,32 @@ void DrawList::replay(Canvas& canvas) const {
   if (limited) canvas.setClip(nullptr);
 }
 
+void DrawList::replay(Canvas& canvas, const Rect& region,
+                      const std::vector<Footprint>& prints) const {
+  const Rect* clip = nullptr;
+  Rect limit{};
+  bool limited = false;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.kind == Command::Kind::clip) clip = &c.rect;
+    if (c.kind == Command::Kind::unclip) clip = nullptr;
+    if (c.kind == Command::Kind::clip || c.kind == Command::Kind::unclip) continue;
+    if (!prints[i].box.overlaps(region)) continue;
+    const Rect wanted = clip != nullptr ? region.intersected(*clip) : region;
+    if (!limited || !(wanted == limit)) {
+      limit = wanted;
+      limited = true;
+      canvas.setClip(&limit);
+    }
+    if (c.kind == Command::Kind::image) {
+      canvas.drawImage(c.picture, c.cell, c.at, c.scale, c.alpha);
+    } else {
+      canvas.drawText(c.font, c.size, c.color, c.text, c.at.x, c.at.y);
+    }
+  }
+  if (limited) canvas.setClip(nullptr);
+}
+
 // --- Stage: lifetime --------------------------------------------------------------
 
 Stage::Stage() : impl_(std::make_unique<Impl>()) {}
@@ -451,14 +477,44 @@ void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, cons
 
 bool Stage::render(Canvas& canvas, bool force) {
   DrawList& next = impl_->scratch;
-  build(next, Viewport::fit(canvas.pixelWidth(), canvas.pixelHeight()), &canvas);
-  if (!force && drawnOnce_ && next == lastDrawn_) return false;
-  canvas.clear(kBackdrop);
-  next.replay(canvas);
-  canvas.present();
+  const Rect screen{0, 0, canvas.pixelWidth(), canvas.pixelHeight()};
+  build(next, Viewport::fit(screen.w, screen.h), &canvas);
+  const bool unchanged = drawnOnce_ && next == lastDrawn_;
+  if (!force && unchanged) return false;
+
+  // On top of the last picture, only where the two differ or the canvas drew
+  // roughly; otherwise whole.
+  const bool onTop = drawnOnce_ && canvas.keepsPicture() && screen == lastScreen_;
+  std::vector<Footprint> prints;
+  std::vector<Rect> changed{screen};
+  if (onTop) {
+    prints = footprints(next, canvas, screen);
+    if (lastPrints_.size() != lastDrawn_.commands().size()) {
+      lastPrints_ = footprints(lastDrawn_, canvas, screen);
+    }
+    changed =
+        unchanged ? std::vector<Rect>{} : damage(lastDrawn_, lastPrints_, next, prints, screen);
+    std::vector<Rect> rough = canvas.roughAreas();
+    if (!rough.empty()) {
+      for (Rect& r : rough) r = snappedOut(r);
+      changed.insert(changed.end(), rough.begin(), rough.end());
+      changed = merged(std::move(changed), screen);
+    }
+  }
+  const bool whole = changed.size() == 1 && changed.front() == screen;
+  if (whole) {
+    canvas.clear(kBackdrop);
+    next.replay(canvas);
+  } else if (!changed.empty()) {
+    canvas.repaint(kBackdrop, changed);
+    for (const Rect& region : changed) next.replay(canvas, region, prints);
+  }
+  if (!changed.empty()) canvas.present();
   std::swap(lastDrawn_, next);
+  lastPrints_ = std::move(prints);
+  lastScreen_ = screen;
   drawnOnce_ = true;
-  return true;
+  return !changed.empty();
 }
 
 }  // namespace varnholt::stage

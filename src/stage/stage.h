@@ -24,6 +24,7 @@
 
 #include "platform/canvas.h"
 #include "stage/clip.h"
+#include "stage/damage.h"
 
 namespace varnholt::stage {
 
@@ -80,6 +81,9 @@ class DrawList {
   void pushClip(Rect deviceRect);
   void popClip();
   void replay(Canvas& canvas) const;
+  // Draws only what touches `region` (whole device pixels), limited to it;
+  // `prints` are the list's footprints.
+  void replay(Canvas& canvas, const Rect& region, const std::vector<Footprint>& prints) const;
   const std::vector<Command>& commands() const { return commands_; }
   bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
 
@@ -132,7 +136,9 @@ class Stage {
   std::vector<Clip*> focusOrder() const;
 
   // Builds this frame's picture; renders it only when it differs from the last
-  // one drawn or `force` is set. Returns whether it drew.
+  // one drawn or `force` is set. On a canvas that keeps its picture, only the
+  // damage (stage/damage.h) is drawn, with what the canvas drew roughly.
+  // Returns whether it drew.
   // Pictures are scaled by the viewport's scale times the composed horizontal
   // scale of their clip times their art's scale; alpha multiplies down the tree.
   bool render(Canvas& canvas, bool force = false);
@@ -173,6 +179,8 @@ class Stage {
   long frameCount_ = 0;
   DrawList lastDrawn_;
   bool drawnOnce_ = false;
+  Rect lastScreen_{};
+  std::vector<Footprint> lastPrints_;  // of lastDrawn_, once worked out
 };
 
 }  // namespace varnholt::stage

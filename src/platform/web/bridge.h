@@ -16,6 +16,12 @@ double vh_canvas_measure(int font, double size, const char* text, int length);
 void vh_canvas_clip(double x, double y, double w, double h);
 void vh_canvas_unclip();
 void vh_canvas_present();
+// Whether the page's canvas holds the last picture shown, whole.
+int vh_canvas_kept();
+// Starts a picture on top of the last one: `count` rectangles as x, y, w, h.
+void vh_canvas_repaint(int r, int g, int b, int a, const double* rects, int count);
+// Where a cell would land, into box[0..3]; 0 while its sheet is not known.
+int vh_canvas_bounds(int picture, int cell, double x, double y, double scale, double* box);
 void vh_name_asset(int kind, int index, const char* name);
 
 // Sound, by the sound's index; a loop plays on a channel the game chose.

@@ -62,6 +62,23 @@ void WebCanvas::setClip(const Rect* clip) {
 
 void WebCanvas::present() { vh_canvas_present(); }
 
+std::optional<Rect> WebCanvas::imageBounds(Picture picture, int cell, Point anchor, double scale) {
+  double box[4] = {0, 0, 0, 0};
+  if (vh_canvas_bounds(static_cast<int>(picture), cell, anchor.x, anchor.y, scale, box) == 0) {
+    return std::nullopt;
+  }
+  return Rect{box[0], box[1], box[2], box[3]};
+}
+
+bool WebCanvas::keepsPicture() const { return vh_canvas_kept() != 0; }
+
+void WebCanvas::repaint(Color color, const std::vector<Rect>& damage) {
+  rects_.clear();
+  for (const Rect& r : damage) rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
+  vh_canvas_repaint(color.r, color.g, color.b, color.a, rects_.data(),
+                    static_cast<int>(damage.size()));
+}
+
 // --- Audio -----------------------------------------------------------------------------
 
 void WebAudio::play(Sound sound) { vh_audio_play(static_cast<int>(sound)); }
