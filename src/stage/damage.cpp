@@ -82,6 +82,10 @@ Rect snappedOut(const Rect& r) {
   return {left, top, std::ceil(r.right()) - left, std::ceil(r.bottom()) - top};
 }
 
+Rect touched(const Rect& box) {
+  return snappedOut({box.x - kBleed, box.y - kBleed, box.w + 2 * kBleed, box.h + 2 * kBleed});
+}
+
 std::vector<Footprint> footprints(const DrawList& list, Canvas& canvas, const Rect& screen) {
   std::vector<Footprint> prints;
   prints.reserve(list.commands().size());
@@ -95,16 +99,11 @@ std::vector<Footprint> footprints(const DrawList& list, Canvas& canvas, const Re
           c.kind == Command::Kind::image
               ? canvas.imageBounds(c.picture, c.cell, c.at, c.scale)
               : canvas.textBounds(c.font, c.size, c.text, c.at.x, c.at.y);
-      Rect touched = screen;
-      if (box) {
-        const Rect grown{box->x - kBleed, box->y - kBleed, box->w + 2 * kBleed,
-                         box->h + 2 * kBleed};
-        touched = snappedOut(grown).intersected(screen);
-      }
+      Rect reach = box ? touched(*box).intersected(screen) : screen;
       // A clip limits to whole pixels as the canvas rounds it; the rounding
       // outward keeps every pixel it lets through.
-      if (clip != nullptr) touched = touched.intersected(snappedOut(*clip));
-      print.box = touched.empty() ? Rect{} : touched;
+      if (clip != nullptr) reach = reach.intersected(snappedOut(*clip));
+      print.box = reach.empty() ? Rect{} : reach;
 
       Hash hash;
       hash.add(static_cast<std::uint64_t>(c.kind));

@@ -49,5 +49,7 @@ std::vector<Rect> merged(std::vector<Rect> rects, const Rect& screen);
 
 // `rect` grown outward to whole pixels.
 Rect snappedOut(const Rect& rect);
+// What a command drawn in `box` may touch: the box with its bleed, snapped out.
+Rect touched(const Rect& box);
 
 }  // namespace varnholt::stage

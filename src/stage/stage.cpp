@@ -496,7 +496,7 @@ bool Stage::render(Canvas& canvas, bool force) {
         unchanged ? std::vector<Rect>{} : damage(lastDrawn_, lastPrints_, next, prints, screen);
     std::vector<Rect> rough = canvas.roughAreas();
     if (!rough.empty()) {
-      for (Rect& r : rough) r = snappedOut(r);
+      for (Rect& r : rough) r = touched(r);
       changed.insert(changed.end(), rough.begin(), rough.end());
       changed = merged(std::move(changed), screen);
     }
