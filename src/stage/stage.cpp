@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -150,6 +151,64 @@ void DrawList::replay(Canvas& canvas, const Rect& region,
     }
   }
   if (limited) canvas.setClip(nullptr);
+}
+
+namespace {
+
+// A device pixel's worth of give in telling whether a picture covers the
+// backdrops' width.
+constexpr double kCoverSlack = 1;
+
+bool covers(const Rect& seen, const Rect& area) {
+  return seen.x <= area.x + kCoverSlack && seen.right() >= area.right() - kCoverSlack &&
+         seen.y <= area.y + kCoverSlack && seen.bottom() >= area.bottom() - kCoverSlack;
+}
+
+}  // namespace
+
+void DrawList::reachEdges(const Viewport& v, double width, Canvas& canvas) {
+  const Rect wide{v.offset.x - kBackdropMargin * v.scale, v.offset.y,
+                  (kStageWidth + 2 * kBackdropMargin) * v.scale, kStageHeight * v.scale};
+  if (!(wide.x > kCoverSlack)) return;  // the backdrops reach the edges
+  const double grow = width / wide.w;
+  const Point middle{v.offset.x + kStageWidth * v.scale / 2,
+                     v.offset.y + kStageHeight * v.scale / 2};
+  // The bands beside the backdrops, a pixel into them so that no seam shows.
+  const Rect bands[] = {{0, wide.y, wide.x + 1, wide.h},
+                        {wide.right() - 1, wide.y, width - wide.right() + 1, wide.h}};
+  std::vector<Command> out;
+  out.reserve(commands_.size());
+  const Rect* clip = nullptr;
+  for (const Command& c : commands_) {
+    if (c.kind == Command::Kind::clip) clip = &c.rect;
+    if (c.kind == Command::Kind::unclip) clip = nullptr;
+    const std::optional<Rect> box = c.kind == Command::Kind::image
+                                        ? canvas.imageBounds(c.picture, c.cell, c.at, c.scale)
+                                        : std::nullopt;
+    if (box && covers(clip != nullptr ? box->intersected(*clip) : *box, wide)) {
+      // Behind it, enlarged so that it spans the screen: its edges fill the bands.
+      Command wider = c;
+      wider.at = {middle.x + (c.at.x - middle.x) * grow, middle.y + (c.at.y - middle.y) * grow};
+      wider.scale = c.scale * grow;
+      for (const Rect& band : bands) {
+        Command limit;
+        limit.kind = Command::Kind::clip;
+        limit.rect = band;
+        if (clip != nullptr) {
+          limit.rect.y = std::max(band.y, clip->y);
+          limit.rect.h = std::min(band.bottom(), clip->bottom()) - limit.rect.y;
+        }
+        out.push_back(limit);
+        out.push_back(wider);
+      }
+      Command back;
+      back.kind = clip != nullptr ? Command::Kind::clip : Command::Kind::unclip;
+      if (clip != nullptr) back.rect = *clip;
+      out.push_back(back);
+    }
+    out.push_back(c);
+  }
+  commands_.swap(out);
 }
 
 // --- Stage: lifetime --------------------------------------------------------------
@@ -399,20 +458,35 @@ void Stage::focusLost() {
   broadcast(Event::focusLost, impl_->nextSerial);
 }
 
-Clip* Stage::pressTarget(Point at) const { return root_ ? hit(*root_, at) : nullptr; }
+Clip* Stage::pressTarget(Point at) const {
+  if (!root_) return nullptr;
+  const double left = -kBackdropMargin, right = kStageWidth + kBackdropMargin;
+  if (at.x >= left && at.x < right) return hit(*root_, at);
+  // Beyond the backdrops, on a wide screen: what covers their whole width
+  // covers this too.
+  return hit(*root_, {std::clamp(at.x, left, std::nextafter(right, left)), at.y}, true);
+}
 
 // `at` is in the parent's coordinates.
-Clip* Stage::hit(const Clip& clip, Point at) {
+Clip* Stage::hit(const Clip& clip, Point at, bool across) {
   if (!clip.visible || !clip.takesPresses) return nullptr;
   const Point local{(at.x - clip.x) / clip.scaleX, (at.y - clip.y) / clip.scaleY};
   if (clip.pressChildren && (!clip.clipRect || clip.clipRect->contains(local))) {
     for (std::size_t i = clip.children_.size(); i-- > 0;) {
-      if (Clip* target = hit(*clip.children_[i], local)) return target;
+      if (Clip* target = hit(*clip.children_[i], local, across)) return target;
     }
   }
   const bool takes = !clip.press_.empty() || !clip.release_.empty() || clip.blocksPresses;
-  if (takes && clip.coverage().contains(local)) return const_cast<Clip*>(&clip);
-  return nullptr;
+  const Rect area = clip.coverage();
+  if (!takes || !area.contains(local)) return nullptr;
+  if (across) {
+    const double left = clip.toRoot({area.x, 0}).x, right = clip.toRoot({area.right(), 0}).x;
+    if (std::min(left, right) > -kBackdropMargin ||
+        std::max(left, right) < kStageWidth + kBackdropMargin) {
+      return nullptr;
+    }
+  }
+  return const_cast<Clip*>(&clip);
 }
 
 std::vector<Clip*> Stage::focusOrder() const {
@@ -432,11 +506,11 @@ void Stage::collectFocus(const Clip& clip, std::vector<Clip*>& into) {
 
 DrawList Stage::drawList(const Viewport& viewport, Canvas* measure) const {
   DrawList list(measure);
-  build(list, viewport, measure);
+  build(list, viewport, 2 * viewport.offset.x + kStageWidth * viewport.scale, measure);
   return list;
 }
 
-void Stage::build(DrawList& list, const Viewport& viewport, Canvas* measure) const {
+void Stage::build(DrawList& list, const Viewport& viewport, double width, Canvas* measure) const {
   list.commands_.clear();
   list.clips_.clear();
   list.measure_ = measure;
@@ -444,6 +518,7 @@ void Stage::build(DrawList& list, const Viewport& viewport, Canvas* measure) con
   const ClipPtr pressed = impl_->pressed.lock();
   draw(*root_, {viewport.offset.x, viewport.offset.y, viewport.scale, viewport.scale, 1}, list,
        pressed.get());
+  if (measure != nullptr) list.reachEdges(viewport, width, *measure);
 }
 
 void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, const Clip* pressed) {
@@ -478,7 +553,7 @@ void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, cons
 bool Stage::render(Canvas& canvas, bool force) {
   DrawList& next = impl_->scratch;
   const Rect screen{0, 0, canvas.pixelWidth(), canvas.pixelHeight()};
-  build(next, Viewport::fit(screen.w, screen.h), &canvas);
+  build(next, Viewport::fit(screen.w, screen.h), screen.w, &canvas);
   const bool unchanged = drawnOnce_ && next == lastDrawn_;
   if (!force && unchanged) return false;
 

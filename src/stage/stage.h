@@ -32,6 +32,13 @@ namespace varnholt::stage {
 // backgrounds on the left and right.
 inline constexpr double kStageWidth = 640;
 inline constexpr double kStageHeight = 480;
+// Backdrops, dimming layers and the tap areas that cover the screen run on
+// this far past either side of the stage (1068 x 480 in all). On a screen
+// wider still, the stage carries them on to its edges: a picture that covers
+// all of that width is drawn again behind itself, enlarged about the stage's
+// middle, to fill what lies beyond; and a press beyond reaches what covers
+// all of that width.
+inline constexpr double kBackdropMargin = 214;
 
 // How the stage lies on the device: stage point p shows at offset + p * scale.
 struct Viewport {
@@ -84,6 +91,9 @@ class DrawList {
   // Draws only what touches `region` (whole device pixels), limited to it;
   // `prints` are the list's footprints.
   void replay(Canvas& canvas, const Rect& region, const std::vector<Footprint>& prints) const;
+  // Carries the backdrops on to the edges of a screen `width` wide, as the
+  // stage's constants say; `canvas` places the cells.
+  void reachEdges(const Viewport& viewport, double width, Canvas& canvas);
   const std::vector<Command>& commands() const { return commands_; }
   bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
 
@@ -166,9 +176,10 @@ class Stage {
   // given, is the one dead hook there is: it is found by its serial.
   void freeDeadHooks(const Clip::Hook* only = nullptr);
   bool inTree(const Clip& clip) const;
-  static Clip* hit(const Clip& clip, Point at);
+  // With `across`, only a clip whose area spans the backdrops' whole width.
+  static Clip* hit(const Clip& clip, Point at, bool across = false);
   static void collectFocus(const Clip& clip, std::vector<Clip*>& into);
-  void build(DrawList& list, const Viewport& viewport, Canvas* measure) const;
+  void build(DrawList& list, const Viewport& viewport, double width, Canvas* measure) const;
   static void draw(const Clip& clip, const Transform& parent, DrawList& list, const Clip* pressed);
 
   std::unique_ptr<Impl> impl_;
