@@ -23,7 +23,7 @@
   let files = null;        // files.json
   let game = null;         // the Emscripten module
   let running = false;
-  const stats = {presents: 0, draws: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
+  const stats = {presents: 0, draws: 0, repaints: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
 
   // --- Files ------------------------------------------------------------------------------
   const fetched = new Map();  // path -> {promise, blob, received, failed}
@@ -247,6 +247,7 @@
     // `rects` holds x, y, w, h four by four.
     repaint(r, g, b, a, rects) {
       begin();
+      ++stats.repaints;
       damage = [];
       back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
       for (let i = 0; i + 3 < rects.length; i += 4) {
