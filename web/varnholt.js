@@ -305,7 +305,7 @@
       if (!face.ready) {
         incomplete = true;
         if (face.loading) wait(face.loading);
-        return 0.5 * size * text.length;
+        return -0.5 * size * text.length;  // a guess, not to be kept
       }
       useFont(face, size);
       return back.measureText(text).width;

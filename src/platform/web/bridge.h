@@ -12,6 +12,7 @@ void vh_canvas_clear(int r, int g, int b, int a);
 void vh_canvas_image(int picture, int cell, double x, double y, double scale, double alpha);
 void vh_canvas_text(int font, double size, int r, int g, int b, int a, const char* text, int length,
                     double x, double y);
+// The width of a line; below zero, a guess while the font is not here yet.
 double vh_canvas_measure(int font, double size, const char* text, int length);
 void vh_canvas_clip(double x, double y, double w, double h);
 void vh_canvas_unclip();

@@ -44,9 +44,25 @@ void WebCanvas::drawText(Font font, double size, Color color, std::string_view t
 }
 
 TextSize WebCanvas::measureText(Font font, double size, std::string_view text) {
-  const double width = text.empty() ? 0
-                                    : vh_canvas_measure(static_cast<int>(font), size, text.data(),
-                                                        static_cast<int>(text.size()));
+  // A screen lays out its texts for every picture it builds, drawn or not:
+  // the widths are kept rather than measured by the page again each time.
+  std::string key = std::to_string(static_cast<int>(font)) + ' ' + std::to_string(size) + ' ';
+  key.append(text);
+  double width = 0;
+  const auto found = widths_.find(key);
+  if (found != widths_.end()) {
+    width = found->second;
+  } else if (!text.empty()) {
+    width =
+        vh_canvas_measure(static_cast<int>(font), size, text.data(), static_cast<int>(text.size()));
+    // A width below zero is the page's guess while the font is on its way.
+    if (width < 0) {
+      width = -width;
+    } else {
+      if (widths_.size() >= kMaxWidths) widths_.clear();
+      widths_.emplace(std::move(key), width);
+    }
+  }
   // The line height in whole device pixels, as the text is drawn.
   const double height = std::max(1.0, static_cast<double>(static_cast<long>(size + 0.5)));
   return {width, height};

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio.h"
@@ -39,7 +40,9 @@ class WebCanvas final : public Canvas {
   void repaint(Color color, const std::vector<Rect>& damage) override;
 
  private:
+  static constexpr std::size_t kMaxWidths = 4096;
   std::vector<double> rects_;
+  std::unordered_map<std::string, double> widths_;  // measured lines, by font, size and text
 };
 
 // Effects and loops; the script starts them once the first tap unlocked sound.
