@@ -453,6 +453,20 @@ TEST_F(CanvasTest, PictureDrawnOnlyWhereItChangedMatchesAWholeDrawing) {
   }
 }
 
+TEST_F(CanvasTest, SheetThatComesIntoAPictureDrawnOnTopIsDecodedOnce) {
+  makeStrip();
+  stage::Stage kept;
+  canvas_->keepPicture(true);
+  StageScene{{{0, {140, 150}, 2, 1}}, "Gold 40", {}}.build(kept);
+  ASSERT_TRUE(kept.render(*canvas_));
+  // The stage asks where the strip's cell lands before the canvas draws it.
+  const stage::ClipPtr birds = kept.make<stage::Clip>();
+  birds->art(1, 1, stage::Art{Picture::introBirds, 0, {300, 300}, 1, 1});
+  kept.root()->addChild(birds);
+  ASSERT_TRUE(kept.render(*canvas_));
+  EXPECT_EQ(canvas_->decodes(Picture::introBirds), 1);
+}
+
 TEST_F(CanvasTest, TextCoversTheMeasuredBox) {
   const char* line = "Hamlet Wy";
   for (const Font font : {Font::title, Font::text}) {

@@ -199,10 +199,13 @@ void SdlCanvas::repaint(Color color, const std::vector<Rect>& damage) {
 
 void SdlCanvas::beginPicture() {
   ++frame_;
+  // The decoded sheet is only read to make a cell's texture or copy, in the
+  // picture that decoded it; the stage may have placed this one's cells first.
   for (Sheet& s : sheets_) {
-    // The decoded sheet is only read to make a cell's texture or copy.
-    if (s.surface != nullptr) freeDecoded(s);
+    if (s.surface != nullptr && !s.forNext) freeDecoded(s);
+    s.forNext = false;
   }
+  betweenPictures_ = false;
   if (frame_ % kSweepPictures == 0) releaseIdle();
   pendingPresent_ = true;
   drewStandIns_ = false;
@@ -214,6 +217,10 @@ void SdlCanvas::present() {
   pendingPresent_ = false;
   SDL_RenderPresent(renderer_);
   whole_ = false;
+  for (Sheet& s : sheets_) {
+    if (s.surface != nullptr) freeDecoded(s);
+  }
+  betweenPictures_ = true;
 }
 
 void SdlCanvas::keepPicture(bool keep) {
@@ -348,6 +355,7 @@ SDL_Surface* SdlCanvas::decoded(Sheet& s) {
   if (s.surface == nullptr) return nullptr;
   s.width = s.surface->w, s.height = s.surface->h;
   ++s.decodes;
+  s.forNext = betweenPictures_;
   trimDecoded(s, bytesOf(s.surface));
   decodedBytes_ += bytesOf(s.surface);
   return s.surface;

@@ -117,6 +117,7 @@ class SdlCanvas final : public Canvas {
     std::vector<Cell> cells;
     long lastDrawn = 0;    // the picture that last drew from the sheet
     long lastDecoded = 0;  // the picture that last made a cell from `surface`
+    bool forNext = false;  // decoded between pictures, for the next one
   };
   struct RenderedText {
     SDL_Texture* texture = nullptr;
@@ -176,6 +177,7 @@ class SdlCanvas final : public Canvas {
   bool pendingPresent_ = false;
   bool clipEmpty_ = false;
   bool drewStandIns_ = false;
+  bool betweenPictures_ = true;  // presented, and the next picture not begun
 
   bool keeping_ = false;
   bool whole_ = true;        // the next picture is drawn whole
