@@ -234,6 +234,18 @@
     back.globalAlpha = 1;
   }
 
+  // A canvas whose pixels the browser dropped (short of memory) is drawn whole again.
+  for (const lost of [screenCanvas, backCanvas]) {
+    lost.addEventListener('contextrestored', () => {
+      kept = false;
+      currentFont = '';
+      clipped = false;
+      back.imageSmoothingEnabled = true;
+      back.imageSmoothingQuality = 'high';
+      if (game) game._vh_redraw();
+    });
+  }
+
   const canvas = {
     width: () => backCanvas.width,
     height: () => backCanvas.height,
