@@ -274,12 +274,12 @@
       sheet.lastUsed = serial + 1;
       if (!sheet.layout) return false;
       const c = sheet.layout.cells[cell];
-      const ratio = scale / sheet.layout.scale;
+      const ratio = Math.abs(scale) / sheet.layout.scale;
       if (!c || !(c.w > 0)) {
         out[at] = out[at + 1] = out[at + 2] = out[at + 3] = 0;
         return true;
       }
-      out[at] = x - c.ax * ratio;
+      out[at] = x - (scale < 0 ? c.w - c.ax : c.ax) * ratio;
       out[at + 1] = y - c.ay * ratio;
       out[at + 2] = c.w * ratio;
       out[at + 3] = c.h * ratio;
@@ -295,10 +295,13 @@
       }
       const c = sheet.layout.cells[cell];
       if (!c || !(c.w > 0)) return;
-      const ratio = scale / sheet.layout.scale;
+      const ratio = Math.abs(scale) / sheet.layout.scale;
       back.globalAlpha = alpha;
+      // A negative scale mirrors the cell left to right about its anchor.
+      if (scale < 0) back.setTransform(-1, 0, 0, 1, 2 * x, 0);
       back.drawImage(sheet.bitmap, c.x, c.y, c.w, c.h, x - c.ax * ratio, y - c.ay * ratio,
                      c.w * ratio, c.h * ratio);
+      if (scale < 0) back.setTransform(1, 0, 0, 1, 0, 0);
     },
     text(index, size, r, g, b, a, text, x, y) {
       const face = font(index);

@@ -28,6 +28,7 @@ class Canvas {
   virtual void clear(Color color) = 0;
   // Draws one cell of a picture sheet so that the cell's anchor lands on `anchor`,
   // scaled by `scale` device pixels per stage unit, at the opacity `alpha` (0..1).
+  // A negative scale draws the cell mirrored left to right about its anchor.
   virtual void drawImage(Picture picture, int cell, Point anchor, double scale, double alpha) = 0;
   // Draws one line of text whose top-left corner is at (x, y); size is the
   // font's pixel height on the device.

@@ -170,12 +170,13 @@ void DrawList::reachEdges(const Viewport& v, double width, Canvas& canvas) {
   const Rect wide{v.offset.x - kBackdropMargin * v.scale, v.offset.y,
                   (kStageWidth + 2 * kBackdropMargin) * v.scale, kStageHeight * v.scale};
   if (!(wide.x > kCoverSlack)) return;  // the backdrops reach the edges
-  const double grow = width / wide.w;
-  const Point middle{v.offset.x + kStageWidth * v.scale / 2,
-                     v.offset.y + kStageHeight * v.scale / 2};
-  // The bands beside the backdrops, a pixel into them so that no seam shows.
-  const Rect bands[] = {{0, wide.y, wide.x + 1, wide.h},
-                        {wide.right() - 1, wide.y, width - wide.right() + 1, wide.h}};
+  // The bands beside the backdrops, a pixel into them so that no seam shows,
+  // and the edge that each one mirrors.
+  const struct {
+    Rect band;
+    double edge;
+  } sides[] = {{{0, wide.y, wide.x + 1, wide.h}, wide.x},
+               {{wide.right() - 1, wide.y, width - wide.right() + 1, wide.h}, wide.right()}};
   std::vector<Command> out;
   out.reserve(commands_.size());
   const Rect* clip = nullptr;
@@ -186,20 +187,21 @@ void DrawList::reachEdges(const Viewport& v, double width, Canvas& canvas) {
                                         ? canvas.imageBounds(c.picture, c.cell, c.at, c.scale)
                                         : std::nullopt;
     if (box && covers(clip != nullptr ? box->intersected(*clip) : *box, wide)) {
-      // Behind it, enlarged so that it spans the screen: its edges fill the bands.
-      Command wider = c;
-      wider.at = {middle.x + (c.at.x - middle.x) * grow, middle.y + (c.at.y - middle.y) * grow};
-      wider.scale = c.scale * grow;
-      for (const Rect& band : bands) {
+      // Behind it, in each band, its own edge mirrored: the band goes on
+      // from the edge without a seam.
+      for (const auto& side : sides) {
         Command limit;
         limit.kind = Command::Kind::clip;
-        limit.rect = band;
+        limit.rect = side.band;
         if (clip != nullptr) {
-          limit.rect.y = std::max(band.y, clip->y);
-          limit.rect.h = std::min(band.bottom(), clip->bottom()) - limit.rect.y;
+          limit.rect.y = std::max(side.band.y, clip->y);
+          limit.rect.h = std::min(side.band.bottom(), clip->bottom()) - limit.rect.y;
         }
+        Command mirrored = c;
+        mirrored.at.x = 2 * side.edge - c.at.x;
+        mirrored.scale = -c.scale;
         out.push_back(limit);
-        out.push_back(wider);
+        out.push_back(mirrored);
       }
       Command back;
       back.kind = clip != nullptr ? Command::Kind::clip : Command::Kind::unclip;

@@ -35,9 +35,9 @@ inline constexpr double kStageHeight = 480;
 // Backdrops, dimming layers and the tap areas that cover the screen run on
 // this far past either side of the stage (1068 x 480 in all). On a screen
 // wider still, the stage carries them on to its edges: a picture that covers
-// all of that width is drawn again behind itself, enlarged about the stage's
-// middle, to fill what lies beyond; and a press beyond reaches what covers
-// all of that width.
+// all of that width is drawn again behind itself in each band beyond,
+// mirrored about its edge; and a press beyond reaches what covers all of
+// that width.
 inline constexpr double kBackdropMargin = 214;
 
 // How the stage lies on the device: stage point p shows at offset + p * scale.

@@ -176,6 +176,9 @@ TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
       {1.5, 0.5, {}, {}, false},                // shrunk and half transparent
       {3.3, 1, {3, 3.1, 3.2}, {}, true},        // in the middle of a zoom
       {3.3, 1, {3, 3.2, 3.3}, {}, false},       // the zoom has come to rest
+      {-2, 1, {}, {}, false},                   // mirrored about its anchor, as baked
+      {-6, 1, {}, {}, false},                   // mirrored and enlarged
+      {-3.3, 1, {-3, -3.1, -3.2}, {}, true},    // mirrored in the middle of a zoom
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("scale " + std::to_string(c.scale) + " after " +
@@ -194,11 +197,12 @@ TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
 
     // Where the cell belongs, in device pixels; pixels within `margin` of an
     // edge are blended and not judged.
-    const double ratio = c.scale / kSheetScale;
-    const double left = anchor.x - kAnchorX * ratio, top = anchor.y - kAnchorY * ratio;
+    const double ratio = std::abs(c.scale) / kSheetScale;
+    const double reach = c.scale < 0 ? kCell - kAnchorX : kAnchorX;
+    const double left = anchor.x - reach * ratio, top = anchor.y - kAnchorY * ratio;
     const double size = kCell * ratio, middle = top + size / 2;
     const double right = c.clip ? std::min(left + size, c.clip->right()) : left + size;
-    const double margin = c.scale == kSheetScale ? 0.6 : 1.6;
+    const double margin = std::abs(c.scale) == kSheetScale ? 0.6 : 1.6;
     const int full = static_cast<int>(std::lround(255 * c.alpha));
     int judged = 0, wrong = 0;
     for (int y = 0; y < kHeight; ++y) {

@@ -29,14 +29,13 @@ class Wide : public Scene {
   ClipPtr unit = stage.make<Clip>();
 };
 
-TEST_F(Wide, BackdropIsDrawnEnlargedBehindItselfIntoTheBandsAndNothingElseIs) {
+TEST_F(Wide, BackdropIsDrawnMirroredBehindItselfIntoTheBandsAndNothingElseIs) {
   ASSERT_TRUE(stage.render(canvas));
-  // 1200 / 1068 about the stage's middle (600, 240), into each band and a
-  // pixel past it.
-  EXPECT_EQ(canvas.calls,
-            (Log{"clear 28,21,17", "clip 0,0 67x480", "image 0/0 at 0,-29.662921 x1.123596 a1",
-                 "clip 1133,0 67x480", "image 0/0 at 0,-29.662921 x1.123596 a1", "unclip",
-                 "image 0/0 at 66,0 x1 a1", "image 5/0 at 80,100 x1 a1", "present"}));
+  // Mirrored about each edge of the backdrops (66 and 1134), into each band
+  // and a pixel past it.
+  EXPECT_EQ(canvas.calls, (Log{"clear 28,21,17", "clip 0,0 67x480", "image 0/0 at 66,0 x-1 a1",
+                               "clip 1133,0 67x480", "image 0/0 at 2202,0 x-1 a1", "unclip",
+                               "image 0/0 at 66,0 x1 a1", "image 5/0 at 80,100 x1 a1", "present"}));
 
   // A screen no wider than the backdrops has no bands.
   canvas.width = 1068;

@@ -247,7 +247,7 @@ void SdlCanvas::setClip(const Rect* clip) {
 
 void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double scale,
                           double alpha) {
-  if (clipEmpty_ || !(alpha > 0) || !(scale > 0)) return;
+  if (clipEmpty_ || !(alpha > 0) || !(std::abs(scale) > 0)) return;
   if (drawImageNow(picture, cellIndex, anchor, scale, alpha)) {
     if (const std::optional<Rect> box = imageBounds(picture, cellIndex, anchor, scale)) {
       rough_.push_back(*box);
@@ -262,8 +262,9 @@ std::optional<Rect> SdlCanvas::imageBounds(Picture picture, int cellIndex, Point
     return Rect{};  // draws nothing
   }
   const Cell& cell = s->cells[cellIndex];
-  const double ratio = scale / s->scale;
-  return Rect{anchor.x - cell.anchorX * ratio, anchor.y - cell.anchorY * ratio, cell.rect.w * ratio,
+  const double ratio = std::abs(scale) / s->scale;
+  const double left = scale < 0 ? cell.rect.w - cell.anchorX : cell.anchorX;
+  return Rect{anchor.x - left * ratio, anchor.y - cell.anchorY * ratio, cell.rect.w * ratio,
               cell.rect.h * ratio};
 }
 
@@ -278,18 +279,21 @@ bool SdlCanvas::drawImageNow(Picture picture, int cellIndex, Point anchor, doubl
     return false;
   }
   Cell& cell = s->cells[cellIndex];
-  const double ratio = scale / s->scale;  // device pixels per baked pixel
+  const double ratio = std::abs(scale) / s->scale;  // device pixels per baked pixel
   const double steps = std::min(ratio * kScaleSteps, 1e9);
   const int key = static_cast<int>(std::lround(steps));
   const std::uint8_t a = opacity(alpha);
+  // Mirrored, the cell reaches as far left of its anchor as it reached right.
+  const SDL_RendererFlip flip = scale < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  const double left = scale < 0 ? cell.rect.w - cell.anchorX : cell.anchorX;
 
   if (key == kScaleSteps) {
     SDL_Texture* texture = baseTexture(*s, cell, true);
     if (texture == nullptr) return false;
-    const SDL_Rect to{rounded(anchor.x - cell.anchorX), rounded(anchor.y - cell.anchorY),
-                      cell.rect.w, cell.rect.h};
+    const SDL_Rect to{rounded(anchor.x - left), rounded(anchor.y - cell.anchorY), cell.rect.w,
+                      cell.rect.h};
     SDL_SetTextureAlphaMod(texture, a);
-    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &to, 0, nullptr, flip);
     return false;
   }
   if (key > 0) {
@@ -297,22 +301,22 @@ bool SdlCanvas::drawImageNow(Picture picture, int cellIndex, Point anchor, doubl
     if (copy.texture != nullptr) {
       const double fx = static_cast<double>(copy.width) / cell.rect.w;
       const double fy = static_cast<double>(copy.height) / cell.rect.h;
-      const SDL_Rect to{rounded(anchor.x - cell.anchorX * fx),
-                        rounded(anchor.y - cell.anchorY * fy), copy.width, copy.height};
+      const SDL_Rect to{rounded(anchor.x - left * fx), rounded(anchor.y - cell.anchorY * fy),
+                        copy.width, copy.height};
       SDL_SetTextureAlphaMod(copy.texture, a);
-      SDL_RenderCopy(renderer_, copy.texture, nullptr, &to);
+      SDL_RenderCopyEx(renderer_, copy.texture, nullptr, &to, 0, nullptr, flip);
       return false;
     }
   }
   SDL_Texture* texture = baseTexture(*s, cell, false);
   if (texture == nullptr) return false;
   drewStandIns_ = true;
-  const SDL_FRect to{static_cast<float>(anchor.x - cell.anchorX * ratio),
+  const SDL_FRect to{static_cast<float>(anchor.x - left * ratio),
                      static_cast<float>(anchor.y - cell.anchorY * ratio),
                      static_cast<float>(cell.rect.w * ratio),
                      static_cast<float>(cell.rect.h * ratio)};
   SDL_SetTextureAlphaMod(texture, a);
-  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &to, 0, nullptr, flip);
   return true;
 }
 

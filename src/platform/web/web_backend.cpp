@@ -1,6 +1,7 @@
 #include "platform/web/web_backend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -32,7 +33,7 @@ double WebCanvas::pixelHeight() const { return vh_canvas_height(); }
 void WebCanvas::clear(Color color) { vh_canvas_clear(color.r, color.g, color.b, color.a); }
 
 void WebCanvas::drawImage(Picture picture, int cell, Point anchor, double scale, double alpha) {
-  if (!(alpha > 0) || !(scale > 0)) return;
+  if (!(alpha > 0) || !(std::abs(scale) > 0)) return;
   vh_canvas_image(static_cast<int>(picture), cell, anchor.x, anchor.y, scale, alpha);
 }
 
