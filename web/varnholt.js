@@ -87,7 +87,7 @@
     const open = [...fetched.values()].filter((entry) => !entry.blob);
     if (lacking()) {
       for (const entry of open) {
-        if (entry.rank === kLacked && !entry.controller) begin(entry);
+        if (entry.rank === kLacked && !entry.controller) startFetch(entry);
         if (entry.rank !== kLacked && entry.controller) drop(entry);
       }
       return;
@@ -105,7 +105,7 @@
     for (const entry of chosen) {
       if (loading >= kParallelFetches) break;
       if (!entry.controller) {
-        begin(entry);
+        startFetch(entry);
         ++loading;
       }
     }
@@ -116,7 +116,7 @@
     pump();
   }
 
-  function begin(entry) {
+  function startFetch(entry) {
     const controller = new AbortController();
     entry.controller = controller;
     const ours = () => entry.controller === controller;
@@ -370,7 +370,7 @@
     currentFont = '';
   }
 
-  function begin() {
+  function beginPicture() {
     unclip();
     ++serial;
     ++stats.draws;
@@ -396,14 +396,14 @@
     height: () => backCanvas.height,
     kept: () => kept,
     clear(r, g, b, a) {
-      begin();
+      beginPicture();
       damage = null;
       back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
       back.fillRect(0, 0, backCanvas.width, backCanvas.height);
     },
     // `rects` holds x, y, w, h four by four.
     repaint(r, g, b, a, rects) {
-      begin();
+      beginPicture();
       ++stats.repaints;
       damage = [];
       back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
