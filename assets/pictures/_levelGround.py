@@ -466,7 +466,7 @@ class Network:
                         stack.append(n)
             if not open_edge and broad < ISLAND:
                 for k in cells:
-                    depth[k] = -0.5
+                    depth[k] = -6.0
 
     def at(self, p):
         k = self.grid.index(p)
@@ -1720,11 +1720,11 @@ def paint(level: int) -> None:
         if field.free(brow, 12) and not spaced.near(brow[0], brow[1], 16):
             stand(brow[0], brow[1], 16, rock(brow[0], brow[1], 15, rng))
             spaced.add(brow[0], brow[1], 16)
-        for k in range(3, 14):
-            a = math.pi * k / 16
-            p = (x + math.cos(a) * rx * 0.9, y + math.sin(a) * ry * 0.9)
-            if field.free(p, 8) and not spaced.near(p[0], p[1], 9):
-                stand(p[0], p[1], 11, bush(p[0], p[1], 11, rng, tones=("@leafLit", "@leafMid", "@leafShade")))
+        for k in range(6, 27):
+            a = math.pi * k / 32
+            p = (x + math.cos(a) * rx * 0.92, y + math.sin(a) * ry * 0.92)
+            if field.free(p, 7):
+                stand(p[0], p[1], 9, bush(p[0], p[1], 9, rng, tones=("@leafGoldMid", "@leafAutumnMid", "@leafAutumnShade")))
                 spaced.add(p[0], p[1], 9)
 
     # The landmarks of the place, each in its own clearing.
@@ -1860,10 +1860,10 @@ def hills_svg(field, rng, tops, tones):
         rx, ry = c * 1.9 + 30, c * 1.05 + 16
         body = smooth(ring(x, y, rx, ry, rng, n=14, wobble=0.1))
         out.append(f'<path d="{smooth(ring(x + rx * 0.12, y + ry * 0.2, rx, ry, rng, n=14, wobble=0.1))}" '
-                   f'fill="@{shade}" opacity="0.45" filter="url(#clearSoft)"/>')
+                   f'fill="@{shade}" opacity="0.75" filter="url(#clearSoft)"/>')
         out.append(f'<path d="{body}" fill="@{mid}" opacity="0.35" filter="url(#clearSoft)"/>')
         out.append(f'<path d="{smooth(ring(x - rx * 0.18, y - ry * 0.22, rx * 0.62, ry * 0.55, rng, n=12))}" '
-                   f'fill="@{lit}" opacity="0.6" filter="url(#clearSoft)"/>')
+                   f'fill="@{lit}" opacity="0.85" filter="url(#clearSoft)"/>')
         for k, t in enumerate((0.92, 0.66, 0.4)):
             arc = ring(x - rx * 0.05 * k, y - ry * 0.08 * k, rx * t, ry * t, rng, n=16, wobble=0.05)
             # The lower half of each contour: the rise's foot facing the viewer.
@@ -1871,8 +1871,8 @@ def hills_svg(field, rng, tops, tones):
             lower = [q for q in arc if q[1] > y - ry * 0.1]
             if len(lower) >= 3:
                 lower.sort(key=lambda q: q[0])
-                out.append(f'<polyline points="{pts(lower)}" fill="none" stroke="@{shade}" stroke-width="1.4" '
-                           f'stroke-linecap="round" stroke-linejoin="round" opacity="0.55"/>')
+                out.append(f'<polyline points="{pts(lower)}" fill="none" stroke="@{shade}" stroke-width="1.8" '
+                           f'stroke-linecap="round" stroke-linejoin="round" opacity="0.75"/>')
         tops.append(((x - rx * 0.1, y - ry * 0.2), (x, y), rx, ry))
     return "".join(out)
 
