@@ -65,7 +65,7 @@ THEMES = {
             flowers=("flowerWhite",), density=0.8, pools=True, wash=("mudMid", 0.42)),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
             flowers=("flowerRed",), density=0.6, rocks=True, strata=True, tree_share=0.45,
-            road=("dustLit", "dustMid", "roadCanyonEdge"), clear=None, walls=True),
+            road=("dustLit", "canyonLit", "roadCanyonEdge"), clear="canyonShade", walls=True),
     9: dict(name="snow", ground=("snowLit", "snowMid", "snowShade"), trees="snowpine",
             flowers=(), density=1.3, rocks=True, ice=True, thickness=(0.6, 0.04),
             road=("roadFrostLit", "roadFrostMid", "roadFrostEdge")),
