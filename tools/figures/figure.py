@@ -899,7 +899,7 @@ def _tool(cell, body):
     blade_dir = unit(t.vec(body.pose.weapon_side))
     blade_dir = unit(sub(blade_dir, mul(line, dot(blade_dir, line))))
     axe = body.pose.tool == "axe"
-    reach = 12.5 if axe else 11.5
+    reach = 12.5 if axe else 10.0
     end0 = add(wrist, mul(line, -2.0))
     end1 = add(wrist, mul(line, reach))
     # The hammer's haft is dark brown and stout, so that it reads against the
@@ -941,8 +941,8 @@ def _tool(cell, body):
 def _beam(cell, body):
     # The beam he mends, lying across before him, and the peg he drives into it.
     r = body.root
-    pts = [r.point((x, y, z)) for x in (-7.0, 8.0) for y in (11.0, 13.8) for z in (0.0, 2.8)]
+    pts = [r.point((x, y, z)) for x in (-7.0, 8.0) for y in (10.0, 12.6) for z in (0.0, 2.8)]
     svg, _ = rig.hull_svg(pts, WOOD, size=5, shine=0.7)
-    peg = [r.point((3.6 + dx, 12.3 + dy, z)) for dx in (-0.8, 0.8) for dy in (-0.8, 0.8) for z in (2.6, 3.6)]
+    peg = [r.point((3.6 + dx, 11.3 + dy, z)) for dx in (-0.8, 0.8) for dy in (-0.8, 0.8) for z in (2.6, 3.6)]
     peg_svg, _ = rig.hull_svg(peg, LEATHER, size=1.6)
     cell.add(depth(r.point((0.0, 12.4, 1.4))) - 6, svg + peg_svg)
