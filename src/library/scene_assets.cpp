@@ -25,7 +25,8 @@ std::vector<Picture> field(int level) {
   return {ground(level),      P::battleCastles, P::battleTowers,      P::battlePile,
           P::battleTrebuchet, P::figureWorker,  P::battleUnitBarBlue, P::battleBarBlue,
           P::battleBarRed,    P::battleGauge,   P::battleBuildBar,    P::battleUiHud,
-          P::battleUiIcons,   P::uiButtons,     P::uiIcons,           P::tutorialStrengthBar};
+          P::battleUiIcons,   P::uiButtons,     P::uiIcons,           P::tutorialStrengthBar,
+          P::battleWorkBar};
 }
 
 // The tutorial's own sheets, found by their names.
