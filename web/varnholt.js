@@ -23,7 +23,7 @@
   let files = null;        // files.json
   let game = null;         // the Emscripten module
   let running = false;
-  const stats = {presents: 0, draws: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
+  const stats = {presents: 0, draws: 0, repaints: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
 
   // --- Files ------------------------------------------------------------------------------
   const fetched = new Map();  // path -> {promise, blob, received, failed}
@@ -210,7 +210,13 @@
   }
 
   // --- The canvas -----------------------------------------------------------------------------
+  // A picture is drawn whole or, on top of the last one, only inside the
+  // rectangles where it changed (device pixels, whole numbers); only those are
+  // copied to the screen. The back canvas holds the shown picture whole from
+  // one picture to the next, unless a picture lacked a file or the size changed.
   let clipped = false;
+  let kept = false;     // the back canvas and the screen hold the last picture shown
+  let damage = null;    // the rectangles of the picture being drawn, as [x, y, w, h]; null: all
 
   function unclip() {
     if (!clipped) return;
@@ -219,18 +225,65 @@
     currentFont = '';
   }
 
+  function begin() {
+    unclip();
+    ++serial;
+    ++stats.draws;
+    incomplete = false;
+    pending = true;
+    back.globalAlpha = 1;
+  }
+
+  // A canvas whose pixels the browser dropped (short of memory) is drawn whole again.
+  for (const lost of [screenCanvas, backCanvas]) {
+    lost.addEventListener('contextrestored', () => {
+      kept = false;
+      currentFont = '';
+      clipped = false;
+      back.imageSmoothingEnabled = true;
+      back.imageSmoothingQuality = 'high';
+      if (game) game._vh_redraw();
+    });
+  }
+
   const canvas = {
     width: () => backCanvas.width,
     height: () => backCanvas.height,
+    kept: () => kept,
     clear(r, g, b, a) {
-      unclip();
-      ++serial;
-      ++stats.draws;
-      incomplete = false;
-      pending = true;
-      back.globalAlpha = 1;
+      begin();
+      damage = null;
       back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
       back.fillRect(0, 0, backCanvas.width, backCanvas.height);
+    },
+    // `rects` holds x, y, w, h four by four.
+    repaint(r, g, b, a, rects) {
+      begin();
+      ++stats.repaints;
+      damage = [];
+      back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
+      for (let i = 0; i + 3 < rects.length; i += 4) {
+        damage.push([rects[i], rects[i + 1], rects[i + 2], rects[i + 3]]);
+        back.fillRect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+      }
+    },
+    // Where a cell would land, into out[at..at+3]; false while its sheet's
+    // layout is not here. The sheet counts as used by the next picture.
+    bounds(index, cell, x, y, scale, out, at) {
+      const sheet = picture(index);
+      sheet.lastUsed = serial + 1;
+      if (!sheet.layout) return false;
+      const c = sheet.layout.cells[cell];
+      const ratio = Math.abs(scale) / sheet.layout.scale;
+      if (!c || !(c.w > 0)) {
+        out[at] = out[at + 1] = out[at + 2] = out[at + 3] = 0;
+        return true;
+      }
+      out[at] = x - (scale < 0 ? c.w - c.ax : c.ax) * ratio;
+      out[at + 1] = y - c.ay * ratio;
+      out[at + 2] = c.w * ratio;
+      out[at + 3] = c.h * ratio;
+      return true;
     },
     image(index, cell, x, y, scale, alpha) {
       const sheet = picture(index);
@@ -242,10 +295,13 @@
       }
       const c = sheet.layout.cells[cell];
       if (!c || !(c.w > 0)) return;
-      const ratio = scale / sheet.layout.scale;
+      const ratio = Math.abs(scale) / sheet.layout.scale;
       back.globalAlpha = alpha;
+      // A negative scale mirrors the cell left to right about its anchor.
+      if (scale < 0) back.setTransform(-1, 0, 0, 1, 2 * x, 0);
       back.drawImage(sheet.bitmap, c.x, c.y, c.w, c.h, x - c.ax * ratio, y - c.ay * ratio,
                      c.w * ratio, c.h * ratio);
+      if (scale < 0) back.setTransform(1, 0, 0, 1, 0, 0);
     },
     text(index, size, r, g, b, a, text, x, y) {
       const face = font(index);
@@ -264,7 +320,7 @@
       if (!face.ready) {
         incomplete = true;
         if (face.loading) wait(face.loading);
-        return 0.5 * size * text.length;
+        return -0.5 * size * text.length;  // a guess, not to be kept
       }
       useFont(face, size);
       return back.measureText(text).width;
@@ -281,9 +337,19 @@
     unclip,
     present() {
       unclip();
-      if (!pending || incomplete) return;
+      if (!pending) return;
+      if (incomplete) {
+        // The screen keeps the last whole picture; the next one is drawn whole.
+        kept = false;
+        return;
+      }
       pending = false;
-      screen.drawImage(backCanvas, 0, 0);
+      if (damage === null) {
+        screen.drawImage(backCanvas, 0, 0);
+      } else {
+        for (const [x, y, w, h] of damage) screen.drawImage(backCanvas, x, y, w, h, x, y, w, h);
+      }
+      kept = true;
       // The rest of the site follows the first picture, which has the line to itself.
       if (++stats.presents === 1) fetchTheRest();
       releaseUnused();
@@ -601,6 +667,7 @@
       screenCanvas.height = backCanvas.height = height;
       currentFont = '';
       clipped = false;
+      kept = false;
     }
     back.imageSmoothingEnabled = true;
     back.imageSmoothingQuality = 'high';
@@ -671,6 +738,11 @@
     probe: (question) =>
       game ? JSON.parse(game.ccall('vh_probe', 'string', ['string'], [question])) : {},
     frames: () => (game ? game._vh_frames() : 0),
+    // The next picture is drawn whole, as after a resize.
+    redrawWhole: () => {
+      kept = false;
+      if (game) game._vh_redraw();
+    },
   };
 
   resize();

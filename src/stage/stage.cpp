@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -124,6 +125,92 @@ void DrawList::replay(Canvas& canvas) const {
     }
   }
   if (limited) canvas.setClip(nullptr);
+}
+
+void DrawList::replay(Canvas& canvas, const Rect& region,
+                      const std::vector<Footprint>& prints) const {
+  const Rect* clip = nullptr;
+  Rect limit{};
+  bool limited = false;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.kind == Command::Kind::clip) clip = &c.rect;
+    if (c.kind == Command::Kind::unclip) clip = nullptr;
+    if (c.kind == Command::Kind::clip || c.kind == Command::Kind::unclip) continue;
+    if (!prints[i].box.overlaps(region)) continue;
+    const Rect wanted = clip != nullptr ? region.intersected(*clip) : region;
+    if (!limited || !(wanted == limit)) {
+      limit = wanted;
+      limited = true;
+      canvas.setClip(&limit);
+    }
+    if (c.kind == Command::Kind::image) {
+      canvas.drawImage(c.picture, c.cell, c.at, c.scale, c.alpha);
+    } else {
+      canvas.drawText(c.font, c.size, c.color, c.text, c.at.x, c.at.y);
+    }
+  }
+  if (limited) canvas.setClip(nullptr);
+}
+
+namespace {
+
+// A device pixel's worth of give in telling whether a picture covers the
+// backdrops' width.
+constexpr double kCoverSlack = 1;
+
+bool covers(const Rect& seen, const Rect& area) {
+  return seen.x <= area.x + kCoverSlack && seen.right() >= area.right() - kCoverSlack &&
+         seen.y <= area.y + kCoverSlack && seen.bottom() >= area.bottom() - kCoverSlack;
+}
+
+}  // namespace
+
+void DrawList::reachEdges(const Viewport& v, double width, Canvas& canvas) {
+  const Rect wide{v.offset.x - kBackdropMargin * v.scale, v.offset.y,
+                  (kStageWidth + 2 * kBackdropMargin) * v.scale, kStageHeight * v.scale};
+  if (!(wide.x > kCoverSlack)) return;  // the backdrops reach the edges
+  // The bands beside the backdrops, a pixel into them so that no seam shows,
+  // and the edge that each one mirrors.
+  const struct {
+    Rect band;
+    double edge;
+  } sides[] = {{{0, wide.y, wide.x + 1, wide.h}, wide.x},
+               {{wide.right() - 1, wide.y, width - wide.right() + 1, wide.h}, wide.right()}};
+  std::vector<Command> out;
+  out.reserve(commands_.size());
+  const Rect* clip = nullptr;
+  for (const Command& c : commands_) {
+    if (c.kind == Command::Kind::clip) clip = &c.rect;
+    if (c.kind == Command::Kind::unclip) clip = nullptr;
+    const std::optional<Rect> box = c.kind == Command::Kind::image
+                                        ? canvas.imageBounds(c.picture, c.cell, c.at, c.scale)
+                                        : std::nullopt;
+    if (box && covers(clip != nullptr ? box->intersected(*clip) : *box, wide)) {
+      // Behind it, in each band, its own edge mirrored: the band goes on
+      // from the edge without a seam.
+      for (const auto& side : sides) {
+        Command limit;
+        limit.kind = Command::Kind::clip;
+        limit.rect = side.band;
+        if (clip != nullptr) {
+          limit.rect.y = std::max(side.band.y, clip->y);
+          limit.rect.h = std::min(side.band.bottom(), clip->bottom()) - limit.rect.y;
+        }
+        Command mirrored = c;
+        mirrored.at.x = 2 * side.edge - c.at.x;
+        mirrored.scale = -c.scale;
+        out.push_back(limit);
+        out.push_back(mirrored);
+      }
+      Command back;
+      back.kind = clip != nullptr ? Command::Kind::clip : Command::Kind::unclip;
+      if (clip != nullptr) back.rect = *clip;
+      out.push_back(back);
+    }
+    out.push_back(c);
+  }
+  commands_.swap(out);
 }
 
 // --- Stage: lifetime --------------------------------------------------------------
@@ -373,20 +460,35 @@ void Stage::focusLost() {
   broadcast(Event::focusLost, impl_->nextSerial);
 }
 
-Clip* Stage::pressTarget(Point at) const { return root_ ? hit(*root_, at) : nullptr; }
+Clip* Stage::pressTarget(Point at) const {
+  if (!root_) return nullptr;
+  const double left = -kBackdropMargin, right = kStageWidth + kBackdropMargin;
+  if (at.x >= left && at.x < right) return hit(*root_, at);
+  // Beyond the backdrops, on a wide screen: what covers their whole width
+  // covers this too.
+  return hit(*root_, {std::clamp(at.x, left, std::nextafter(right, left)), at.y}, true);
+}
 
 // `at` is in the parent's coordinates.
-Clip* Stage::hit(const Clip& clip, Point at) {
+Clip* Stage::hit(const Clip& clip, Point at, bool across) {
   if (!clip.visible || !clip.takesPresses) return nullptr;
   const Point local{(at.x - clip.x) / clip.scaleX, (at.y - clip.y) / clip.scaleY};
   if (clip.pressChildren && (!clip.clipRect || clip.clipRect->contains(local))) {
     for (std::size_t i = clip.children_.size(); i-- > 0;) {
-      if (Clip* target = hit(*clip.children_[i], local)) return target;
+      if (Clip* target = hit(*clip.children_[i], local, across)) return target;
     }
   }
   const bool takes = !clip.press_.empty() || !clip.release_.empty() || clip.blocksPresses;
-  if (takes && clip.coverage().contains(local)) return const_cast<Clip*>(&clip);
-  return nullptr;
+  const Rect area = clip.coverage();
+  if (!takes || !area.contains(local)) return nullptr;
+  if (across) {
+    const double left = clip.toRoot({area.x, 0}).x, right = clip.toRoot({area.right(), 0}).x;
+    if (std::min(left, right) > -kBackdropMargin ||
+        std::max(left, right) < kStageWidth + kBackdropMargin) {
+      return nullptr;
+    }
+  }
+  return const_cast<Clip*>(&clip);
 }
 
 std::vector<Clip*> Stage::focusOrder() const {
@@ -406,11 +508,11 @@ void Stage::collectFocus(const Clip& clip, std::vector<Clip*>& into) {
 
 DrawList Stage::drawList(const Viewport& viewport, Canvas* measure) const {
   DrawList list(measure);
-  build(list, viewport, measure);
+  build(list, viewport, 2 * viewport.offset.x + kStageWidth * viewport.scale, measure);
   return list;
 }
 
-void Stage::build(DrawList& list, const Viewport& viewport, Canvas* measure) const {
+void Stage::build(DrawList& list, const Viewport& viewport, double width, Canvas* measure) const {
   list.commands_.clear();
   list.clips_.clear();
   list.measure_ = measure;
@@ -418,6 +520,7 @@ void Stage::build(DrawList& list, const Viewport& viewport, Canvas* measure) con
   const ClipPtr pressed = impl_->pressed.lock();
   draw(*root_, {viewport.offset.x, viewport.offset.y, viewport.scale, viewport.scale, 1}, list,
        pressed.get());
+  if (measure != nullptr) list.reachEdges(viewport, width, *measure);
 }
 
 void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, const Clip* pressed) {
@@ -451,14 +554,44 @@ void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, cons
 
 bool Stage::render(Canvas& canvas, bool force) {
   DrawList& next = impl_->scratch;
-  build(next, Viewport::fit(canvas.pixelWidth(), canvas.pixelHeight()), &canvas);
-  if (!force && drawnOnce_ && next == lastDrawn_) return false;
-  canvas.clear(kBackdrop);
-  next.replay(canvas);
-  canvas.present();
+  const Rect screen{0, 0, canvas.pixelWidth(), canvas.pixelHeight()};
+  build(next, Viewport::fit(screen.w, screen.h), screen.w, &canvas);
+  const bool unchanged = drawnOnce_ && next == lastDrawn_;
+  if (!force && unchanged) return false;
+
+  // On top of the last picture, only where the two differ or the canvas drew
+  // roughly; otherwise whole.
+  const bool onTop = drawnOnce_ && canvas.keepsPicture() && screen == lastScreen_;
+  std::vector<Footprint> prints;
+  std::vector<Rect> changed{screen};
+  if (onTop) {
+    prints = footprints(next, canvas, screen);
+    if (lastPrints_.size() != lastDrawn_.commands().size()) {
+      lastPrints_ = footprints(lastDrawn_, canvas, screen);
+    }
+    changed =
+        unchanged ? std::vector<Rect>{} : damage(lastDrawn_, lastPrints_, next, prints, screen);
+    std::vector<Rect> rough = canvas.roughAreas();
+    if (!rough.empty()) {
+      for (Rect& r : rough) r = touched(r);
+      changed.insert(changed.end(), rough.begin(), rough.end());
+      changed = merged(std::move(changed), screen);
+    }
+  }
+  const bool whole = changed.size() == 1 && changed.front() == screen;
+  if (whole) {
+    canvas.clear(kBackdrop);
+    next.replay(canvas);
+  } else if (!changed.empty()) {
+    canvas.repaint(kBackdrop, changed);
+    for (const Rect& region : changed) next.replay(canvas, region, prints);
+  }
+  if (!changed.empty()) canvas.present();
   std::swap(lastDrawn_, next);
+  lastPrints_ = std::move(prints);
+  lastScreen_ = screen;
   drawnOnce_ = true;
-  return true;
+  return !changed.empty();
 }
 
 }  // namespace varnholt::stage

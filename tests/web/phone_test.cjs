@@ -396,6 +396,39 @@ check('24 game frames a second on 60, 90 and 120 Hz, and no picture drawn twice'
   return phone;
 });
 
+check('a picture drawn only where it changed has the pixels of the same picture drawn whole',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        await phone.open();
+        await phone.until('state', (s) => s.screen === 'menu', 'came to the main menu');
+        // The banners wave and the clouds drift: each picture is drawn in parts.
+        const repaints = await phone.page.evaluate(() => window.varnholt.stats.repaints);
+        await phone.run(kFps * 2, 60);
+        const compared = await phone.page.evaluate(() => {
+          const canvas = document.getElementById('screen');
+          const read = () =>
+            canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          const parts = read();
+          const shown = window.varnholt.stats.presents;
+          window.varnholt.redrawWhole();
+          window.__clock.refresh(1e6);  // no game frame is due: the same picture, drawn whole
+          const whole = read();
+          let differ = 0;
+          for (let i = 0; i < parts.length; i += 4) {
+            if (parts[i] !== whole[i] || parts[i + 1] !== whole[i + 1] || parts[i + 2] !== whole[i + 2]) {
+              ++differ;
+            }
+          }
+          return {differ, drawn: window.varnholt.stats.presents - shown,
+                  repaints: window.varnholt.stats.repaints};
+        });
+        assert.ok(compared.repaints > repaints + kFps, `${compared.repaints - repaints} pictures drawn in parts`);
+        assert.equal(compared.drawn, 1, 'the picture was drawn whole once');
+        assert.equal(compared.differ, 0, `${compared.differ} pixels differ`);
+        await phone.page.context().close();
+        return phone;
+      });
+
 check('a file that fails gets a plain message and a retry that works', async (browser, url) => {
   const phone = await newPhone(browser, url);
   let failures = 1;
