@@ -161,8 +161,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // clips in their drawing order, then the rest in tree order, so that no
   // standing clip covers it. Only the drawing changes: the child order, and
   // with it presses and everything that reads the tree, stays as it is. A
-  // layer within a layer, a standing clip within one, and a lifted clip
-  // within one, are parts of the outer.
+  // layer within a layer is a part of the outer one; so is a standing clip
+  // within a standing or lifted one, and a lifted clip within a lifted one.
   bool depthLayer = false;
   std::optional<Point> standsAt;
   bool lifted = false;
