@@ -518,8 +518,11 @@ void Stage::build(DrawList& list, const Viewport& viewport, double width, Canvas
   list.measure_ = measure;
   if (!root_) return;
   const ClipPtr pressed = impl_->pressed.lock();
+  impl_->layerWalk.active = false;
+  list.depth_ = &impl_->layerWalk;
   draw(*root_, {viewport.offset.x, viewport.offset.y, viewport.scale, viewport.scale, 1}, list,
        pressed.get());
+  list.depth_ = nullptr;
   if (measure != nullptr) list.reachEdges(viewport, width, *measure);
 }
 
@@ -537,6 +540,34 @@ void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, cons
     at.scaleY *= kPressedScale;
   }
   if (!(at.alpha > 0)) return;
+  DepthWalk* depth = list.depth_;
+  if (depth == nullptr) {
+    drawOwn(clip, at, list, pressed);
+  } else if (!depth->active) {
+    if (!clip.depthLayer) {
+      drawOwn(clip, at, list, pressed);
+      return;
+    }
+    depth->begin(list);
+    drawOwn(clip, at, list, pressed);
+    depth->finish(list);
+  } else if (clip.standsAt && depth->role == DepthWalk::Role::plain) {
+    depth->cut(list, DepthWalk::Role::standing, at.apply(*clip.standsAt).y, depth->standers++);
+    drawOwn(clip, at, list, pressed);
+    depth->cut(list, DepthWalk::Role::plain, 0, -1);
+  } else if (clip.lifted && depth->role != DepthWalk::Role::lifted) {
+    const DepthWalk::Role role = depth->role;
+    const double ground = depth->ground;
+    const int stander = depth->stander;
+    depth->cut(list, DepthWalk::Role::lifted, ground, stander);
+    drawOwn(clip, at, list, pressed);
+    depth->cut(list, role, ground, stander);
+  } else {
+    drawOwn(clip, at, list, pressed);
+  }
+}
+
+void Stage::drawOwn(const Clip& clip, const Transform& at, DrawList& list, const Clip* pressed) {
   for (const auto& span : clip.arts_) {
     if (span.from > clip.frame_ || clip.frame_ > span.to) continue;
     const Art& art = span.art;
@@ -550,6 +581,103 @@ void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, cons
   }
   for (const ClipPtr& child : clip.children_) draw(*child, at, list, pressed);
   if (clip.clipRect) list.popClip();
+}
+
+// --- Depth layers --------------------------------------------------------------------------
+
+namespace {
+
+std::ptrdiff_t offset(std::size_t index) { return static_cast<std::ptrdiff_t>(index); }
+
+}  // namespace
+
+void DepthWalk::begin(const DrawList& list) {
+  active = true;
+  pieces.clear();
+  standers = 0;
+  role = Role::plain;
+  ground = 0;
+  stander = -1;
+  open = list.commands_.size();
+  openLimit = list.limit();
+}
+
+void DepthWalk::cut(const DrawList& list, Role next, double nextGround, int nextStander) {
+  const std::size_t end = list.commands_.size();
+  const std::optional<Rect> limit = list.limit();
+  if (end > open) pieces.push_back(Piece{open, end, role, ground, stander, openLimit, limit});
+  open = end;
+  openLimit = limit;
+  role = next;
+  ground = nextGround;
+  stander = nextStander;
+}
+
+void DepthWalk::setLimit(DrawList& list, const std::optional<Rect>& wanted,
+                         std::optional<Rect>& limit) {
+  if (wanted.has_value() == limit.has_value() && (!wanted || *wanted == *limit)) return;
+  DrawList::Command command;
+  command.kind = wanted ? DrawList::Command::Kind::clip : DrawList::Command::Kind::unclip;
+  if (wanted) command.rect = *wanted;
+  list.commands_.push_back(std::move(command));
+  limit = wanted;
+}
+
+void DepthWalk::put(DrawList& list, const Piece& piece, std::size_t from,
+                    std::optional<Rect>& limit) {
+  setLimit(list, piece.before, limit);
+  list.commands_.insert(list.commands_.end(),
+                        std::make_move_iterator(held.begin() + offset(piece.begin - from)),
+                        std::make_move_iterator(held.begin() + offset(piece.end - from)));
+  limit = piece.after;
+}
+
+void DepthWalk::finish(DrawList& list) {
+  cut(list, Role::plain, 0, -1);
+  active = false;
+  const auto moved = [](const Piece& p) { return p.role != Role::plain; };
+  const auto first = std::find_if(pieces.begin(), pieces.end(), moved);
+  if (first == pieces.end()) return;  // nothing stands or is lifted: tree order it is
+  const std::optional<Rect> last = list.limit();
+  const std::size_t from = first->begin;
+  held.assign(std::make_move_iterator(list.commands_.begin() + offset(from)),
+              std::make_move_iterator(list.commands_.end()));
+  list.commands_.resize(from);
+  std::optional<Rect> limit = first->before;
+
+  // The plain pieces before the first standing clip, then the standing clips
+  // by their foot lines, then what is lifted, then the rest.
+  const auto firstIndex = static_cast<std::size_t>(first - pieces.begin());
+  std::size_t anchor = firstIndex;
+  while (anchor < pieces.size() && pieces[anchor].role != Role::standing) ++anchor;
+  for (std::size_t i = firstIndex; i < anchor; ++i) {
+    if (pieces[i].role == Role::plain) put(list, pieces[i], from, limit);
+  }
+  const auto gather = [this](Role wanted) {
+    order.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].role == wanted) order.push_back(i);
+    }
+    // Lifted pieces of no standing clip after those of one; then by foot
+    // line and tree order. Pieces of one clip keep their order.
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+      const Piece& p = pieces[a];
+      const Piece& q = pieces[b];
+      if ((p.stander < 0) != (q.stander < 0)) return q.stander < 0;
+      if (p.ground != q.ground) return p.ground < q.ground;
+      return p.stander < q.stander;
+    });
+  };
+  gather(Role::standing);
+  for (const std::size_t i : order) put(list, pieces[i], from, limit);
+  gather(Role::lifted);
+  for (const std::size_t i : order) put(list, pieces[i], from, limit);
+  setLimit(list, anchor < pieces.size() ? pieces[anchor].before : last, limit);
+  for (std::size_t i = anchor; i < pieces.size(); ++i) {
+    if (pieces[i].role == Role::plain) put(list, pieces[i], from, limit);
+  }
+  setLimit(list, last, limit);
+  held.clear();
 }
 
 bool Stage::render(Canvas& canvas, bool force) {

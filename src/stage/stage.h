@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct Transform {
   double alpha = 1;
   Point apply(Point p) const { return {x + p.x * scaleX, y + p.y * scaleY}; }
 };
+
+struct DepthWalk;
 
 // One frame's picture as a list of drawing commands; two equal lists draw the
 // same pixels, so an unchanged picture is not drawn again.
@@ -99,9 +102,15 @@ class DrawList {
 
  private:
   friend class Stage;
+  friend struct DepthWalk;
+  // The limit in force, if any.
+  std::optional<Rect> limit() const {
+    return clips_.empty() ? std::nullopt : std::optional<Rect>(clips_.back());
+  }
   std::vector<Command> commands_;
   std::vector<Rect> clips_;  // the open limits, each within the one before
   Canvas* measure_ = nullptr;
+  DepthWalk* depth_ = nullptr;  // while the stage builds the list
 };
 
 class Stage {
@@ -181,6 +190,8 @@ class Stage {
   static void collectFocus(const Clip& clip, std::vector<Clip*>& into);
   void build(DrawList& list, const Viewport& viewport, double width, Canvas* measure) const;
   static void draw(const Clip& clip, const Transform& parent, DrawList& list, const Clip* pressed);
+  // The clip's art, content and children, where `at` places it.
+  static void drawOwn(const Clip& clip, const Transform& at, DrawList& list, const Clip* pressed);
 
   std::unique_ptr<Impl> impl_;
   ClipPtr root_;

@@ -162,6 +162,7 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
     : Clip(stage), units_(units), kind_(kind) {
   name = "movement";
   takesPresses = false;
+  standsAt = library::kFigureAnchor;
   const bool worker = kind == BodyKind::worker;
   const bool archer = kind == BodyKind::blueArcher || kind == BodyKind::redArcher;
   const int last = deathFrame();
@@ -179,6 +180,7 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
     place<PercentBar>(buildBar, 1, last, [this] {
       auto bar = this->stage().make<PercentBar>(PercentBar::Look::work, kBuildBarAt);
       bar->name = "buildBar";
+      bar->lifted = true;  // no figure covers a bar
       return bar;
     });
   }
@@ -215,6 +217,7 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
         blue() ? PercentBar::Look::unitBlue : PercentBar::Look::unitRed,
         blue() ? kCreepBarAt : kRedCreepBarAt);
     bar->name = "creepBar";
+    bar->lifted = true;  // no figure covers a bar
     return bar;
   });
 }
