@@ -272,10 +272,12 @@ constexpr Point kDefeatWordAt{320, 96};
 
 // --- The worker's notice --------------------------------------------------------------------
 
-constexpr Point kNoticeAt{320, 96};
-constexpr double kNoticeAbove = -60;           // wholly above the stage
-constexpr Rect kNoticeWords{-170, 0, 388, 0};  // right of the seal (battleUiNotice.py)
-constexpr double kNoticeWordsSize = 24;
+// It hangs in the band along the top of the field, left of the strength bar:
+// on no level does a castle, tower site or pile reach up into it there.
+constexpr Point kNoticeAt{206, 21};
+constexpr double kNoticeAbove = -30;           // wholly above the stage
+constexpr Rect kNoticeWords{-118, 0, 268, 0};  // right of the seal (battleUiNotice.py)
+constexpr double kNoticeWordsSize = 18;
 
 }  // namespace
 
@@ -635,8 +637,8 @@ void dressWorkerDeathNotice(Clip& notice) {
                    ink, inkBack, "Your worker has fallen!");
                return scroll;
              },
-             {key(1, {kNoticeAt.x, kNoticeAbove}, 0), key(6, {kNoticeAt.x, kNoticeAt.y + 8}),
-              key(8, kNoticeAt), key(44, kNoticeAt), key(50, {kNoticeAt.x, kNoticeAt.y - 16}, 0.6),
+             {key(1, {kNoticeAt.x, kNoticeAbove}, 0), key(6, {kNoticeAt.x, kNoticeAt.y + 2}),
+              key(8, kNoticeAt), key(44, kNoticeAt), key(50, {kNoticeAt.x, kNoticeAt.y - 12}, 0.6),
               key(last - 1, {kNoticeAt.x, kNoticeAt.y - 40}, 0),
               key(last, {kNoticeAt.x, kNoticeAbove}, 0)});
 }
