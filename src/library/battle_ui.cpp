@@ -1,11 +1,13 @@
 #include "library/battle_ui.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "library/places.h"
 #include "library/tutorial.h"
 #include "library/ui.h"
 #include "library/ui_parts.h"
@@ -49,6 +51,12 @@ enum VictoryCell {
   victorySky,
   leftWing,
   rightWing,
+  roundelFrame,
+  nameRibbon,
+  takenCastle,
+  brokenCrown,
+  finaleBurst,
+  firstPlace,  // then one for each level, in the order of the road
 };
 enum DefeatCell { greySky = 0, tornBanner, defeatWord, footShade };
 
@@ -266,6 +274,18 @@ constexpr Point kAgainAt{444, 408};
 constexpr Rect kAgainCaptionRow{314, 0, 260, 0};
 constexpr double kAgainCaptionMiddleY = 455;
 constexpr int kLastLevel = 9;
+// The place won hangs left of the banner, what fell there right of it, each
+// in its gilded ring over a ribbon (battleUiEnd.py: ring 46 round, ribbon 196
+// x 34 with its ends); the words on the ribbons stand on the blue cloth.
+constexpr Point kPlaceAt{112, 190};
+constexpr Point kFallenAt{528, 190};
+constexpr double kRibbonBelow = 76;
+constexpr double kRibbonWords = 180;
+constexpr double kRibbonWordsSize = 19;
+// After the last battle the fireworks burst over the stage, left and right
+// of the word (battleUiEnd.py, a burst about 100 across).
+constexpr std::array<Point, 2> kFinaleBursts{Point{70, 70}, Point{560, 86}};
+constexpr int kLevels = 10;
 constexpr Point kTornBannerAt{318, 228};
 constexpr double kTornBannerScale = 0.85;
 constexpr Point kDefeatWordAt{320, 96};
@@ -512,6 +532,62 @@ void dressPausePopup(Clip& popup, PausePopupParts& parts) {
 // --- The end screens
 // ------------------------------------------------------------------------------
 
+namespace {
+
+// The two rings with their ribbons, the place's picture and name, what fell,
+// and the finale's fireworks, hidden until showPlaceWon.
+void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
+  stage::Stage& stage = screen.stage();
+  const auto ringed = [&stage](Clip*& member, Clip& on, Point at, int cells, int first) {
+    on.art(1, 1, Art{Picture::battleUiEnd, roundelFrame, at});
+    on.art(1, 1, Art{Picture::battleUiEnd, nameRibbon, {at.x, at.y + kRibbonBelow}});
+    on.place<Clip>(member, 1, 1, [&stage, at, cells, first] {
+      auto picture = stage.make<Clip>();
+      picture->setFrameCount(cells);
+      for (int frame = 1; frame <= cells; ++frame) {
+        picture->art(frame, frame, Art{Picture::battleUiEnd, first + frame - 1, {0, 0}});
+      }
+      picture->takesPresses = false;
+      picture->x = at.x;
+      picture->y = at.y;
+      picture->gotoAndStop(1);
+      return picture;
+    });
+  };
+  // The rings and ribbons lie on a clip of their own, so that they draw
+  // beneath the words that the ribbons carry.
+  placeStill(screen, 1, 1, [&stage, &parts, ringed] {
+    auto rings = stage.make<Clip>();
+    rings->takesPresses = false;
+    ringed(parts.placePicture, *rings, kPlaceAt, kLevels, firstPlace);
+    ringed(parts.fallen, *rings, kFallenAt, 2, takenCastle);
+    return rings;
+  });
+  TextStyle words =
+      sized(textStyle(TextKind::heading, Align::center, false, Ground::dark), kRibbonWordsSize);
+  const TextStyle wordsBack =
+      sized(shadowStyle(TextKind::heading, Align::center, false, Ground::dark), kRibbonWordsSize);
+  const auto ribbonLine = [](Point ring) {
+    return lineArea(ring.x - kRibbonWords / 2, kRibbonWords, ring.y + kRibbonBelow,
+                    kRibbonWordsSize, kTitleCapMiddle);
+  };
+  placePair(screen, parts.placeName, parts.placeNameShadow, 1, 1, ribbonLine(kPlaceAt), words,
+            wordsBack);
+  placePair(screen, parts.battleCount, parts.battleCountShadow, 1, 1, ribbonLine(kFallenAt), words,
+            wordsBack);
+  screen.place<Clip>(parts.finale, 1, 1, [&stage] {
+    auto finale = stage.make<Clip>();
+    for (const Point& at : kFinaleBursts) {
+      finale->art(1, 1, Art{Picture::battleUiEnd, finaleBurst, at});
+    }
+    finale->takesPresses = false;
+    finale->visible = false;
+    return finale;
+  });
+}
+
+}  // namespace
+
 void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
   stage::Stage& stage = screen.stage();
   // The battle is over: an even dusk hides the field wholly, so that nothing
@@ -559,6 +635,7 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
     return medals;
   });
   picture(victoryWord, kWordAt, 1);
+  dressPlaceWon(screen, parts);
   picture(rewardPlaque, kPlaqueAt, 1);
   placeStill(screen, 1, 1, [&stage] {
     auto coin = stage.make<Clip>();
@@ -593,6 +670,22 @@ void captionNextBattle(VictoryScreenParts& parts, int level) {
   for (stage::TextField* field : {parts.restartCaption, parts.restartCaptionShadow}) {
     if (field) field->setText(caption);
   }
+}
+
+void showPlaceWon(VictoryScreenParts& parts, int level) {
+  const int frame = std::min(std::max(level, 0), kLevels - 1) + 1;
+  if (parts.placePicture) parts.placePicture->gotoAndStop(frame);
+  const std::string name(placeName(frame - 1));
+  const std::string count = "Battle " + std::to_string(frame) + " of " + std::to_string(kLevels);
+  for (stage::TextField* field : {parts.placeName, parts.placeNameShadow}) {
+    if (field) field->setText(name);
+  }
+  for (stage::TextField* field : {parts.battleCount, parts.battleCountShadow}) {
+    if (field) field->setText(count);
+  }
+  const bool last = frame == kLevels;
+  if (parts.fallen) parts.fallen->gotoAndStop(last ? 2 : 1);
+  if (parts.finale) parts.finale->visible = last;
 }
 
 void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
