@@ -31,12 +31,15 @@ DEFS = "".join([
                   y2=0.15),
     soft_gradient("clothGrey", [(0, "#5d6f9a"), (0.4, "#3e4c72"), (1, "#2a3452")], x1=0, y1=0, x2=1, y2=0.15),
     hard_gradient("gild", [(0, "@goldLit"), (0.32, "@gold"), (0.64, "@goldShade")], x1=0, y1=0, x2=0, y2=1),
-    hard_gradient("iron", [(0, "@cloudShade"), (0.34, "@peakFarShade"), (0.66, "@outlineFar")], x1=0, y1=0, x2=0,
-                  y2=1),
     soft_gradient("plaqueWood", [(0, "@woodMid"), (1, "@woodShade")]),
     soft_gradient("foot", [(0, "@night", 0), (0.62, "@night", 0), (0.8, "@night", 0.55), (1, "@night", 0.8)]),
     soft_gradient("victorySky", [(0, "@night"), (0.55, "@bannerBlueShade"), (1, "@night")]),
     soft_gradient("greySky", [(0, "#2a2f3d", 0.78), (0.6, "#3d4150", 0.7), (1, "#4a4a52", 0.66)]),
+    hard_gradient("ironWord", [(0, "@steelLit"), (0.36, "@steelMid"), (0.7, "@steelShade")], x1=0, y1=0, x2=0,
+                  y2=1),
+    soft_gradient("ironPlate", [(0, "@ironMid"), (0.45, "@ironShade"), (1, "@night")]),
+    radial("redEdge", [(0, "@bannerRedShade", 0), (0.45, "@bannerRedShade", 0), (0.75, "@bannerRedShade", 0.28),
+                       (1, "@bannerRedShade", 0.6)]),
     blur_filter("soft", 3),
     blur_filter("wordShadow", 3.5),
     blur_filter("smoke", 6),
@@ -474,8 +477,44 @@ def victory_word():
 
 
 def defeat_word():
-    return word_art("Defeat", 62, -0.0002, "url(#iron)", "@night", "@outlineSoft", "@cloudLit", "@windowDark",
-                    track=1.0, lean=0.03)
+    """The word in cold steel, rimmed in the red of the lost banner's foe."""
+    return word_art("Defeat", 62, -0.0002, "url(#ironWord)", "@bannerRedShade", "@bannerRed", "@steelLit",
+                    "@night", track=1.0, lean=0.03)
+
+
+DEFEAT_PLATE = (318.0, 80.0)
+
+
+def iron_plate():
+    """A dark iron plate behind the word, bolted at its corners, its lower
+    edge bent where it took a blow."""
+    w, h = DEFEAT_PLATE
+    x, y = -w / 2, -h / 2
+    edge = [(x + 10, y), (x + w - 10, y), (x + w, y + 10), (x + w, y + h - 12), (x + w - 14, y + h),
+            (x + w * 0.62, y + h + 2), (x + w * 0.55, y + h - 5), (x + w * 0.48, y + h), (x + 12, y + h),
+            (x, y + h - 12), (x, y + 10)]
+    out = [f'<polygon points="{pts([(a + 4, b + 6) for a, b in edge])}" fill="@shadow" opacity="0.55" '
+           f'filter="url(#soft)"/>',
+           f'<polygon points="{pts(edge)}" fill="url(#ironPlate)" {ol(2.6)}/>',
+           f'<path d="M{num(x + 12)},{num(y + 3.5)} H{num(x + w - 12)}" stroke="@stoneMid" stroke-width="1.6" '
+           f'stroke-linecap="round" opacity="0.8"/>',
+           f'<path d="M{num(x + 8)},{num(y + h - 8)} H{num(x + w * 0.45)} M{num(x + w * 0.66)},{num(y + h - 8)} '
+           f'H{num(x + w - 16)}" stroke="@night" stroke-width="1.4" opacity="0.7"/>']
+    for bx, by in ((x + 12, y + 12), (x + w - 12, y + 12), (x + 14, y + h - 13), (x + w - 16, y + h - 14)):
+        out.append(f'<circle cx="{num(bx)}" cy="{num(by)}" r="4.2" fill="@steelShade" {ol(1.2)}/>'
+                   f'<circle cx="{num(bx - 1.2)}" cy="{num(by - 1.2)}" r="1.4" fill="@steelLit"/>')
+    # Scratches across the face.
+    for sx, sy, dx, dy in ((x + 40, y + 20, 22, 9), (x + w - 70, y + 54, 30, -6), (x + 120, y + 66, 16, 5)):
+        out.append(f'<path d="M{num(sx)},{num(sy)} l{num(dx)},{num(dy)}" stroke="@stoneMid" stroke-width="1" '
+                   f'opacity="0.5"/>')
+    return "".join(out)
+
+
+def red_edge():
+    """The screen's edges glowing dull red, as if the field still burnt: a small
+    patch stretched like the grey sky."""
+    w, h = GREY_PATCH
+    return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#redEdge)"/>'
 
 
 def plaque():

@@ -58,7 +58,7 @@ enum VictoryCell {
   finaleBurst,
   firstPlace,  // then one for each level, in the order of the road
 };
-enum DefeatCell { greySky = 0, tornBanner, defeatWord, footShade };
+enum DefeatCell { greySky = 0, tornBanner, defeatWord, footShade, ironPlate, redEdge };
 
 // Where a kit board's middle lies from its box's middle (uiButtons.py), and
 // how far a pressed board sinks.
@@ -289,6 +289,8 @@ constexpr int kLevels = 10;
 constexpr Point kTornBannerAt{318, 228};
 constexpr double kTornBannerScale = 0.85;
 constexpr Point kDefeatWordAt{320, 96};
+// The iron plate behind the word, round the letters' middle (battleUiDefeat.py, 318 x 80).
+constexpr Point kDefeatPlateAt{320, 76};
 
 // --- The worker's notice --------------------------------------------------------------------
 
@@ -696,8 +698,16 @@ void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
                  {kDimArea.x, kDimArea.y},
                  1,
                  kDimArea.w / kDimPatchWidth});
+  // The edges of the screen glow a dull red, as if the field still burnt.
+  screen.art(1, 1,
+             Art{Picture::battleUiDefeat,
+                 redEdge,
+                 {kDimArea.x, kDimArea.y},
+                 1,
+                 kDimArea.w / kDimPatchWidth});
   shadeTheFoot(screen);
   screen.art(1, 1, Art{Picture::battleUiDefeat, tornBanner, kTornBannerAt, 1, kTornBannerScale});
+  screen.art(1, 1, Art{Picture::battleUiDefeat, ironPlate, kDefeatPlateAt});
   screen.art(1, 1, Art{Picture::battleUiDefeat, defeatWord, kDefeatWordAt});
   placeButton(screen, parts.exit, 1, 1, ButtonLook{ButtonKind::medium, "Exit", ButtonIcon::back},
               kLeaveAt);
