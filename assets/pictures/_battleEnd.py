@@ -556,7 +556,7 @@ def foot_shade():
 # drawn inside a disc of this radius, the frame round it.
 SCENE_R = 38.0
 FRAME_R = 46.0
-NAME_RIBBON = (196.0, 34.0)  # battle_ui.cpp sets the name on it
+NAME_RIBBON = (184.0, 34.0)  # battle_ui.cpp sets the name on it
 
 
 def hills(points, fill, rim=None):

@@ -275,13 +275,13 @@ constexpr Rect kAgainCaptionRow{314, 0, 260, 0};
 constexpr double kAgainCaptionMiddleY = 455;
 constexpr int kLastLevel = 9;
 // The place won hangs left of the banner, what fell there right of it, each
-// in its gilded ring over a ribbon (battleUiEnd.py: ring 46 round, ribbon 196
+// in its gilded ring over a ribbon (battleUiEnd.py: ring 46 round, ribbon 184
 // x 34 with its ends); the words on the ribbons stand on the blue cloth.
-constexpr Point kPlaceAt{112, 190};
-constexpr Point kFallenAt{528, 190};
+constexpr Point kPlaceAt{124, 190};
+constexpr Point kFallenAt{516, 190};
 constexpr double kRibbonBelow = 76;
-constexpr double kRibbonWords = 180;
-constexpr double kRibbonWordsSize = 19;
+constexpr double kRibbonWords = 174;
+constexpr double kRibbonWordsSize = 18;
 // After the last battle the fireworks burst over the stage, left and right
 // of the word (battleUiEnd.py, a burst about 100 across).
 constexpr std::array<Point, 2> kFinaleBursts{Point{70, 70}, Point{560, 86}};

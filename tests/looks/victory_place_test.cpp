@@ -2,7 +2,8 @@
 // the one the map gives it, and what fell there; the last battle alone ends
 // with the red king's crown and fireworks over the stage. The words on the
 // ribbons fit with the real fonts, on a desktop window and on a phone, and
-// stand on the stage clear of the buttons and of one another.
+// stand on the stage clear of the buttons and of one another, the rings and
+// ribbons whole on the stage.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -79,6 +80,10 @@ TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
         EXPECT_FALSE(line.overlaps(other->bounds())) << field->text() << " at " << describe(line);
     }
     EXPECT_FALSE(won.placeName->bounds().overlaps(won.battleCount->bounds()));
+    // The rings and ribbons show whole on a screen as narrow as the stage.
+    ASSERT_NE(won.placePicture->parent(), nullptr);
+    const Rect rings = drawnArea(*won.placePicture->parent());
+    EXPECT_EQ(kStage.united(rings), kStage) << "the rings leave the stage: " << describe(rings);
     // After the last battle the fireworks keep off the buttons.
     if (last) {
       for (const Clip* button : {won.restart, won.exit})
