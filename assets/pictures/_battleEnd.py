@@ -511,9 +511,9 @@ def iron_plate():
 
 
 def red_edge():
-    """The screen's edges glowing dull red, as if the field still burnt: a small
-    patch stretched like the grey sky."""
-    w, h = GREY_PATCH
+    """The screen's edges glowing dull red, as if the field still burnt: a patch
+    half the grey sky's size, a soft glow that is stretched twice as far."""
+    w, h = GREY_PATCH[0] / 2, GREY_PATCH[1] / 2
     return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#redEdge)"/>'
 
 

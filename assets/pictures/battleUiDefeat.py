@@ -7,7 +7,8 @@
 3  a shade that deepens towards the foot of the screen, over the battle's own
    controls: a small patch stretched like the grey sky
 4  a dark iron plate, bolted and dented, that the word stands on
-5  the screen's edges glowing a dull red, stretched like the grey sky
+5  the screen's edges glowing a dull red: a patch half the grey sky's size,
+   stretched twice as far
 
 Every cell is anchored on its middle, the word on the middle of its baseline,
 the patches on their top-left corner.

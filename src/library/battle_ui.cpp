@@ -698,13 +698,14 @@ void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
                  {kDimArea.x, kDimArea.y},
                  1,
                  kDimArea.w / kDimPatchWidth});
-  // The edges of the screen glow a dull red, as if the field still burnt.
+  // The edges of the screen glow a dull red, as if the field still burnt (a
+  // patch half the dim's size, battleUiDefeat.py).
   screen.art(1, 1,
              Art{Picture::battleUiDefeat,
                  redEdge,
                  {kDimArea.x, kDimArea.y},
                  1,
-                 kDimArea.w / kDimPatchWidth});
+                 2 * kDimArea.w / kDimPatchWidth});
   shadeTheFoot(screen);
   screen.art(1, 1, Art{Picture::battleUiDefeat, tornBanner, kTornBannerAt, 1, kTornBannerScale});
   screen.art(1, 1, Art{Picture::battleUiDefeat, ironPlate, kDefeatPlateAt});
