@@ -29,6 +29,7 @@ DEFS = "".join([
            cx=0, cy=0, r=290),
     soft_gradient("cloth", [(0, "@bannerBlueLit"), (0.35, "@bannerBlue"), (1, "@bannerBlueShade")], x1=0, y1=0, x2=1,
                   y2=0.15),
+    soft_gradient("clothDeep", [(0, "@bannerBlue"), (1, "@bannerBlueShade")], x1=0, y1=0, x2=0, y2=1),
     soft_gradient("clothGrey", [(0, "#5d6f9a"), (0.4, "#3e4c72"), (1, "#2a3452")], x1=0, y1=0, x2=1, y2=0.15),
     hard_gradient("gild", [(0, "@goldLit"), (0.32, "@gold"), (0.64, "@goldShade")], x1=0, y1=0, x2=0, y2=1),
     soft_gradient("plaqueWood", [(0, "@woodMid"), (1, "@woodShade")]),
@@ -712,7 +713,8 @@ def roundel_frame():
 
 
 def name_ribbon():
-    """The ribbon that carries the place's name, its ends folded back."""
+    """The ribbon that carries the place's name, its ends folded back; its cloth
+    is deep enough that light letters read on it."""
     w, h = NAME_RIBBON
     out = []
     for side in (-1, 1):
@@ -722,7 +724,7 @@ def name_ribbon():
     face = (f'M{num(-w / 2)},{num(-h / 2)} Q0,{num(-h / 2 - 5)} {num(w / 2)},{num(-h / 2)} V{num(h / 2)} '
             f'Q0,{num(h / 2 - 5)} {num(-w / 2)},{num(h / 2)}Z')
     out.append(f'<path d="{face}" transform="translate(3 5)" fill="@shadow" opacity="0.4" filter="url(#soft)"/>'
-               f'<path d="{face}" fill="url(#cloth)" {ol(2)}/>'
+               f'<path d="{face}" fill="url(#clothDeep)" {ol(2)}/>'
                f'<path d="M{num(-w / 2 + 6)},{num(-h / 2 + 3)} Q0,{num(-h / 2 - 2)} {num(w / 2 - 6)},{num(-h / 2 + 3)}" '
                f'fill="none" stroke="@gold" stroke-width="1.6"/>'
                f'<path d="M{num(-w / 2 + 6)},{num(h / 2 - 3)} Q0,{num(h / 2 - 8)} {num(w / 2 - 6)},{num(h / 2 - 3)}" '

@@ -283,8 +283,14 @@ constexpr double kRibbonBelow = 76;
 constexpr double kRibbonWords = 174;
 constexpr double kRibbonWordsSize = 18;
 // After the last battle the fireworks burst over the stage, left and right
-// of the word (battleUiEnd.py, a burst about 100 across).
-constexpr std::array<Point, 2> kFinaleBursts{Point{70, 70}, Point{560, 86}};
+// of the word and in the lower corners (battleUiEnd.py, a burst about 100
+// across).
+struct Burst {
+  Point at;
+  double scale;
+};
+constexpr std::array<Burst, 4> kFinaleBursts{Burst{{70, 70}, 1}, Burst{{560, 86}, 1},
+                                             Burst{{40, 340}, 0.7}, Burst{{600, 330}, 0.7}};
 constexpr int kLevels = 10;
 constexpr Point kTornBannerAt{318, 228};
 constexpr double kTornBannerScale = 0.85;
@@ -579,8 +585,8 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
             wordsBack);
   screen.place<Clip>(parts.finale, 1, 1, [&stage] {
     auto finale = stage.make<Clip>();
-    for (const Point& at : kFinaleBursts) {
-      finale->art(1, 1, Art{Picture::battleUiEnd, finaleBurst, at});
+    for (const Burst& burst : kFinaleBursts) {
+      finale->art(1, 1, Art{Picture::battleUiEnd, finaleBurst, burst.at, 1, burst.scale});
     }
     finale->takesPresses = false;
     finale->visible = false;
