@@ -84,10 +84,17 @@ TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
     ASSERT_NE(won.placePicture->parent(), nullptr);
     const Rect rings = drawnArea(*won.placePicture->parent());
     EXPECT_EQ(kStage.united(rings), kStage) << "the rings leave the stage: " << describe(rings);
-    // After the last battle the fireworks keep off the buttons.
+    // After the last battle each burst of fireworks keeps off the buttons
+    // and the ribbons' words.
     if (last) {
-      for (const Clip* button : {won.restart, won.exit})
-        EXPECT_FALSE(drawnArea(*won.finale).overlaps(drawnArea(*button)));
+      ASSERT_FALSE(won.finale->artOf(1).empty());
+      for (const stage::Art& burst : won.finale->artOf(1)) {
+        const Rect area = testing::cellArea(burst);
+        for (const Clip* button : {won.restart, won.exit})
+          EXPECT_FALSE(area.overlaps(drawnArea(*button))) << "a burst at " << describe(area);
+        for (const TextField* field : {won.placeName, won.battleCount})
+          EXPECT_FALSE(area.overlaps(field->bounds())) << "a burst at " << describe(area);
+      }
     }
     leave(won);
   }
