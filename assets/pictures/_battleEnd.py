@@ -571,16 +571,16 @@ def sky(top, low):
             f'<rect x="-50" y="-50" width="100" height="100" fill="url(#sky{top[1:]}{low[1:]})"/>')
 
 
-def castle(cx, base, size, roof, flag, rng):
+def castle(cx, base, size, roof, flag, rng, stone=("@stoneLit", "@stoneMid")):
     """A small castle: a keep between two round towers, roofs and a flag."""
     s = size
     out = [f'<rect x="{num(cx - s * 0.45)}" y="{num(base - s * 0.55)}" width="{num(s * 0.9)}" height="{num(s * 0.55)}" '
-           f'fill="@stoneLit" {ol(1.2)}/>',
+           f'fill="{stone[0]}" {ol(1.2)}/>',
            f'<path d="M{num(cx - s * 0.12)},{num(base)} V{num(base - s * 0.22)} Q{num(cx)},{num(base - s * 0.34)} '
            f'{num(cx + s * 0.12)},{num(base - s * 0.22)} V{num(base)}Z" fill="@windowDark"/>']
     for tx in (cx - s * 0.5, cx + s * 0.5):
         out.append(f'<rect x="{num(tx - s * 0.15)}" y="{num(base - s * 0.8)}" width="{num(s * 0.3)}" height="{num(s * 0.8)}" '
-                   f'fill="@stoneMid" {ol(1.2)}/>'
+                   f'fill="{stone[1]}" {ol(1.2)}/>'
                    f'<polygon points="{pts([(tx - s * 0.21, base - s * 0.8), (tx, base - s * 1.18), (tx + s * 0.21, base - s * 0.8)])}" '
                    f'fill="{roof}" {ol(1.2)}/>')
     out.append(f'<path d="M{num(cx)},{num(base - s * 0.55)} V{num(base - s * 1.1)}" stroke="@outline" stroke-width="1.4"/>'
@@ -681,12 +681,16 @@ def scene(level):
                 hills([(-50, 22), (0, 16), (50, 22)], "@snowLit")]
         out += [pine(-28, 34, 18, rng), pine(30, 32, 16, rng)]
     else:  # The Ashen March: ash, embers and the red king's black keep
-        out += [sky("@emberDeep", "@ashShade"), hills([(-50, 10), (50, 6)], "@ashMid")]
-        out.append(f'<rect x="-10" y="-22" width="20" height="34" fill="@stoneDeep" {ol(1.2)}/>'
-                   f'<polygon points="-14,-22 0,-38 14,-22" fill="@roofRedShade" {ol(1.2)}/>'
-                   f'<rect x="-3" y="-12" width="6" height="8" rx="3" fill="@emberGlow"/>')
-        for x, y in ((-26, 22), (22, 26), (-6, 32)):
-            out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="9" ry="3" fill="@emberGlow" {ol(1)}/>')
+        out += [sky("@emberDeep", "@ashShade"),
+                '<path d="M10,-2 L26,-30 L42,-2Z" fill="@ashShade" ' + ol(1.2) + '/>'
+                '<path d="M22,-23 L26,-30 L30,-23 Q26,-20 22,-23Z" fill="@emberGlow"/>',
+                hills([(-50, 6), (50, 2)], "@ashMid")]
+        out.append(castle(-8, 10, 34, "@roofRedShade", "@bannerRed", rng, ("@stoneShade", "@stoneDeep")))
+        out.append('<path d="M-50,24 Q-20,18 0,26 T50,22" fill="none" stroke="@outline" stroke-width="6"/>'
+                   '<path d="M-50,24 Q-20,18 0,26 T50,22" fill="none" stroke="@emberGlow" stroke-width="3.4"/>')
+        for x, y in ((-30, 34), (24, 34)):
+            out.append(f'<path d="M{num(x)},{num(y)} l2,-10 l2,10 M{num(x + 4)},{num(y - 6)} l4,-3" fill="none" '
+                       f'stroke="@trunkShade" stroke-width="1.6" stroke-linecap="round"/>')
     body = "".join(out)
     cid = f"scene{level}"
     return (f'<clipPath id="{cid}"><circle cx="0" cy="0" r="{num(SCENE_R)}"/></clipPath>'
