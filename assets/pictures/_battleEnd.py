@@ -23,10 +23,18 @@ def ol(width=2.0):
 
 
 
+# The rays are drawn at a third of their size and shown three times as large
+# (battle_ui.cpp), so that on the widest screen they fan out to its edges: soft
+# light, which loses nothing to the stretch, in a third of the memory.
+RAYS_SHOWN = 3.0
+RAYS_LONG = 580.0  # as shown
+GLOW_RADIUS = 230.0  # as shown
+
+
 DEFS = "".join([
     radial("glow", [(0, "@sunCore", 0.9), (0.3, "@sunWarm", 0.55), (1, "@sunWarm", 0)]),
     radial("rayFade", [(0, "@sunCore", 1), (0.55, "@sunWarm", 0.6), (1, "@sunWarm", 0)], units="userSpaceOnUse",
-           cx=0, cy=0, r=290),
+           cx=0, cy=0, r=RAYS_LONG / RAYS_SHOWN),
     soft_gradient("cloth", [(0, "@bannerBlueLit"), (0.35, "@bannerBlue"), (1, "@bannerBlueShade")], x1=0, y1=0, x2=1,
                   y2=0.15),
     soft_gradient("clothDeep", [(0, "@bannerBlue"), (1, "@bannerBlueShade")], x1=0, y1=0, x2=0, y2=1),
@@ -49,18 +57,15 @@ DEFS = "".join([
 
 # --- Victory ----------------------------------------------------------------------------
 
-# The rays are drawn at half their size and shown twice as large (battle_ui.cpp),
-# so that on the widest screen they fan out to its edges.
-RAYS_SHOWN = 2.0
-
 
 def rays():
-    out = [f'<circle cx="0" cy="0" r="115" fill="url(#glow)"/>', '<g fill="url(#rayFade)" opacity="0.55">']
+    out = [f'<circle cx="0" cy="0" r="{num(GLOW_RADIUS / RAYS_SHOWN)}" fill="url(#glow)"/>',
+           '<g fill="url(#rayFade)" opacity="0.55">']
     count = 18
     for i in range(count):
         a0 = 2 * math.pi * i / count
         a1 = a0 + math.pi / count * 0.9
-        r = 290
+        r = RAYS_LONG / RAYS_SHOWN
         out.append(f'<polygon points="0,0 {num(math.cos(a0) * r)},{num(math.sin(a0) * r)} '
                    f'{num(math.cos(a1) * r)},{num(math.sin(a1) * r)}"/>')
     out.append("</g>")
@@ -71,7 +76,8 @@ def rays():
         d = rng.uniform(90, 230) / RAYS_SHOWN
         x, y = math.cos(a) * d * 1.2, math.sin(a) * d * 0.8
         col = rng.choice(["@gold", "@goldLit", "@bannerBlueLit", "@flowerWhite"])
-        out.append(f'<rect x="{num(x)}" y="{num(y)}" width="2" height="3.5" rx="0.5" fill="{col}" {ol(0.4)} '
+        out.append(f'<rect x="{num(x)}" y="{num(y)}" width="{num(4 / RAYS_SHOWN)}" height="{num(7 / RAYS_SHOWN)}" '
+                   f'rx="{num(1 / RAYS_SHOWN)}" fill="{col}" {ol(0.8 / RAYS_SHOWN)} '
                    f'transform="rotate({num(rng.uniform(0, 180))} {num(x)} {num(y)})"/>')
     return "".join(out)
 

@@ -244,9 +244,9 @@ constexpr double kOfferIconAlpha = 0.7;
 // --- The end screens ----------------------------------------------------------------------
 
 constexpr Point kGlowAt{320, 178};
-// The rays are drawn at half size and shown twice as large, out to the edges of
-// the widest screen.
-constexpr double kGlowScale = 2;
+// The rays are drawn at a third of their size and shown three times as large,
+// out to the edges of the widest screen (battleUiEnd.py).
+constexpr double kGlowScale = 3;
 // Beyond the stage on a wide screen the celebration goes on: the middles of the
 // two wings (battleUiEnd.py, 260 x 480 each), reaching past the backdrop's edges.
 constexpr Point kLeftWingAt{-124, 240};
