@@ -1,7 +1,7 @@
 # The game for the phone's browser: the library compiled with Emscripten behind
 # the web backend (src/platform/web), and the static site around it in
 # ${CMAKE_BINARY_DIR}/site, ready for any static host:
-#   index.html varnholt.css varnholt.js   the page and its script (web/)
+#   index.html varnholt.js                the page, its style set in, and its script (web/)
 #   game.js game.wasm                      the game
 #   manifest.webmanifest icon-*.png        for the home screen (web/icon.svg)
 #   assets/pictures/NAME.webp + .json      the baked sheets

@@ -16,7 +16,9 @@ import shutil
 import subprocess
 import sys
 
-PAGE_FILES = ("index.html", "varnholt.css", "varnholt.js", "manifest.webmanifest")
+PAGE_FILES = ("varnholt.css", "varnholt.js", "manifest.webmanifest")
+# The page's style is set into the page, which then shows in one round trip.
+STYLE_LINK = '<link rel="stylesheet" href="varnholt.css">'
 # The pictures of the intro logo; everything else loads behind it.
 FIRST_PREFIX = "intro"
 
@@ -25,6 +27,12 @@ def copy(source, target):
     os.makedirs(os.path.dirname(target), exist_ok=True)
     if not os.path.exists(target) or open(source, "rb").read() != open(target, "rb").read():
         shutil.copyfile(source, target)
+
+
+def write_if_changed(target, text):
+    if not os.path.exists(target) or open(target).read() != text:
+        with open(target, "w") as out:
+            out.write(text)
 
 
 def soxi(tool, path, flag):
@@ -43,6 +51,14 @@ def main():
 
     for name in PAGE_FILES:
         copy(os.path.join(args.page, name), os.path.join(args.site, name))
+    with open(os.path.join(args.page, "index.html")) as source:
+        markup = source.read()
+    with open(os.path.join(args.page, "varnholt.css")) as source:
+        style = source.read()
+    if STYLE_LINK not in markup:
+        sys.exit("lay_out_site: index.html does not link varnholt.css")
+    write_if_changed(os.path.join(args.site, "index.html"),
+                     markup.replace(STYLE_LINK, "<style>\n" + style + "</style>"))
 
     listed = {}
     first = ["game.js", "game.wasm"]

@@ -1,7 +1,8 @@
 """Serves the built site on the loopback address, as a static host would:
 scripts, the game's code and the lists go out compressed when the browser
 takes gzip, as most static hosts send them. Pictures and sounds are already
-compressed and go out as they are.
+compressed and go out as they are, and from where a broken-off fetch stopped
+when the page asks for the rest (a range "bytes=N-").
 
     python3 web/serve.py SITE_FOLDER [PORT]
 """
@@ -10,6 +11,7 @@ import gzip
 import http.server
 import io
 import os
+import re
 import sys
 
 COMPRESSED_TYPES = (".js", ".wasm", ".json", ".html", ".css", ".webmanifest", ".ttf")
@@ -30,7 +32,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if (not path.endswith(COMPRESSED_TYPES) or not os.path.isfile(path)
                 or "gzip" not in self.headers.get("Accept-Encoding", "")):
-            return super().send_head()
+            return self.send_rest(path) or super().send_head()
         stamp = os.stat(path).st_mtime_ns
         cached = self.cache.get(path)
         if not cached or cached[0] != stamp:
@@ -45,6 +47,25 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         self.end_headers()
         return io.BytesIO(body)
+
+    # The file from the range's first byte on, or None for the whole file.
+    def send_rest(self, path):
+        wanted = re.fullmatch(r"bytes=(\d+)-", self.headers.get("Range", ""))
+        if not wanted or not os.path.isfile(path):
+            return None
+        size = os.path.getsize(path)
+        first = int(wanted.group(1))
+        if first >= size:
+            return None
+        source = open(path, "rb")
+        source.seek(first)
+        self.send_response(206)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Range", "bytes %d-%d/%d" % (first, size - 1, size))
+        self.send_header("Content-Length", str(size - first))
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        return source
 
     def log_message(self, *args):
         pass

@@ -23,89 +23,235 @@
   let files = null;        // files.json
   let game = null;         // the Emscripten module
   let running = false;
-  const stats = {presents: 0, draws: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
+  const stats = {presents: 0, draws: 0, repaints: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
 
   // --- Files ------------------------------------------------------------------------------
-  const fetched = new Map();  // path -> {promise, blob, received, failed}
+  // Every file is fetched once, in the order of its rank. What the picture
+  // being drawn lacks comes before everything and has the line to itself:
+  // other fetches in flight are dropped and begin again later. Then come the
+  // ranks that the game gives for the screen it entered, then the rest of the
+  // site in the order of its list. A dropped fetch keeps what it had, and asks
+  // for the rest where the host sends ranges.
+  const kLacked = -1;
+  const kUnranked = 9;
+  // aborts: fetches put back; droppedBytes: bytes of them fetched again;
+  // strayBytes: bytes that came in, while the picture waited, for files it did not wait for;
+  // unranked: pictures and fonts that a screen drew and its order did not rank first.
+  Object.assign(stats, {aborts: 0, droppedBytes: 0, strayBytes: 0, strays: [], unranked: []});
+  const fetched = new Map();  // path -> {rank, order, promise, blob, received, controller}
   let failedPaths = new Set();
+  let listed = 0;
 
-  function fetchFile(path) {
+  function entryOf(path) {
     let entry = fetched.get(path);
-    if (entry && !entry.failed) return entry.promise;
-    entry = {received: 0, blob: null, failed: false};
-    entry.promise = (async () => {
-      const response = await fetch(path);
-      if (!response.ok) throw new Error(path + ': ' + response.status);
+    if (!entry) {
+      entry = {path, rank: kUnranked, order: listed++, blob: null, parts: [], received: 0,
+               controller: null};
+      entry.promise = new Promise((resolve, reject) => {
+        entry.resolve = resolve;
+        entry.reject = reject;
+      });
+      // A file that nobody waits for may fail quietly; its failure is shown all the same.
+      entry.promise.catch(() => {});
+      fetched.set(path, entry);
+    }
+    return entry;
+  }
+
+  // A file wanted at whatever rank it has.
+  function want(path) {
+    const entry = entryOf(path);
+    pump();
+    return entry.promise;
+  }
+
+  // A file that the picture lacks, and waits for.
+  function need(path) {
+    const entry = entryOf(path);
+    if (!entry.blob) {
+      entry.rank = kLacked;
+      awaited.add(entry);
+    }
+    pump();
+    return entry.promise;
+  }
+
+  function lacking() {
+    for (const entry of awaited) {
+      if (!entry.blob && entry.rank === kLacked) return true;
+    }
+    return false;
+  }
+
+  function pump() {
+    const open = [...fetched.values()].filter((entry) => !entry.blob);
+    if (lacking()) {
+      for (const entry of open) {
+        if (entry.rank === kLacked && !entry.controller) startFetch(entry);
+        if (entry.rank !== kLacked && entry.controller) drop(entry);
+      }
+      return;
+    }
+    // The rest waits for the first picture, which has the line to itself.
+    if (stats.presents === 0) return;
+    open.sort((a, b) => a.rank - b.rank || a.order - b.order);
+    const chosen = open.slice(0, kParallelFetches);
+    const worst = chosen.length > 0 ? chosen[chosen.length - 1].rank : kUnranked;
+    // A fetch gives way only to a better rank.
+    for (const entry of open.slice(kParallelFetches)) {
+      if (entry.controller && entry.rank > worst) drop(entry);
+    }
+    let loading = open.filter((entry) => entry.controller).length;
+    for (const entry of chosen) {
+      if (loading >= kParallelFetches) break;
+      if (!entry.controller) {
+        startFetch(entry);
+        ++loading;
+      }
+    }
+  }
+
+  // The first picture is shown: the queue goes on behind it.
+  function fetchTheRest() {
+    pump();
+  }
+
+  function startFetch(entry) {
+    const controller = new AbortController();
+    entry.controller = controller;
+    const ours = () => entry.controller === controller;
+    (async () => {
+      const from = entry.received;
+      const headers = from > 0 ? {Range: 'bytes=' + from + '-'} : {};
+      const response = await fetch(entry.path, {signal: controller.signal, headers});
+      if (!response.ok) throw new Error(entry.path + ': ' + response.status);
+      if (!ours()) return null;
+      const range = response.headers.get('Content-Range') || '';
+      if (from > 0 && !(response.status === 206 && range.startsWith('bytes ' + from + '-'))) {
+        // The host sent the whole file again.
+        stats.loadedBytes -= from;
+        stats.droppedBytes += from;
+        entry.parts = [];
+        entry.received = 0;
+      }
       const reader = response.body.getReader();
-      const parts = [];
+      const parts = entry.parts;
       for (;;) {
         const {done, value} = await reader.read();
+        if (!ours()) return null;
         if (done) break;
         parts.push(value);
         entry.received += value.length;
         stats.loadedBytes += value.length;
+        if (entry.rank !== kLacked && lacking()) {
+          stats.strayBytes += value.length;
+          if (!stats.strays.includes(entry.path)) stats.strays.push(entry.path);
+        }
         showProgress();
       }
-      entry.blob = new Blob(parts);
-      return entry.blob;
-    })().catch((error) => {
-      entry.failed = true;
+      return new Blob(parts);
+    })().then((blob) => {
+      if (!ours()) return;
+      entry.controller = null;
+      entry.blob = blob;
+      entry.parts = [];
+      entry.resolve(blob);
+      pump();
+    }, (error) => {
+      if (!ours()) return;  // dropped: it is back in the queue
+      entry.controller = null;
       stats.loadedBytes -= entry.received;
+      entry.parts = [];
       entry.received = 0;
-      failedPaths.add(path);
+      fetched.delete(entry.path);
+      awaited.delete(entry);
+      failedPaths.add(entry.path);
+      entry.reject(error);
       showFailure();
-      throw error;
+      pump();
     });
-    fetched.set(path, entry);
-    return entry.promise;
   }
 
-  // The rest of the site, a few files at a time, behind the game.
-  let fetchingTheRest = false;
-  function fetchTheRest() {
-    if (fetchingTheRest) return;
-    fetchingTheRest = true;
-    const queue = Object.keys(files.files).filter(
-        (path) => path.startsWith('assets/') && !path.endsWith('-copyright.txt'));
-    const next = () => {
-      while (queue.length > 0) {
-        const path = queue.shift();
-        if (fetched.has(path)) continue;
-        return fetchFile(path).then(next, next);
+  function drop(entry) {
+    const controller = entry.controller;
+    entry.controller = null;
+    ++stats.aborts;
+    controller.abort();
+  }
+
+  // The game's order for the screen it entered (src/platform/web/loading.h).
+  let orders = 0;          // counts the game's orders
+  let shownFirst = new Set();  // the files that the last order ranked first
+  const loader = {
+    begin() {
+      ++orders;
+      shownFirst = new Set();
+      for (const entry of fetched.values()) {
+        if (!entry.blob && entry.rank !== kLacked) entry.rank = kUnranked;
       }
-    };
-    for (let i = 0; i < kParallelFetches; ++i) next();
+    },
+    rank(kind, index, rank) {
+      const name = names[kind][index];
+      let paths;
+      if (kind === 0) {
+        paths = ['assets/pictures/' + name + '.json', 'assets/pictures/' + name + '.webp'];
+      } else if (kind === 1) {
+        paths = files.sounds[name] ? [files.sounds[name].file] : [];
+      } else {
+        paths = ['assets/fonts/' + name + '.ttf'];
+      }
+      for (const path of paths) {
+        if (rank === 0) shownFirst.add(path);
+        const entry = entryOf(path);
+        if (!entry.blob) entry.rank = Math.min(entry.rank, rank);
+      }
+    },
+    end: pump,
+  };
+
+  // A screen that draws what its order did not rank first is noted, once per
+  // order and file, for a test to read.
+  function noteDrawn(path, checked) {
+    if (checked.order === orders || orders === 0) return;
+    checked.order = orders;
+    if (!shownFirst.has(path) && !stats.unranked.includes(path)) stats.unranked.push(path);
   }
 
   // --- Waiting, progress and failures ------------------------------------------------
   const waiting = new Set();  // promises of what the last picture lacked
+  const awaited = new Set();  // the files of this wait, which the bar measures
   let waitStarted = 0;
 
   function wait(promise) {
     if (waiting.has(promise)) return;
     if (waiting.size === 0) waitStarted = performance.now();
     waiting.add(promise);
-    promise.then(() => {
+    const settled = () => {
       waiting.delete(promise);
       if (waiting.size === 0) {
-        page('loading').hidden = true;
-        if (game) game._vh_redraw();
+        awaited.clear();
+        if (running) page('loading').hidden = true;
       }
-    }, () => waiting.delete(promise));
+    };
+    promise.then(() => {
+      settled();
+      if (waiting.size === 0 && game) game._vh_redraw();
+    }, settled);
   }
 
+  // The bar counts the bytes of the files that the screen waits for, and no others.
   function showProgress() {
-    const slow = waiting.size > 0 && performance.now() - waitStarted > kQuietWait;
-    const starting = !running && files !== null;
-    if (!slow && !starting) return;
+    if (running && !(waiting.size > 0 && performance.now() - waitStarted > kQuietWait)) return;
     let total = 0;
     let received = 0;
-    for (const [path, entry] of fetched) {
-      total += files.files[path] || entry.received;
-      received += entry.received;
+    for (const entry of awaited) {
+      const size = (files && files.files[entry.path]) || entry.received;
+      total += size;
+      received += entry.blob ? size : Math.min(entry.received, size);
     }
     page('loaded').style.width = (total > 0 ? (100 * received) / total : 0) + '%';
-    if (performance.now() - waitStarted > kQuietWait) page('loading').hidden = false;
+    page('loading').classList.toggle('over', running);
+    page('loading').hidden = false;
   }
 
   function showFailure() {
@@ -117,13 +263,11 @@
 
   page('retry').addEventListener('click', () => {
     page('failed').hidden = true;
-    const again = [...failedPaths];
     failedPaths = new Set();
     if (!game) {
       start();
       return;
     }
-    for (const path of again) fetchFile(path).catch(() => {});
     // What the picture lacked is asked for again when it is drawn again.
     game._vh_redraw();
   });
@@ -137,7 +281,7 @@
 
   function picture(index) {
     let sheet = pictures[index];
-    if (!sheet) sheet = pictures[index] = {layout: null, bitmap: null, loading: null, lastUsed: 0};
+    if (!sheet) sheet = pictures[index] = {layout: null, bitmap: null, loading: null, lastUsed: 0, order: 0};
     return sheet;
   }
 
@@ -146,8 +290,9 @@
     if (!sheet.loading) {
       const stem = 'assets/pictures/' + names[0][index];
       sheet.loading = (async () => {
-        if (!sheet.layout) sheet.layout = JSON.parse(await (await fetchFile(stem + '.json')).text());
-        sheet.bitmap = await createImageBitmap(await fetchFile(stem + '.webp'));
+        const [layout, image] = await Promise.all([need(stem + '.json'), need(stem + '.webp')]);
+        if (!sheet.layout) sheet.layout = JSON.parse(await layout.text());
+        sheet.bitmap = await createImageBitmap(image);
       })().finally(() => {
         sheet.loading = null;
       });
@@ -176,7 +321,7 @@
     }
     if (!face.ready && !face.loading) {
       face.loading = (async () => {
-        const bytes = await (await fetchFile('assets/fonts/' + names[2][index] + '.ttf')).arrayBuffer();
+        const bytes = await (await need('assets/fonts/' + names[2][index] + '.ttf')).arrayBuffer();
         const loaded = await new FontFace(face.family, bytes).load();
         document.fonts.add(loaded);
         // How far the printable characters reach above and below the
@@ -210,7 +355,13 @@
   }
 
   // --- The canvas -----------------------------------------------------------------------------
+  // A picture is drawn whole or, on top of the last one, only inside the
+  // rectangles where it changed (device pixels, whole numbers); only those are
+  // copied to the screen. The back canvas holds the shown picture whole from
+  // one picture to the next, unless a picture lacked a file or the size changed.
   let clipped = false;
+  let kept = false;     // the back canvas and the screen hold the last picture shown
+  let damage = null;    // the rectangles of the picture being drawn, as [x, y, w, h]; null: all
 
   function unclip() {
     if (!clipped) return;
@@ -219,22 +370,70 @@
     currentFont = '';
   }
 
+  function beginPicture() {
+    unclip();
+    ++serial;
+    ++stats.draws;
+    incomplete = false;
+    pending = true;
+    back.globalAlpha = 1;
+  }
+
+  // A canvas whose pixels the browser dropped (short of memory) is drawn whole again.
+  for (const lost of [screenCanvas, backCanvas]) {
+    lost.addEventListener('contextrestored', () => {
+      kept = false;
+      currentFont = '';
+      clipped = false;
+      back.imageSmoothingEnabled = true;
+      back.imageSmoothingQuality = 'high';
+      if (game) game._vh_redraw();
+    });
+  }
+
   const canvas = {
     width: () => backCanvas.width,
     height: () => backCanvas.height,
+    kept: () => kept,
     clear(r, g, b, a) {
-      unclip();
-      ++serial;
-      ++stats.draws;
-      incomplete = false;
-      pending = true;
-      back.globalAlpha = 1;
+      beginPicture();
+      damage = null;
       back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
       back.fillRect(0, 0, backCanvas.width, backCanvas.height);
+    },
+    // `rects` holds x, y, w, h four by four.
+    repaint(r, g, b, a, rects) {
+      beginPicture();
+      ++stats.repaints;
+      damage = [];
+      back.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
+      for (let i = 0; i + 3 < rects.length; i += 4) {
+        damage.push([rects[i], rects[i + 1], rects[i + 2], rects[i + 3]]);
+        back.fillRect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+      }
+    },
+    // Where a cell would land, into out[at..at+3]; false while its sheet's
+    // layout is not here. The sheet counts as used by the next picture.
+    bounds(index, cell, x, y, scale, out, at) {
+      const sheet = picture(index);
+      sheet.lastUsed = serial + 1;
+      if (!sheet.layout) return false;
+      const c = sheet.layout.cells[cell];
+      const ratio = Math.abs(scale) / sheet.layout.scale;
+      if (!c || !(c.w > 0)) {
+        out[at] = out[at + 1] = out[at + 2] = out[at + 3] = 0;
+        return true;
+      }
+      out[at] = x - (scale < 0 ? c.w - c.ax : c.ax) * ratio;
+      out[at + 1] = y - c.ay * ratio;
+      out[at + 2] = c.w * ratio;
+      out[at + 3] = c.h * ratio;
+      return true;
     },
     image(index, cell, x, y, scale, alpha) {
       const sheet = picture(index);
       sheet.lastUsed = serial;
+      noteDrawn('assets/pictures/' + names[0][index] + '.webp', sheet);
       if (!sheet.bitmap) {
         incomplete = true;
         wait(decode(index));
@@ -242,13 +441,17 @@
       }
       const c = sheet.layout.cells[cell];
       if (!c || !(c.w > 0)) return;
-      const ratio = scale / sheet.layout.scale;
+      const ratio = Math.abs(scale) / sheet.layout.scale;
       back.globalAlpha = alpha;
+      // A negative scale mirrors the cell left to right about its anchor.
+      if (scale < 0) back.setTransform(-1, 0, 0, 1, 2 * x, 0);
       back.drawImage(sheet.bitmap, c.x, c.y, c.w, c.h, x - c.ax * ratio, y - c.ay * ratio,
                      c.w * ratio, c.h * ratio);
+      if (scale < 0) back.setTransform(1, 0, 0, 1, 0, 0);
     },
     text(index, size, r, g, b, a, text, x, y) {
       const face = font(index);
+      noteDrawn('assets/fonts/' + names[2][index] + '.ttf', face);
       if (!face.ready) {
         incomplete = true;
         if (face.loading) wait(face.loading);
@@ -264,7 +467,7 @@
       if (!face.ready) {
         incomplete = true;
         if (face.loading) wait(face.loading);
-        return 0.5 * size * text.length;
+        return -0.5 * size * text.length;  // a guess, not to be kept
       }
       useFont(face, size);
       return back.measureText(text).width;
@@ -281,9 +484,19 @@
     unclip,
     present() {
       unclip();
-      if (!pending || incomplete) return;
+      if (!pending) return;
+      if (incomplete) {
+        // The screen keeps the last whole picture; the next one is drawn whole.
+        kept = false;
+        return;
+      }
       pending = false;
-      screen.drawImage(backCanvas, 0, 0);
+      if (damage === null) {
+        screen.drawImage(backCanvas, 0, 0);
+      } else {
+        for (const [x, y, w, h] of damage) screen.drawImage(backCanvas, x, y, w, h, x, y, w, h);
+      }
+      kept = true;
       // The rest of the site follows the first picture, which has the line to itself.
       if (++stats.presents === 1) fetchTheRest();
       releaseUnused();
@@ -298,9 +511,10 @@
   function sound(index) {
     let entry = sounds[index];
     if (!entry) entry = sounds[index] = {buffer: null, loading: null};
+    // A sound that is not here yet stays silent; it is fetched at its rank.
     if (!entry.buffer && !entry.loading && audioContext) {
       const info = files.sounds[names[1][index]];
-      entry.loading = fetchFile(info.file)
+      entry.loading = want(info.file)
           .then((blob) => blob.arrayBuffer())
           .then((bytes) => audioContext.decodeAudioData(bytes))
           .then((buffer) => {
@@ -472,16 +686,21 @@
     requestAnimationFrame(tick);
   }
 
+  // Held upright, the page shows the sign to turn the phone (varnholt.css) in
+  // place of the game.
+  const upright = window.matchMedia('(orientation: portrait)');
+
   function tick(time) {
     if (!running) return;
     requestAnimationFrame(tick);
     ++stats.ticks;
-    // The game waits while the picture lacks a file; its clock catches up a
-    // few frames at most afterwards.
+    // The game waits while the picture lacks a file, and while the phone is
+    // held upright; its clock catches up a few frames at most afterwards.
     if (waiting.size > 0) {
       showProgress();
       return;
     }
+    if (upright.matches) return;
     if (game._vh_tick(time / 1000) === 2) endGame();
   }
 
@@ -491,9 +710,14 @@
   });
 
   // The back key steps back in the page's history: the first step is the
-  // game's, and quits it; the next one leaves the page.
+  // game's, and quits it; the next one leaves the page. A game that quit
+  // another way, going to the background, left its step behind: a back on
+  // the title takes that step and the next at once, and leaves.
   window.addEventListener('popstate', () => {
-    if (!running) return;
+    if (!running) {
+      history.back();
+      return;
+    }
     game._vh_key(1);
     // A game that did not quit keeps its step; endGame, when it did, runs first.
     queueMicrotask(() => {
@@ -601,6 +825,7 @@
       screenCanvas.height = backCanvas.height = height;
       currentFont = '';
       clipped = false;
+      kept = false;
     }
     back.imageSmoothingEnabled = true;
     back.imageSmoothingQuality = 'high';
@@ -617,7 +842,11 @@
   window.addEventListener('resize', resize);
 
   // --- The start ----------------------------------------------------------------------------
+  // The bar shows from the page's own markup; the game's code is asked for at
+  // once, beside the list, which names the pictures of the intro and the rest.
   async function start() {
+    page('loading').hidden = false;
+    const code = [need('game.js'), need('game.wasm')];
     try {
       if (!files) files = await (await fetch('files.json')).json();
     } catch (error) {
@@ -625,20 +854,23 @@
       showFailure();
       return;
     }
-    waitStarted = performance.now();
-    const first = files.first.map((path) => fetchFile(path));
-    setTimeout(showProgress, kQuietWait + 10);
+    const first = files.first.map(need);
+    for (const path of Object.keys(files.files)) {
+      if (path.startsWith('assets/') && !path.endsWith('-copyright.txt')) entryOf(path);
+    }
+    showProgress();
     let script;
     let wasm;
     try {
       [script, wasm] = await Promise.all([
-        fetchFile('game.js').then((blob) => blob.text()),
-        fetchFile('game.wasm').then((blob) => blob.arrayBuffer()),
+        code[0].then((blob) => blob.text()),
+        code[1].then((blob) => blob.arrayBuffer()),
         ...first,
       ]);
     } catch (error) {
       return;  // showFailure() offers a retry
     }
+    awaited.clear();
     stats.firstBytes = stats.loadedBytes;
     // The game's script, from the bytes already here.
     const url = URL.createObjectURL(new Blob([script], {type: 'text/javascript'}));
@@ -652,7 +884,7 @@
     URL.revokeObjectURL(url);
     game = await window.VarnholtGame({
       wasmBinary: wasm,
-      varnholt: {canvas, audio, storage, device, nameAsset},
+      varnholt: {canvas, audio, storage, device, loader, nameAsset},
     });
     page('loading').hidden = true;
     launch();
@@ -671,6 +903,11 @@
     probe: (question) =>
       game ? JSON.parse(game.ccall('vh_probe', 'string', ['string'], [question])) : {},
     frames: () => (game ? game._vh_frames() : 0),
+    // The next picture is drawn whole, as after a resize.
+    redrawWhole: () => {
+      kept = false;
+      if (game) game._vh_redraw();
+    },
   };
 
   resize();

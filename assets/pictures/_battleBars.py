@@ -10,6 +10,9 @@ frames and one per cent steps stay crisp on the sharpest phones.
   battleGauge        the production gauge below the health bar: 48 x 4, gold
   battleBuildBar     a tower's build bar: 48 x 6 in a wooden frame with a
                      hammer at its left end, the fill of fresh timber
+  battleWorkBar      the worker's chopping and mending: 15 x 3 in a wooden
+                     frame over his health bar, the fill of fresh timber, its
+                     tab a log with an axe in it
   battleUnitBarBlue  a unit's health, blue: 15 x 4, a thin iron frame, striped,
                      a round blue tab with a gold boss at its left end
   battleUnitBarRed   the same, red, plain, in a dark wooden frame, its tab a
@@ -128,12 +131,27 @@ def hammer_badge(x: float, y: float) -> str:
             f'<rect x="{num(x - 1)}" y="{num(y - 4)}" width="6.5" height="1.2" fill="@steelLit"/></g>')
 
 
+def work_tab(x: float, y: float) -> str:
+    """The worker's bar's tab: a log end-on, its rings showing, with an axe
+    standing in it."""
+    return (f'<ellipse cx="{num(x)}" cy="{num(y + 0.3)}" rx="3" ry="2.4" fill="@woodMid" {ol(0.8)}/>'
+            f'<ellipse cx="{num(x - 0.3)}" cy="{num(y + 0.1)}" rx="1.9" ry="1.5" fill="@fieldGold"/>'
+            f'<ellipse cx="{num(x - 0.3)}" cy="{num(y + 0.1)}" rx="0.9" ry="0.7" fill="none" '
+            f'stroke="@woodMid" stroke-width="0.45"/>'
+            + line(x + 0.4, y - 0.2, x + 2.6, y - 4.2, "@outline", 2.0)
+            + line(x + 0.4, y - 0.2, x + 2.6, y - 4.2, "@woodLit", 0.9)
+            + poly([(x + 1.2, y - 3.4), (x + 3.6, y - 5.0), (x + 4.4, y - 2.8), (x + 2.2, y - 1.8)], "@steelMid",
+                   ol(0.6)))
+
+
 BARS = {
     "healthBlue": Bar(52, 7, cloth_tones(BLUE), badge=blue_badge, stripes=True),
     "healthRed": Bar(52, 7, cloth_tones(RED), badge=red_badge),
     "gauge": Bar(48, 4, ("@goldLit", "@gold", "@goldShade"), frame_w=1.2, outline=0.9),
     "build": Bar(48, 6, ("@fieldGold", "@woodLit", "@woodMid"), frame="@woodShade", frame_w=1.5,
                  badge=hammer_badge, stripes=True),
+    "work": Bar(15, 3, ("@fieldGold", "@woodLit", "@woodMid"), frame="@woodShade", frame_w=0.9, outline=0.8,
+                stripes=True, badge=work_tab, badge_gap=1.2),
     "unitBlue": Bar(15, 4, cloth_tones(BLUE), frame_w=0.9, outline=0.8, stripes=True, badge=unit_tab_blue,
                     badge_gap=1.2),
     "unitRed": Bar(15, 4, cloth_tones(RED), frame="@woodShade", frame_w=0.9, outline=0.8, badge=unit_tab_red,

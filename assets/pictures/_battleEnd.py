@@ -23,20 +23,32 @@ def ol(width=2.0):
 
 
 
+# The rays are drawn at a third of their size and shown three times as large
+# (battle_ui.cpp), so that on the widest screen they fan out to its edges: soft
+# light, which loses nothing to the stretch, in a third of the memory.
+RAYS_SHOWN = 3.0
+RAYS_LONG = 580.0  # as shown
+GLOW_RADIUS = 230.0  # as shown
+
+
 DEFS = "".join([
     radial("glow", [(0, "@sunCore", 0.9), (0.3, "@sunWarm", 0.55), (1, "@sunWarm", 0)]),
     radial("rayFade", [(0, "@sunCore", 1), (0.55, "@sunWarm", 0.6), (1, "@sunWarm", 0)], units="userSpaceOnUse",
-           cx=0, cy=0, r=290),
+           cx=0, cy=0, r=RAYS_LONG / RAYS_SHOWN),
     soft_gradient("cloth", [(0, "@bannerBlueLit"), (0.35, "@bannerBlue"), (1, "@bannerBlueShade")], x1=0, y1=0, x2=1,
                   y2=0.15),
+    soft_gradient("clothDeep", [(0, "@bannerBlue"), (1, "@bannerBlueShade")], x1=0, y1=0, x2=0, y2=1),
     soft_gradient("clothGrey", [(0, "#5d6f9a"), (0.4, "#3e4c72"), (1, "#2a3452")], x1=0, y1=0, x2=1, y2=0.15),
     hard_gradient("gild", [(0, "@goldLit"), (0.32, "@gold"), (0.64, "@goldShade")], x1=0, y1=0, x2=0, y2=1),
-    hard_gradient("iron", [(0, "@cloudShade"), (0.34, "@peakFarShade"), (0.66, "@outlineFar")], x1=0, y1=0, x2=0,
-                  y2=1),
     soft_gradient("plaqueWood", [(0, "@woodMid"), (1, "@woodShade")]),
     soft_gradient("foot", [(0, "@night", 0), (0.62, "@night", 0), (0.8, "@night", 0.55), (1, "@night", 0.8)]),
     soft_gradient("victorySky", [(0, "@night"), (0.55, "@bannerBlueShade"), (1, "@night")]),
     soft_gradient("greySky", [(0, "#2a2f3d", 0.78), (0.6, "#3d4150", 0.7), (1, "#4a4a52", 0.66)]),
+    hard_gradient("ironWord", [(0, "@steelLit"), (0.36, "@steelMid"), (0.7, "@steelShade")], x1=0, y1=0, x2=0,
+                  y2=1),
+    soft_gradient("ironPlate", [(0, "@ironMid"), (0.45, "@ironShade"), (1, "@night")]),
+    radial("redEdge", [(0, "@bannerRedShade", 0), (0.45, "@bannerRedShade", 0), (0.75, "@bannerRedShade", 0.28),
+                       (1, "@bannerRedShade", 0.6)]),
     blur_filter("soft", 3),
     blur_filter("wordShadow", 3.5),
     blur_filter("smoke", 6),
@@ -45,18 +57,15 @@ DEFS = "".join([
 
 # --- Victory ----------------------------------------------------------------------------
 
-# The rays are drawn at half their size and shown twice as large (battle_ui.cpp),
-# so that on the widest screen they fan out to its edges.
-RAYS_SHOWN = 2.0
-
 
 def rays():
-    out = [f'<circle cx="0" cy="0" r="115" fill="url(#glow)"/>', '<g fill="url(#rayFade)" opacity="0.55">']
+    out = [f'<circle cx="0" cy="0" r="{num(GLOW_RADIUS / RAYS_SHOWN)}" fill="url(#glow)"/>',
+           '<g fill="url(#rayFade)" opacity="0.55">']
     count = 18
     for i in range(count):
         a0 = 2 * math.pi * i / count
         a1 = a0 + math.pi / count * 0.9
-        r = 290
+        r = RAYS_LONG / RAYS_SHOWN
         out.append(f'<polygon points="0,0 {num(math.cos(a0) * r)},{num(math.sin(a0) * r)} '
                    f'{num(math.cos(a1) * r)},{num(math.sin(a1) * r)}"/>')
     out.append("</g>")
@@ -67,7 +76,8 @@ def rays():
         d = rng.uniform(90, 230) / RAYS_SHOWN
         x, y = math.cos(a) * d * 1.2, math.sin(a) * d * 0.8
         col = rng.choice(["@gold", "@goldLit", "@bannerBlueLit", "@flowerWhite"])
-        out.append(f'<rect x="{num(x)}" y="{num(y)}" width="2" height="3.5" rx="0.5" fill="{col}" {ol(0.4)} '
+        out.append(f'<rect x="{num(x)}" y="{num(y)}" width="{num(4 / RAYS_SHOWN)}" height="{num(7 / RAYS_SHOWN)}" '
+                   f'rx="{num(1 / RAYS_SHOWN)}" fill="{col}" {ol(0.8 / RAYS_SHOWN)} '
                    f'transform="rotate({num(rng.uniform(0, 180))} {num(x)} {num(y)})"/>')
     return "".join(out)
 
@@ -352,36 +362,72 @@ METALS = {
 }
 
 
+# The three medals differ in more than their metal, for players who can't tell
+# the hues apart: bronze is a plain disc with one star on a brown ribbon,
+# silver a beaded disc with two stars on a white ribbon striped blue, gold a
+# disc with a rayed rim and three stars on a blue ribbon striped gold. The
+# map's small medals carry the same count of stars.
+RANKS = {
+    "bronze": {"stars": 1, "rim": "plain", "ribbon": ("#a8683a", "#7a4524"), "stripe": ("@goldShade", 1)},
+    "silver": {"stars": 2, "rim": "beads", "ribbon": ("@cloudLit", "@cloudShade"), "stripe": ("@bannerBlue", 2)},
+    "gold": {"stars": 3, "rim": "rays", "ribbon": ("@bannerBlueLit", "@bannerBlue"), "stripe": ("@gold", 2)},
+}
+
+
+def star_points(cx, cy, k):
+    out = []
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        r = k if i % 2 == 0 else k * 0.45
+        out.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
+    return out
+
+
 def medal(metal):
     lit, mid, shade, deep = METALS[metal]
+    rank = RANKS[metal]
     r = 36.0
     out = []
-    # The ribbon: two blue tails with a gold stripe, behind the disc.
+    # The ribbon: two tails behind the disc, in the rank's colours and stripes.
+    light, dark = rank["ribbon"]
+    stripe, stripes = rank["stripe"]
     for side in (-1, 1):
         tail = [(side * 4, -r - 30), (side * 22, -r - 30), (side * 26, -6), (side * 8, -12)]
-        out.append(f'<polygon points="{pts(tail)}" fill="{"@cloudLit" if side < 0 else "@cloudShade"}" {ol(1.8)}/>'
-                   f'<path d="M{num(side * 13)},{num(-r - 30)} L{num(side * 17)},{num(-9)}" stroke="@bannerRed" '
-                   f'stroke-width="5"/>')
+        out.append(f'<polygon points="{pts(tail)}" fill="{light if side < 0 else dark}" {ol(1.8)}/>')
+        for k in range(stripes):
+            off = 13 if stripes == 1 else (9 + k * 8)
+            out.append(f'<path d="M{num(side * off)},{num(-r - 30)} L{num(side * (off + 4))},{num(-9)}" '
+                       f'stroke="{stripe}" stroke-width="{3.4 if stripes == 2 else 5}"/>')
     out.append(f'<circle cx="3" cy="5" r="{num(r)}" fill="@shadow" opacity="0.4"/>')
+    if rank["rim"] == "rays":
+        rays_ = []
+        for i in range(32):
+            a = 2 * math.pi * i / 32
+            k = r + 5 if i % 2 == 0 else r - 1
+            rays_.append((math.cos(a) * k, math.sin(a) * k))
+        out.append(f'<polygon points="{pts(rays_)}" fill="{mid}" {ol(2.2)}/>')
     out.append(f'<circle cx="0" cy="0" r="{num(r)}" fill="{shade}" {ol(2.6)}/>')
-    # A ring of beads round the rim.
-    for i in range(28):
-        a = 2 * math.pi * i / 28
-        out.append(f'<circle cx="{num(math.cos(a) * (r - 4.5))}" cy="{num(math.sin(a) * (r - 4.5))}" r="2" '
-                   f'fill="{lit if math.cos(a) + math.sin(a) < 0 else mid}"/>')
+    if rank["rim"] == "beads":
+        for i in range(28):
+            a = 2 * math.pi * i / 28
+            out.append(f'<circle cx="{num(math.cos(a) * (r - 4.5))}" cy="{num(math.sin(a) * (r - 4.5))}" r="2" '
+                       f'fill="{lit if math.cos(a) + math.sin(a) < 0 else mid}"/>')
+    elif rank["rim"] == "rays":
+        out.append(f'<circle cx="0" cy="0" r="{num(r - 4.5)}" fill="none" stroke="{lit}" stroke-width="2.4" '
+                   f'stroke-dasharray="5 3"/>')
+    else:
+        out.append(f'<circle cx="0" cy="0" r="{num(r - 4.5)}" fill="none" stroke="{deep}" stroke-width="1.4"/>')
     out.append(f'<circle cx="-1" cy="-1" r="{num(r - 9)}" fill="{mid}" {outline_attrs(1.4, deep)}/>')
     out.append(f'<path d="M{num(-r + 12)},{num(-6)} A{num(r - 11)},{num(r - 11)} 0 0 1 {num(-6)},{num(-r + 12)}" '
                f'fill="none" stroke="{lit}" stroke-width="4" stroke-linecap="round"/>')
-    star = []
-    for i in range(10):
-        a = -math.pi / 2 + math.pi * i / 5
-        k = 19 if i % 2 == 0 else 8.5
-        star.append((math.cos(a) * k, math.sin(a) * k + 1))
-    out.append(f'<polygon points="{pts([(x + 1.5, y + 2) for x, y in star])}" fill="{deep}" opacity="0.55"/>'
-               f'<polygon points="{pts(star)}" fill="{lit}" {outline_attrs(1.6, deep)}/>'
-               f'<polygon points="{pts([star[0], star[1], (0, 1), star[9]])}" fill="{mid}" opacity="0.0"/>'
-               f'<polygon points="{pts([star[3], star[4], star[5], (0, 1)])}" fill="{shade}" opacity="0.6"/>'
-               f'<polygon points="{pts([star[5], star[6], star[7], (0, 1)])}" fill="{shade}" opacity="0.45"/>')
+    # The stars, as many as the rank.
+    layout = {1: [(0, 1, 19)], 2: [(-10, 2, 12.5), (10, 2, 12.5)], 3: [(0, -7, 12.5), (-12, 9, 10), (12, 9, 10)]}
+    for cx, cy, k in layout[rank["stars"]]:
+        star = star_points(cx, cy, k)
+        out.append(f'<polygon points="{pts([(x + 1.5, y + 2) for x, y in star])}" fill="{deep}" opacity="0.55"/>'
+                   f'<polygon points="{pts(star)}" fill="{lit}" {outline_attrs(1.6, deep)}/>'
+                   f'<polygon points="{pts([star[3], star[4], star[5], (cx, cy)])}" fill="{shade}" opacity="0.6"/>'
+                   f'<polygon points="{pts([star[5], star[6], star[7], (cx, cy)])}" fill="{shade}" opacity="0.45"/>')
     # A glint.
     out.append(f'<path d="M-20,-22 l3,-8 l3,8 l8,3 l-8,3 l-3,8 l-3,-8 l-8,-3Z" fill="@sunCore" {ol(1)}/>')
     return "".join(out)
@@ -438,8 +484,44 @@ def victory_word():
 
 
 def defeat_word():
-    return word_art("Defeat", 62, -0.0002, "url(#iron)", "@night", "@outlineSoft", "@cloudLit", "@windowDark",
-                    track=1.0, lean=0.03)
+    """The word in cold steel, rimmed in the red of the lost banner's foe."""
+    return word_art("Defeat", 62, -0.0002, "url(#ironWord)", "@bannerRedShade", "@bannerRed", "@steelLit",
+                    "@night", track=1.0, lean=0.03)
+
+
+DEFEAT_PLATE = (318.0, 80.0)
+
+
+def iron_plate():
+    """A dark iron plate behind the word, bolted at its corners, its lower
+    edge bent where it took a blow."""
+    w, h = DEFEAT_PLATE
+    x, y = -w / 2, -h / 2
+    edge = [(x + 10, y), (x + w - 10, y), (x + w, y + 10), (x + w, y + h - 12), (x + w - 14, y + h),
+            (x + w * 0.62, y + h + 2), (x + w * 0.55, y + h - 5), (x + w * 0.48, y + h), (x + 12, y + h),
+            (x, y + h - 12), (x, y + 10)]
+    out = [f'<polygon points="{pts([(a + 4, b + 6) for a, b in edge])}" fill="@shadow" opacity="0.55" '
+           f'filter="url(#soft)"/>',
+           f'<polygon points="{pts(edge)}" fill="url(#ironPlate)" {ol(2.6)}/>',
+           f'<path d="M{num(x + 12)},{num(y + 3.5)} H{num(x + w - 12)}" stroke="@stoneMid" stroke-width="1.6" '
+           f'stroke-linecap="round" opacity="0.8"/>',
+           f'<path d="M{num(x + 8)},{num(y + h - 8)} H{num(x + w * 0.45)} M{num(x + w * 0.66)},{num(y + h - 8)} '
+           f'H{num(x + w - 16)}" stroke="@night" stroke-width="1.4" opacity="0.7"/>']
+    for bx, by in ((x + 12, y + 12), (x + w - 12, y + 12), (x + 14, y + h - 13), (x + w - 16, y + h - 14)):
+        out.append(f'<circle cx="{num(bx)}" cy="{num(by)}" r="4.2" fill="@steelShade" {ol(1.2)}/>'
+                   f'<circle cx="{num(bx - 1.2)}" cy="{num(by - 1.2)}" r="1.4" fill="@steelLit"/>')
+    # Scratches across the face.
+    for sx, sy, dx, dy in ((x + 40, y + 20, 22, 9), (x + w - 70, y + 54, 30, -6), (x + 120, y + 66, 16, 5)):
+        out.append(f'<path d="M{num(sx)},{num(sy)} l{num(dx)},{num(dy)}" stroke="@stoneMid" stroke-width="1" '
+                   f'opacity="0.5"/>')
+    return "".join(out)
+
+
+def red_edge():
+    """The screen's edges glowing dull red, as if the field still burnt: a patch
+    half the grey sky's size, a soft glow that is stretched twice as far."""
+    w, h = GREY_PATCH[0] / 2, GREY_PATCH[1] / 2
+    return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#redEdge)"/>'
 
 
 def plaque():
@@ -471,3 +553,223 @@ def victory_sky():
 def foot_shade():
     w, h = GREY_PATCH
     return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#foot)"/>'
+
+
+# --- The place that was won ----------------------------------------------------------------
+
+# Each victory shows a small round picture of its place in a gilded frame, its
+# name on a ribbon beneath; across from it the red castle of that place,
+# taken, or after the last battle the red king's crown, broken. The scenes are
+# drawn inside a disc of this radius, the frame round it.
+SCENE_R = 38.0
+FRAME_R = 46.0
+NAME_RIBBON = (184.0, 34.0)  # battle_ui.cpp sets the name on it
+
+
+def hills(points, fill, rim=None):
+    d = smooth(points, closed=False) + f" L{num(points[-1][0])},60 L{num(points[0][0])},60Z"
+    return f'<path d="{d}" fill="{fill}" stroke="{rim or "@outline"}" stroke-width="1.4"/>'
+
+
+def sky(top, low):
+    return (f'<defs><linearGradient id="sky{top[1:]}{low[1:]}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{low}"/></linearGradient></defs>'
+            f'<rect x="-50" y="-50" width="100" height="100" fill="url(#sky{top[1:]}{low[1:]})"/>')
+
+
+def castle(cx, base, size, roof, flag, rng, stone=("@stoneLit", "@stoneMid")):
+    """A small castle: a keep between two round towers, roofs and a flag."""
+    s = size
+    out = [f'<rect x="{num(cx - s * 0.45)}" y="{num(base - s * 0.55)}" width="{num(s * 0.9)}" height="{num(s * 0.55)}" '
+           f'fill="{stone[0]}" {ol(1.2)}/>',
+           f'<path d="M{num(cx - s * 0.12)},{num(base)} V{num(base - s * 0.22)} Q{num(cx)},{num(base - s * 0.34)} '
+           f'{num(cx + s * 0.12)},{num(base - s * 0.22)} V{num(base)}Z" fill="@windowDark"/>']
+    for tx in (cx - s * 0.5, cx + s * 0.5):
+        out.append(f'<rect x="{num(tx - s * 0.15)}" y="{num(base - s * 0.8)}" width="{num(s * 0.3)}" height="{num(s * 0.8)}" '
+                   f'fill="{stone[1]}" {ol(1.2)}/>'
+                   f'<polygon points="{pts([(tx - s * 0.21, base - s * 0.8), (tx, base - s * 1.18), (tx + s * 0.21, base - s * 0.8)])}" '
+                   f'fill="{roof}" {ol(1.2)}/>')
+    out.append(f'<path d="M{num(cx)},{num(base - s * 0.55)} V{num(base - s * 1.1)}" stroke="@outline" stroke-width="1.4"/>'
+               f'<polygon points="{pts([(cx, base - s * 1.1), (cx + s * 0.38, base - s * 1.0), (cx, base - s * 0.9)])}" '
+               f'fill="{flag}" {ol(1)}/>')
+    return "".join(out)
+
+
+def tree(x, y, size, rng, tones=("@leafLit", "@leafMid", "@leafShade")):
+    from svgart import leafy_tree
+    return leafy_tree(x, y, size, rng, outline=1.0, tones=tones)
+
+
+def pine(x, y, size, rng, tones=("@pineLit", "@pineMid", "@pineShade")):
+    from svgart import pine_tree
+    return pine_tree(x, y, size, rng, outline=1.0, tones=tones)
+
+
+def water(y0, y1, tone="@waterMid", lit="@waterLit"):
+    out = [f'<rect x="-50" y="{num(y0)}" width="100" height="{num(y1 - y0)}" fill="{tone}"/>']
+    for i, wy in enumerate((y0 + 4, y0 + 10, y0 + 17)):
+        x = -24 + (i % 2) * 20
+        out.append(f'<path d="M{num(x)},{num(wy)} h12 M{num(x + 26)},{num(wy + 2)} h9" stroke="{lit}" '
+                   f'stroke-width="1.6" stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def scene(level):
+    """The place of `level` (0 to 9), inside the disc."""
+    rng = random.Random(70 + level)
+    out = []
+    if level == 0:  # Greenmead: a spring meadow, blossom in the trees
+        out += [sky("@skyHigh", "@skyLow"), hills([(-50, 4), (-20, -6), (10, 0), (50, -10)], "@hillFarLit"),
+                hills([(-50, 14), (-10, 8), (30, 12), (50, 8)], "@meadowMid")]
+        out += [tree(-18, 20, 28, rng, ("@blossomLit", "@blossomMid", "@blossomShade")), tree(16, 24, 22, rng)]
+        for _ in range(14):
+            x, y = rng.uniform(-34, 34), rng.uniform(24, 36)
+            out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="1.4" fill="{rng.choice(["@flowerWhite", "@flowerYellow", "@flowerRed"])}"/>')
+    elif level == 1:  # Willow Ford: a river, stepping stones, a willow
+        out += [sky("@skyHigh", "@skyLow"), hills([(-50, 0), (0, -8), (50, -2)], "@hillFarLit"),
+                hills([(-50, 8), (50, 6)], "@grassMid"), water(12, 26),
+                hills([(-50, 28), (50, 30)], "@grassLit")]
+        for x in (-14, -2, 10):
+            out.append(f'<ellipse cx="{num(x)}" cy="19" rx="4.5" ry="2.4" fill="@stoneLit" {ol(1)}/>')
+        out.append(tree(-24, 12, 30, rng, ("@leafGoldLit", "@leafGoldMid", "@leafGoldShade")))
+    elif level == 2:  # Harrow Fields: striped fields and a windmill
+        out += [sky("@skyHigh", "@skyLow"), hills([(-50, -2), (50, -6)], "@farmLit")]
+        for i, tone in enumerate(("@fieldGold", "@farmMid", "@fieldGreen", "@fieldGoldShade", "@farmShade")):
+            y = -2 + i * 8
+            out.append(f'<path d="M-50,{num(y)} L50,{num(y - 4)} L50,{num(y + 4)} L-50,{num(y + 8)}Z" fill="{tone}"/>')
+        out.append('<path d="M14,8 L18,-20 L24,-20 L28,8Z" fill="@stoneLit" ' + ol(1.2) + '/>'
+                   '<path d="M14,-20 L21,-28 L28,-20Z" fill="@roofRedMid" ' + ol(1.2) + '/>')
+        for a in (20, 110, 200, 290):
+            r = math.radians(a)
+            out.append(f'<path d="M21,-18 L{num(21 + math.cos(r) * 16)},{num(-18 + math.sin(r) * 16)}" '
+                       f'stroke="@woodShade" stroke-width="3" stroke-linecap="round"/>')
+    elif level == 3:  # The Deepwood: dark firs close together
+        out += [sky("@forestLit", "@forestMid")]
+        for i in range(9):
+            x = -36 + i * 9 + rng.uniform(-2, 2)
+            out.append(pine(x, 10 + (i % 2) * 4, 34, rng))
+        for i in range(6):
+            out.append(pine(-30 + i * 12, 34, 30, rng, ("@forestLit", "@forestMid", "@forestShade")))
+    elif level == 4:  # Mirrow Shore: a lake under the sky, reeds and a boat
+        out += [sky("@skyHigh", "@skyLow"), hills([(-50, -4), (-10, -12), (50, -4)], "@hillFarShade"),
+                water(-4, 30), hills([(-50, 28), (50, 26)], "@shoreMid")]
+        out.append('<path d="M-6,8 Q2,14 12,8 Z" fill="@woodMid" ' + ol(1.2) + '/>'
+                   '<path d="M3,8 V-6 L10,4Z" fill="@flowerWhite" ' + ol(1) + '/>')
+        for x in (-30, -26, -22, 24, 28):
+            out.append(f'<path d="M{num(x)},30 Q{num(x + 1)},20 {num(x + 3)},16" fill="none" stroke="@reedShade" stroke-width="1.6"/>')
+    elif level == 5:  # Emberleaf Hills: autumn hills and red-gold trees
+        out += [sky("@skyLow", "@sunWarm"), hills([(-50, -2), (-16, -14), (20, -4), (50, -12)], "@autumnShade"),
+                hills([(-50, 12), (0, 4), (50, 14)], "@autumnMid")]
+        out += [tree(-22, 24, 26, rng, ("@leafAutumnLit", "@leafAutumnMid", "@leafAutumnShade")),
+                tree(4, 18, 22, rng, ("@leafGoldLit", "@leafGoldMid", "@leafGoldShade")),
+                tree(26, 28, 24, rng, ("@leafAutumnLit", "@leafAutumnMid", "@leafAutumnShade"))]
+    elif level == 6:  # Fenmoor: pools in the marsh, bare trees
+        out += [sky("@cloudMid", "@cloudShade"), hills([(-50, 2), (50, 0)], "@marshMid"),
+                f'<ellipse cx="-12" cy="16" rx="22" ry="6" fill="@waterShade" {ol(1)}/>',
+                f'<ellipse cx="20" cy="28" rx="16" ry="4.5" fill="@waterShade" {ol(1)}/>']
+        for x, h in ((-26, 30), (18, 24)):
+            out.append(f'<path d="M{num(x)},{num(6 - 2)} V{num(6 - h)} M{num(x)},{num(-h * 0.5)} l-8,-7 M{num(x)},{num(-h * 0.3)} l7,-9" '
+                       f'fill="none" stroke="@trunkShade" stroke-width="2.2" stroke-linecap="round"/>')
+        for x in (-36, -32, 4, 8, 34):
+            out.append(f'<path d="M{num(x)},34 Q{num(x)},24 {num(x + 2)},20" fill="none" stroke="@reed" stroke-width="1.6"/>')
+    elif level == 7:  # Redstone Gorge: red walls and a dry floor
+        out += [sky("@sunWarm", "@dustLit"),
+                '<path d="M-50,-30 L-22,-24 L-14,40 L-50,40Z" fill="@canyonMid" ' + ol(1.2) + '/>',
+                '<path d="M50,-18 L20,-10 L12,40 L50,40Z" fill="@canyonShade" ' + ol(1.2) + '/>',
+                '<path d="M-8,-6 L-2,-12 L6,-10 L8,-2Z" fill="@canyonLit" ' + ol(1) + '/>',
+                hills([(-50, 24), (50, 22)], "@roadCanyonMid")]
+        for y in (-12, 0, 12):
+            out.append(f'<path d="M-48,{num(y)} L-20,{num(y + 3)} M48,{num(y + 6)} L20,{num(y + 9)}" stroke="@canyonDeep" stroke-width="1.2"/>')
+    elif level == 8:  # Frostgate Pass: snowy peaks and the pass between
+        out += [sky("@skyHigh", "@iceLit"),
+                '<path d="M-50,20 L-22,-26 L0,8 L24,-30 L50,16 L50,50 L-50,50Z" fill="@peakFarShade" ' + ol(1.2) + '/>',
+                '<path d="M-30,-13 L-22,-26 L-14,-13 L-18,-10 L-22,-14 L-26,-10Z M16,-17 L24,-30 L32,-17 L28,-13 L24,-18 L20,-13Z" fill="@peakSnow"/>',
+                hills([(-50, 22), (0, 16), (50, 22)], "@snowLit")]
+        out += [pine(-28, 34, 18, rng), pine(30, 32, 16, rng)]
+    else:  # The Ashen March: ash, embers and the red king's black keep
+        out += [sky("@emberDeep", "@ashShade"),
+                '<path d="M10,-2 L26,-30 L42,-2Z" fill="@ashShade" ' + ol(1.2) + '/>'
+                '<path d="M22,-23 L26,-30 L30,-23 Q26,-20 22,-23Z" fill="@emberGlow"/>',
+                hills([(-50, 6), (50, 2)], "@ashMid")]
+        out.append(castle(-8, 10, 34, "@roofRedShade", "@bannerRed", rng, ("@stoneShade", "@stoneDeep")))
+        out.append('<path d="M-50,24 Q-20,18 0,26 T50,22" fill="none" stroke="@outline" stroke-width="6"/>'
+                   '<path d="M-50,24 Q-20,18 0,26 T50,22" fill="none" stroke="@emberGlow" stroke-width="3.4"/>')
+        for x, y in ((-30, 34), (24, 34)):
+            out.append(f'<path d="M{num(x)},{num(y)} l2,-10 l2,10 M{num(x + 4)},{num(y - 6)} l4,-3" fill="none" '
+                       f'stroke="@trunkShade" stroke-width="1.6" stroke-linecap="round"/>')
+    body = "".join(out)
+    cid = f"scene{level}"
+    return (f'<clipPath id="{cid}"><circle cx="0" cy="0" r="{num(SCENE_R)}"/></clipPath>'
+            f'<g clip-path="url(#{cid})">{body}</g>'
+            f'<circle cx="0" cy="0" r="{num(SCENE_R)}" fill="none" stroke="@outline" stroke-width="2"/>')
+
+
+def roundel_frame():
+    """The gilded ring that holds a scene, hung from a loop at its top."""
+    out = [f'<circle cx="4" cy="6" r="{num(FRAME_R)}" fill="@shadow" opacity="0.4" filter="url(#soft)"/>',
+           f'<circle cx="0" cy="{num(-FRAME_R - 4)}" r="7" fill="none" stroke="@outline" stroke-width="5"/>'
+           f'<circle cx="0" cy="{num(-FRAME_R - 4)}" r="7" fill="none" stroke="@goldShade" stroke-width="2.6"/>']
+    ring = (f'M{num(FRAME_R)},0 A{num(FRAME_R)},{num(FRAME_R)} 0 1 0 {num(-FRAME_R)},0 '
+            f'A{num(FRAME_R)},{num(FRAME_R)} 0 1 0 {num(FRAME_R)},0Z '
+            f'M{num(SCENE_R)},0 A{num(SCENE_R)},{num(SCENE_R)} 0 1 1 {num(-SCENE_R)},0 '
+            f'A{num(SCENE_R)},{num(SCENE_R)} 0 1 1 {num(SCENE_R)},0Z')
+    out.append(f'<path d="{ring}" fill="url(#gild)" fill-rule="evenodd" {ol(2.2)}/>')
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        r = (FRAME_R + SCENE_R) / 2
+        out.append(f'<circle cx="{num(math.cos(a) * r)}" cy="{num(math.sin(a) * r)}" r="1.6" '
+                   f'fill="{"@goldLit" if math.cos(a) + math.sin(a) < 0 else "@goldDeep"}"/>')
+    return "".join(out)
+
+
+def name_ribbon():
+    """The ribbon that carries the place's name, its ends folded back; its cloth
+    is deep enough that light letters read on it."""
+    w, h = NAME_RIBBON
+    out = []
+    for side in (-1, 1):
+        end = [(side * (w / 2 - 10), -h / 2 + 6), (side * (w / 2 + 14), -h / 2 + 6), (side * (w / 2 + 4), 3),
+               (side * (w / 2 + 14), h / 2 + 6), (side * (w / 2 - 10), h / 2 + 6)]
+        out.append(f'<polygon points="{pts(end)}" fill="@bannerBlueShade" {ol(1.8)}/>')
+    face = (f'M{num(-w / 2)},{num(-h / 2)} Q0,{num(-h / 2 - 5)} {num(w / 2)},{num(-h / 2)} V{num(h / 2)} '
+            f'Q0,{num(h / 2 - 5)} {num(-w / 2)},{num(h / 2)}Z')
+    out.append(f'<path d="{face}" transform="translate(3 5)" fill="@shadow" opacity="0.4" filter="url(#soft)"/>'
+               f'<path d="{face}" fill="url(#clothDeep)" {ol(2)}/>'
+               f'<path d="M{num(-w / 2 + 6)},{num(-h / 2 + 3)} Q0,{num(-h / 2 - 2)} {num(w / 2 - 6)},{num(-h / 2 + 3)}" '
+               f'fill="none" stroke="@gold" stroke-width="1.6"/>'
+               f'<path d="M{num(-w / 2 + 6)},{num(h / 2 - 3)} Q0,{num(h / 2 - 8)} {num(w / 2 - 6)},{num(h / 2 - 3)}" '
+               f'fill="none" stroke="@gold" stroke-width="1.6"/>')
+    return "".join(out)
+
+
+def taken_castle():
+    """The place's red castle, taken: the blue banner flies over it."""
+    rng = random.Random(5)
+    body = (sky("@skyHigh", "@sunWarm") + hills([(-50, 14), (0, 8), (50, 14)], "@grassMid")
+            + castle(0, 20, 40, "@roofRedMid", "@bannerBlue", rng)
+            + '<path d="M-30,26 l6,-5 l3,4 M22,28 l6,-6 l2,5" fill="none" stroke="@outline" stroke-width="1.4"/>')
+    return (f'<clipPath id="taken"><circle cx="0" cy="0" r="{num(SCENE_R)}"/></clipPath>'
+            f'<g clip-path="url(#taken)">{body}</g>'
+            f'<circle cx="0" cy="0" r="{num(SCENE_R)}" fill="none" stroke="@outline" stroke-width="2"/>')
+
+
+def broken_crown():
+    """The red king's crown on the ash, cracked through, after the last battle."""
+    body = [sky("@emberDeep", "@night"), f'<circle cx="0" cy="-4" r="30" fill="url(#glow)" opacity="0.7"/>',
+            hills([(-50, 20), (50, 18)], "@ashShade")]
+    crown = [(-24, 14), (-26, -10), (-14, 2), (-6, -18), (0, -4), (8, -20), (14, 2), (26, -12), (24, 14)]
+    body.append(f'<ellipse cx="0" cy="18" rx="30" ry="5" fill="@night" opacity="0.5"/>'
+                f'<polygon points="{pts(crown)}" fill="url(#gild)" {ol(1.8)} transform="rotate(-12)"/>'
+                f'<path d="M-2,-8 L3,2 L-3,8 L2,16" fill="none" stroke="@outline" stroke-width="2.2" transform="rotate(-12)"/>'
+                f'<circle cx="-12" cy="8" r="3" fill="@bannerRed" {ol(1)} transform="rotate(-12)"/>'
+                f'<circle cx="12" cy="8" r="3" fill="@bannerRed" {ol(1)} transform="rotate(-12)"/>')
+    return (f'<clipPath id="crown"><circle cx="0" cy="0" r="{num(SCENE_R)}"/></clipPath>'
+            f'<g clip-path="url(#crown)">{"".join(body)}</g>'
+            f'<circle cx="0" cy="0" r="{num(SCENE_R)}" fill="none" stroke="@outline" stroke-width="2"/>')
+
+
+def finale_burst():
+    """After the last battle the fireworks come over the stage itself."""
+    rng = random.Random(77)
+    return (firework(0, 0, 44, rng, ["@goldLit", "@gold", "@flowerWhite"])
+            + firework(34, 30, 22, rng, ["@bannerBlueLit", "@flowerWhite"]))

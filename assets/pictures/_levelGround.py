@@ -40,37 +40,38 @@ THEMES = {
     1: dict(name="meadow", ground=("meadowLit", "meadowMid", "meadowShade"), trees="leafy",
             kinds=[("leafy", 8), ("blossom", 1), ("birch", 3)],
             flowers=("flowerYellow", "flowerWhite", "flowerRed"), density=1.0, groves=24,
-            thickness=(0.26, 0.03)),
+            thickness=(0.26, 0.03), wash=("dustLit", 0.2)),
     2: dict(name="ford", ground=("fordLit", "fordMid", "fordShade"), trees="leafy",
             kinds=[("leafy", 4), ("willow", 3)],
             flowers=("flowerWhite", "flowerYellow"), density=0.9, river=True, groves=20,
-            thickness=(0.36, 0.03)),
+            thickness=(0.36, 0.03), wash=("dustLit", 0.2)),
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 1)],
-            flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03)),
+            flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03),
+            wash=("dustLit", 0.2)),
     4: dict(name="forest", ground=("forestLit", "forestMid", "forestShade"), trees="pine",
             kinds=[("pine", 5), ("darkleafy", 2)],
             flowers=("flowerWhite",), density=2.0, mushrooms=True,
-            groves=22, thickness=(0.8, 0.06)),
+            groves=22, thickness=(0.8, 0.06), wash=("mudMid", 0.12)),
     5: dict(name="shore", ground=("shoreLit", "shoreMid", "shoreShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 2), ("willow", 1)],
             flowers=("flowerWhite", "flowerYellow"), density=0.9, lake=True, groves=20,
-            thickness=(0.36, 0.03)),
+            thickness=(0.36, 0.03), wash=("dustLit", 0.2)),
     6: dict(name="autumn", ground=("autumnLit", "autumnMid", "autumnShade"), trees="autumn",
             flowers=("leafAutumnMid", "leafGoldMid"), density=1.2, thickness=(0.42, 0.03),
-            road=("dustLit", "dustMid", "woodLit"), clear=None),
+            road=("roadLit", "dustMid", "plankMid"), clear=None, hills=True),
     7: dict(name="marsh", ground=("marshLit", "marshMid", "marshShade"), trees="dead",
             kinds=[("dead", 3), ("marshwillow", 1)],
-            flowers=("flowerWhite",), density=0.8, pools=True),
+            flowers=("flowerWhite",), density=0.8, pools=True, wash=("mudMid", 0.42)),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
             flowers=("flowerRed",), density=0.6, rocks=True, strata=True, tree_share=0.45,
-            road=("dustLit", "dustMid", "canyonShade"), clear=None),
+            road=("dustLit", "canyonLit", "roadCanyonEdge"), clear="canyonShade", walls=True),
     9: dict(name="snow", ground=("snowLit", "snowMid", "snowShade"), trees="snowpine",
             flowers=(), density=1.3, rocks=True, ice=True, thickness=(0.6, 0.04),
             road=("roadFrostLit", "roadFrostMid", "roadFrostEdge")),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
              flowers=("emberGlow",), density=0.7, rocks=True, embers=True,
-             road=("stoneLit", "stoneMid", "ashShade"), clear=None, lava=True),
+             road=("dustShade", "dustShade", "roadAshEdge"), clear="ashShade", lava=True),
 }
 
 
@@ -167,7 +168,37 @@ def paths_of(data):
         foot.append(([start, s], 9))
     for a, b in zip(spots, spots[1:]):
         foot.append(([a, b], 9))
-    return roads + stub_links(roads), foot
+    return roads + stub_links(roads) + gate_ways(data, roads), foot
+
+
+def gate_of(castle):
+    """Where a castle's gate meets the ground, and a step out in front of it."""
+    return (castle[0] + 30, castle[1] + 30), (castle[0] + 30, castle[1] + 44)
+
+
+def gate_ways(data, roads):
+    """A short piece of road out of each castle's gate to the nearest road,
+    where the knights' road passes the castle at its side."""
+    out = []
+    for castle in (data["blueCastle"], data["redCastle"]):
+        gate, step = gate_of(castle)
+        best = None
+        for line, w in roads:
+            if w < ROAD_WIDTH["knight"]:
+                continue
+            for a, b in zip(line, line[1:]):
+                q = nearest_on(step, a, b)
+                if best is None or math.dist(step, q) < math.dist(step, best):
+                    best = q
+        if best is None or not 6 < math.dist(step, best) < 110:
+            continue
+        if best[1] < castle[1] + 20:
+            # The road passes behind the castle: round its side to the gate.
+            side = castle[0] - 20 if best[0] < castle[0] + 30 else castle[0] + 80
+            out.append(([gate, step, (side, step[1]), (side, best[1] + 10), best], 21))
+        else:
+            out.append(([gate, step, best], 21))
+    return out
 
 
 def boxes_of(data):
@@ -382,7 +413,8 @@ def water_mask(shapes):
 # paths that run near each other make one broad road with no doubled lanes
 # and no slivers between them.
 ROAD_CELL = 2.0
-JOIN = 22.0
+JOIN = 15.0
+ISLAND = 22.0
 
 
 class Network:
@@ -390,7 +422,7 @@ class Network:
     cell: negative on the road (how far in from its edge), positive off it
     (how far out)."""
 
-    def __init__(self, roads, join, areas=()):
+    def __init__(self, roads, join, areas=(), islands=False):
         grid = Grid(ROAD_CELL)
         for line, w in roads:
             for a, b in zip(line, line[1:]):
@@ -403,6 +435,38 @@ class Network:
         back = beyond.distances()
         self.grid = grid
         self.depth = [join - b if d <= join else d for d, b in zip(out, back)]
+        if islands:
+            self.fill_islands()
+
+    def fill_islands(self):
+        """Ground that the roads close in on every side and that lies nowhere
+        farther than ISLAND units from a road's middle strip is trodden into
+        road too: no thin tongue of grass is left between two roads, while
+        broad ones stay ground."""
+        g = self.grid
+        nx, ny = g.NX, g.NY
+        depth = self.depth
+        seen = bytearray(nx * ny)
+        for start in range(nx * ny):
+            if seen[start] or depth[start] <= 0:
+                continue
+            seen[start] = 1
+            stack, cells, open_edge, broad = [start], [], False, 0.0
+            while stack:
+                k = stack.pop()
+                cells.append(k)
+                broad = max(broad, depth[k])
+                i, j = k % nx, k // nx
+                if i == 0 or j == 0 or i == nx - 1 or j == ny - 1:
+                    open_edge = True
+                    continue
+                for n in (k - 1, k + 1, k - nx, k + nx):
+                    if not seen[n] and depth[n] > 0:
+                        seen[n] = 1
+                        stack.append(n)
+            if not open_edge and broad < ISLAND:
+                for k in cells:
+                    depth[k] = -6.0
 
     def at(self, p):
         k = self.grid.index(p)
@@ -511,14 +575,16 @@ def worn(loop, wear, rng):
     return out
 
 
-def road_svg(network, paths, tones, rng, verge):
-    """The road network: a dark worn verge, the road, a lighter trodden
-    middle, bites of the verge into its edge, and ruts and stones."""
+def road_svg(network, paths, tones, rng, verge, embers=False):
+    """The road network: a dark worn rim, the road, a lighter trodden
+    middle, bites of the rim into its edge, two cart ruts along the broad
+    roads, and stones."""
     lit, mid, edge = tones
-    out = [f'<path d="{network.outline(2.4, rng, 1.6)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
-           f'<path d="{network.outline(0, rng, 1.1)}" fill="@{mid}" fill-rule="evenodd"/>',
-           f'<g filter="url(#roadSoft)"><path d="{network.outline(-4.5, rng, 1.4)}" fill="@{lit}" '
-           f'fill-rule="evenodd" opacity="0.6"/></g>']
+    out = [f'<path d="{network.outline(2.4, rng, 1.0)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
+           f'<path d="{network.outline(0, rng, 0.8)}" fill="@{mid}" fill-rule="evenodd"/>']
+    if lit != mid:
+        out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(-5, rng, 1.0)}" fill="@{lit}" '
+                   f'fill-rule="evenodd" opacity="0.5"/></g>')
     for loop in network.loops(0):
         loop = soften(loop)
         for k in range(0, len(loop), 6):
@@ -526,8 +592,11 @@ def road_svg(network, paths, tones, rng, verge):
                 x, y = loop[k]
                 r = rng.uniform(0.9, 1.8)
                 colour = verge if rng.random() < 0.6 else edge
+                if embers and rng.random() < 0.35:
+                    colour = "leafAutumnMid"
                 out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 1.6)}" ry="{num(r)}" '
                            f'fill="@{colour}"/>')
+    out.append(ruts(network, paths, edge))
     for line, w in paths:
         if w < 20:
             continue
@@ -542,10 +611,53 @@ def road_svg(network, paths, tones, rng, verge):
     return "".join(out)
 
 
+def ruts(network, paths, edge):
+    """Two wheel ruts a cart's width apart along each broad road, broken
+    where they would leave the road or where another road's ruts already
+    run."""
+    out = []
+    worn = Grid(4.0)
+    for line, w in paths:
+        if w < 20:
+            continue
+        first = len(out)
+        for side in (-1, 1):
+            run = []
+            for a, b in zip(line, line[1:]):
+                length = math.dist(a, b)
+                if length < 1:
+                    continue
+                nx, ny = -(b[1] - a[1]) / length, (b[0] - a[0]) / length
+                for i in range(int(length / 3) + 1):
+                    t = min(1.0, i * 3 / length)
+                    p = (a[0] + (b[0] - a[0]) * t + nx * side * 5, a[1] + (b[1] - a[1]) * t + ny * side * 5)
+                    k = worn.index(p)
+                    ok = network.at(p) < -3 and k >= 0 and not worn.cells[k]
+                    if ok:
+                        run.append(p)
+                    elif len(run) >= 3:
+                        out.append(run)
+                        run = []
+                    else:
+                        run = []
+            if len(run) >= 3:
+                out.append(run)
+        for run in out[first:]:
+            for p in run:
+                k = worn.index(p)
+                if k >= 0:
+                    worn.cells[k] = True
+    return "".join(f'<polyline points="{pts(run[::2] + [run[-1]])}" fill="none" stroke="@{edge}" '
+                   f'stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round" opacity="0.38" '
+                   f'stroke-dasharray="9 3"/>' for run in out)
+
+
 def footpath_svg(network, tones):
-    """The worker's footpaths: faint, worn into the ground, no verge."""
+    """The worker's footpaths: narrow, trodden bare, with a faint worn rim."""
     lit, mid, edge = tones
-    return f'<path d="{network.outline(0, random.Random(7), 0.8)}" fill="@{mid}" fill-rule="evenodd" opacity="0.45"/>'
+    rng = random.Random(7)
+    return (f'<path d="{network.outline(1.2, rng, 0.6)}" fill="@{edge}" fill-rule="evenodd" opacity="0.35"/>'
+            f'<path d="{network.outline(0, rng, 0.6)}" fill="@{mid}" fill-rule="evenodd" opacity="0.75"/>')
 
 
 def bridges(paths, network, inside, rng):
@@ -646,12 +758,14 @@ def ring(cx, cy, rx, ry, rng, n=14, wobble=0.12):
 
 def river(data):
     """Level 2's river, running from the top of the field to its foot between
-    the two castles, a little east of the field's middle."""
+    the two castles: east of the field's middle above the ford, then bending
+    west below it, so that the log pile and the worker's yard lie on its
+    eastern bank."""
     left = []
     right = []
-    for i in range(0, 26):
-        y = -20 + i * 21
-        x = 404 + 14 * math.sin(y / 70) + 6 * math.sin(y / 23)
+    for i in range(0, 49):
+        y = -20 + i * 10.5
+        x = 404 + 8 * math.sin(y / 70) + 4 * math.sin(y / 23) - 112 * smoothstep(236, 318, y)
         half = 15 + 3 * math.sin(y / 41)
         left.append((x - half, y))
         right.append((x + half, y))
@@ -1219,8 +1333,8 @@ LANDMARKS = {
     "canyon": [("mesa", 62, 110), ("mesa", 56, 96), ("mesa", 46, 80), ("mesa", 40, 64),
                ("mesa", 30, 46), ("cairn", 14, 20), ("cairn", 12, 16)],
     "snow": [("cabin", 34, 50), ("cabin", 30, 42), ("cairn", 14, 22), ("cairn", 12, 18), ("log", 16, 26)],
-    "ash": [("burnt", 30, 50), ("burnt", 26, 42), ("banner", 14, 54), ("banner", 14, 54), ("banner", 14, 50),
-            ("banner", 14, 50), ("banner", 14, 46), ("spire", 16, 40), ("spire", 14, 34), ("spire", 14, 30), ("spire", 16, 44)],
+    "ash": [("burnt", 30, 50), ("burnt", 26, 42), ("banner", 14, 54), ("banner", 14, 50), ("banner", 14, 46),
+            ("spire", 16, 40), ("spire", 14, 34), ("spire", 14, 30), ("spire", 16, 44)],
 }
 
 
@@ -1272,7 +1386,7 @@ def landmark(what, x, y, s, rng, theme):
     return ""
 
 
-def find_spot(field, r, rng, taken, wings_first):
+def find_spot(field, r, rng, taken, wings_first, near=None):
     """A place where a landmark of radius r stands clear of every road, box,
     water and landmark; in the wings beyond the stage first, if asked."""
     choices = []
@@ -1289,6 +1403,11 @@ def find_spot(field, r, rng, taken, wings_first):
                 continue
             # The near wings, which every phone shows, before the far ones.
             wing = -150 < p[0] < -20 or 660 < p[0] < 790
+            if near is not None:
+                if math.dist(p, near) > 150:
+                    continue
+                choices.append((0, math.dist(p, near) + rng.uniform(0, 30), p))
+                continue
             choices.append((0 if wing or not wings_first else 1, rng.random(), p))
     if not choices:
         return None
@@ -1362,7 +1481,7 @@ def paint(level: int) -> None:
     lit, mid, shade = theme["ground"]
     paths, foot_paths = paths_of(data)
     roads = paths + foot_paths
-    network = Network(paths, JOIN)
+    network = Network(paths, JOIN, islands=True)
     # Where the worker walks between his route start and two chop spots the
     # ground is trodden all over: a yard, not a triangle of paths.
     yard = [(x + FEET[0], y + FEET[1]) for x, y in [data["routeStart"]] + data["chopSpots"]]
@@ -1390,6 +1509,23 @@ def paint(level: int) -> None:
             patches.append(f'<path d="{d}" fill="none" stroke="@{rng.choice((shade, lit))}" '
                            f'stroke-width="{num(rng.uniform(10, 22))}" opacity="0.55"/>')
     ground.append(f'<g filter="url(#groundSoft)">{"".join(patches)}</g>')
+    if theme.get("wash"):
+        # A pale (or, in the marsh, muddy) wash takes the strength out of the
+        # ground's colour, so that what stands on it is the stronger.
+        tone, strength = theme["wash"]
+        ground.append(f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@{tone}" '
+                      f'opacity="{num(strength)}"/>')
+    if theme.get("pools"):
+        # Wet dark patches in the bog.
+        for _ in range(26):
+            x, y = rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT)
+            ground.append(f'<path d="{smooth(ring(x, y, rng.uniform(18, 50), rng.uniform(10, 26), rng))}" '
+                          f'fill="@mudShade" opacity="{num(rng.uniform(0.12, 0.22))}" filter="url(#clearSoft)"/>')
+    hill_tops = []
+    if theme.get("hills"):
+        ground.append(hills_svg(field, rng, hill_tops, theme["ground"]))
+    if theme.get("walls"):
+        ground.append(canyon_walls(Field(roads, boxes_of(data)[:-len(CONTROLS)]), rng))
     # The wings beyond the stage sink into shade, so the field reads as the place that matters.
     defs.append(f'<linearGradient id="wingFade" x1="{LEFT}" y1="0" x2="{RIGHT}" y2="0" '
                 f'gradientUnits="userSpaceOnUse">'
@@ -1411,6 +1547,9 @@ def paint(level: int) -> None:
         for (p, c) in open_places(field, 1, 40, 120, rng, area=(20, 20, 620, 400)):
             water.append(ring(p[0], p[1], c * 1.05, c * 0.72, rng, n=16, wobble=0.1))
         water.append(ring(RIGHT - 70, 120, 150, 110, rng, n=16))
+        # And a broad reach of it along the top of the field, inside the stage.
+        for (p, c) in open_places(field, 1, 24, 60, rng, area=(120, 0, 540, 90)):
+            water.append(water_within(field, (p[0], p[1] - 30), 190, 95, 12))
     if theme.get("pools"):
         for (p, c) in open_places(field, 6, 18, 45, rng, area=(0, 0, 640, 410)):
             water.append(ring(p[0], p[1], c * 0.95, c * 0.62, rng, n=12, wobble=0.18))
@@ -1434,7 +1573,16 @@ def paint(level: int) -> None:
     inside = field.inside
     flats = []
     fences = []
+    standing = []
     if theme.get("fields"):
+        # A few strips on the field itself, among the roads, and the rest in the wings.
+        for (p, c) in open_places(field, 4, 17, 34, rng, area=(40, 150, 600, 400)):
+            flats.append(crop_field(p[0], p[1], c * 0.95, rng))
+            field.block((p[0] - c, p[1] - c * 0.7, p[0] + c, p[1] + c * 0.7))
+            for dx in (-c * 1.1, c * 1.1):
+                if field.free((p[0] + dx, p[1] + 4), 8):
+                    standing.append((p[1] + 4, haystack(p[0] + dx, p[1] + 4, 13, rng)))
+                    break
         for (p, c) in open_places(field, 9, 22, 48, rng, area=(-200, 0, 840, 410)):
             flats.append(crop_field(p[0], p[1], c * 0.9, rng))
             if rng.random() < 0.6:
@@ -1447,6 +1595,9 @@ def paint(level: int) -> None:
     if theme.get("embers"):
         for _ in range(70):
             p = (rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT))
+            # Few cracks on the field itself, where the armies are the brighter.
+            if 0 < p[0] < 640 and rng.random() < 0.6:
+                continue
             if field.free(p, 6) and not inside(p):
                 x, y = p
                 d = f"M{num(x)},{num(y)}"
@@ -1454,9 +1605,9 @@ def paint(level: int) -> None:
                     x += rng.uniform(-10, 10)
                     y += rng.uniform(-4, 4)
                     d += f" L{num(x)},{num(y)}"
-                flats.append(f'<path d="{d}" fill="none" stroke="@emberDeep" stroke-width="2.4" '
-                             f'stroke-linecap="round"/><path d="{d}" fill="none" stroke="@emberGlow" '
-                             f'stroke-width="0.9" stroke-linecap="round"/>')
+                flats.append(f'<path d="{d}" fill="none" stroke="@ashShade" stroke-width="2.4" '
+                             f'stroke-linecap="round"/><path d="{d}" fill="none" stroke="@leafAutumnLit" '
+                             f'stroke-width="0.8" stroke-linecap="round" opacity="0.75"/>')
     if theme.get("strata"):
         # Cracks in the dry floor.
         for _ in range(50):
@@ -1472,7 +1623,7 @@ def paint(level: int) -> None:
                              f'stroke-linecap="round" opacity="0.7"/>')
 
     tones = theme.get("road", ("roadLit", "roadMid", "roadEdge"))
-    road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid)
+    road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid, theme.get("embers", False))
     bridge_layer = bridges(paths + foot_paths, footways, inside, rng) if water else ""
 
     # Small flat things: tufts, flowers, pebbles, fallen leaves.
@@ -1499,7 +1650,7 @@ def paint(level: int) -> None:
 
     # What stands: trees, bushes, rocks, reeds, mushrooms; never on a road,
     # a building or a pickup; gathered in woods and clumps with glades between.
-    standing = list(fences)
+    standing.extend(fences)
     shadows = Shadows("standShadow", 2.2, 0.3)
     kind = theme["trees"]
     spaced = Spaced()
@@ -1513,19 +1664,76 @@ def paint(level: int) -> None:
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     start = (data["routeStart"][0] + FEET[0], data["routeStart"][1] + FEET[1])
     chop_kind = kind
+    chopped = []
     for i, s in enumerate(spots):
         other = spots[1 - i] if len(spots) == 2 else start
         dx, dy = s[0] - other[0], s[1] - other[1]
         length = math.hypot(dx, dy) or 1
         tx, ty = s[0] + dx / length * 15, s[1] + dy / length * 9 - 3
         stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, rng))
+        chopped.append(((tx, ty + 2), "tree"))
         spaced.add(tx, ty, 40)
         field.block((tx - 14, ty - 40, tx + 14, ty + 4))
+
+    # Where archers stop to shoot out in the open, their way ends at a
+    # shooting post: an arc of sharpened stakes beyond them.
+    sites = [(t[0] + 78, t[1] + 100) for t in data["towers"]]
+    castles = [(c[0] + 30, c[1]) for c in (data["redCastle"], data["blueCastle"])]
+    for route in data["routes"].values():
+        if route["kind"] != "archer":
+            continue
+        line = thin(ground_line(route))
+        if len(line) < 2 or math.dist(line[0], line[-1]) < 40:
+            continue
+        end, before = line[-1], line[-2]
+        if any(math.dist(end, q) < 70 for q in sites + castles):
+            continue
+        dx, dy = end[0] - before[0], end[1] - before[1]
+        length = math.hypot(dx, dy) or 1
+        ux, uy = dx / length, dy / length
+        for k in range(-3, 4):
+            a = math.atan2(uy, ux) + k * 0.32
+            px, py = end[0] + math.cos(a) * 21, end[1] + math.sin(a) * 15
+            if field.free((px, py), 3):
+                standing.append((py, stake(px, py, rng)))
+
+    # Where the worker's errand ends he splits the wood at a chopping stump.
+    for route in data["routes"].values():
+        if route["kind"] != "errand":
+            continue
+        line = ground_line(route)
+        far = max(range(len(line)), key=lambda k: math.dist(line[k], line[0]))
+        before = line[max(0, far - 6)]
+        dx, dy = line[far][0] - before[0], line[far][1] - before[1]
+        length = math.hypot(dx, dy) or 1
+        sx, sy = line[far][0] + dx / length * 11, line[far][1] + dy / length * 7 - 2
+        if not any(math.dist((sx, sy), q) < 12 for q, _ in chopped):
+            chopped.append(((sx, sy), "stump"))
+    for (x, y), what in chopped:
+        flats.append(chips(x, y, rng))
+        if what == "stump":
+            stand(x, y, 14, stump(x, y, rng))
+            field.block((x - 8, y - 8, x + 8, y + 3))
+
+    # Rocks on the hills' brows, and hedges along their feet.
+    for brow, (x, y), rx, ry in hill_tops:
+        if field.free(brow, 12) and not spaced.near(brow[0], brow[1], 16):
+            stand(brow[0], brow[1], 16, rock(brow[0], brow[1], 15, rng))
+            spaced.add(brow[0], brow[1], 16)
+        for k in range(6, 27):
+            a = math.pi * k / 32
+            p = (x + math.cos(a) * rx * 0.92, y + math.sin(a) * ry * 0.92)
+            if field.free(p, 7):
+                stand(p[0], p[1], 9, bush(p[0], p[1], 9, rng, tones=("@leafGoldMid", "@leafAutumnMid", "@leafAutumnShade")))
+                spaced.add(p[0], p[1], 9)
 
     # The landmarks of the place, each in its own clearing.
     taken = []
     for what, r, size in LANDMARKS[theme["name"]]:
-        p = find_spot(field, r, rng, taken, wings_first=what not in ("haystack", "blossom", "pumpkins", "banner"))
+        # The red king's standards stand by his own castle only.
+        near = (data["redCastle"][0] + 30, data["redCastle"][1]) if what == "banner" else None
+        p = find_spot(field, r, rng, taken, wings_first=what not in ("haystack", "blossom", "pumpkins", "banner"),
+                      near=near)
         if p is None:
             continue
         taken.append((p, r))
@@ -1614,12 +1822,163 @@ def paint(level: int) -> None:
     print(svg((LEFT, 0, WIDTH, HEIGHT), body, scale=2, anchor=(0, 0), defs="".join(defs)))
 
 
+def water_within(field, centre, rx, ry, margin):
+    """A lake round `centre` reaching out up to rx by ry, its shore drawn in
+    wherever a road or a box comes nearer than `margin`."""
+    out = []
+    n = 48
+    radii = []
+    for k in range(n):
+        a = 2 * math.pi * k / n
+        ux, uy = math.cos(a), math.sin(a)
+        reach = 0.0
+        while reach < 1:
+            p = (centre[0] + ux * rx * (reach + 0.02), centre[1] + uy * ry * (reach + 0.02))
+            if p[1] > -40 and field.clearance(p, margin + 1) <= margin:
+                break
+            reach += 0.02
+        radii.append(reach)
+    # The shore only ever draws in when smoothed, never out over a road.
+    smooth_r = [min(radii[k - 1], radii[k], radii[(k + 1) % n]) for k in range(n)]
+    smooth_r = [(smooth_r[k - 1] + 2 * smooth_r[k] + smooth_r[(k + 1) % n]) / 4 for k in range(n)]
+    for k in range(n):
+        a = 2 * math.pi * k / n
+        out.append((centre[0] + math.cos(a) * rx * smooth_r[k], centre[1] + math.sin(a) * ry * smooth_r[k]))
+    return out
+
+
+def hills_svg(field, rng, tops, tones):
+    """Rolling hills: broad rises lit on their north-west flank and shaded on
+    the south-east, ringed with contour lines; their brows are kept in
+    `tops` for rocks and hedges."""
+    lit, mid, shade = tones
+    out = []
+    places = open_places(field, 6, 26, 80, rng, area=(0, 0, 640, 440))
+    places += open_places(field, 4, 40, 120, rng, area=(LEFT, 0, -20, 480))
+    places += open_places(field, 4, 40, 120, rng, area=(660, 0, RIGHT, 480))
+    for (x, y), c in places:
+        rx, ry = c * 1.9 + 30, c * 1.05 + 16
+        body = smooth(ring(x, y, rx, ry, rng, n=14, wobble=0.1))
+        out.append(f'<path d="{smooth(ring(x + rx * 0.12, y + ry * 0.2, rx, ry, rng, n=14, wobble=0.1))}" '
+                   f'fill="@{shade}" opacity="0.75" filter="url(#clearSoft)"/>')
+        out.append(f'<path d="{body}" fill="@{mid}" opacity="0.35" filter="url(#clearSoft)"/>')
+        out.append(f'<path d="{smooth(ring(x - rx * 0.18, y - ry * 0.22, rx * 0.62, ry * 0.55, rng, n=12))}" '
+                   f'fill="@{lit}" opacity="0.85" filter="url(#clearSoft)"/>')
+        for k, t in enumerate((0.92, 0.66, 0.4)):
+            arc = ring(x - rx * 0.05 * k, y - ry * 0.08 * k, rx * t, ry * t, rng, n=16, wobble=0.05)
+            # The lower half of each contour: the rise's foot facing the viewer.
+            arc = sorted(arc, key=lambda q: math.atan2(q[1] - y, q[0] - x))
+            lower = [q for q in arc if q[1] > y - ry * 0.1]
+            if len(lower) >= 3:
+                lower.sort(key=lambda q: q[0])
+                out.append(f'<polyline points="{pts(lower)}" fill="none" stroke="@{shade}" stroke-width="1.8" '
+                           f'stroke-linecap="round" stroke-linejoin="round" opacity="0.75"/>')
+        tops.append(((x - rx * 0.1, y - ry * 0.2), (x, y), rx, ry))
+    return "".join(out)
+
+
+def canyon_walls(field, rng):
+    """The gorge's walls along the top and the foot of the picture: a high
+    plateau whose cliff face drops to the canyon floor, as near the roads
+    as they allow."""
+    out = []
+    step = 6
+    xs = list(range(LEFT - 12, RIGHT + 13, step))
+
+    def reach(x, down):
+        limit = 0
+        for k in range(0, 150, 3):
+            y = k if down else HEIGHT - k
+            if field.clearance((x, y), 31) < 30:
+                break
+            limit = k
+        return limit
+
+    for down in (True, False):
+        raw = [reach(x, down) for x in xs]
+        n = len(raw)
+        eroded = [min(raw[max(0, k - 3):k + 4]) for k in range(n)]
+        depth = [sum(eroded[max(0, k - 2):k + 3]) / len(eroded[max(0, k - 2):k + 3]) for k in range(n)]
+        depth = [min(d, e + 2) for d, e in zip(depth, raw)]
+        if max(depth) < 30:
+            continue
+        face = 18
+        foot = [(x, d if down else HEIGHT - d) for x, d in zip(xs, depth)]
+        if down:
+            rim = [(x, max(-4, y - face * min(1, y / 40) + rng.uniform(-1.5, 1.5))) for x, y in foot]
+            plateau = [(LEFT - 20, -20)] + rim + [(RIGHT + 20, -20)]
+            cliff = rim + foot[::-1]
+            out.append(f'<polygon points="{pts(cliff)}" fill="@canyonShade" stroke="@canyonDeep" stroke-width="1.4" stroke-linejoin="round"/>')
+            for (x, y), (_, ry) in zip(foot, rim):
+                if y - ry < 6 or rng.random() < 0.3:
+                    continue
+                lit = rng.random() < 0.5
+                w = rng.uniform(2, 4) if lit else rng.uniform(1, 2)
+                out.append(f'<path d="M{num(x - w / 2)},{num(ry + 1)} L{num(x + w / 2)},{num(ry + 1)} '
+                           f'L{num(x + w * 0.3)},{num(y - 1)} L{num(x - w * 0.3)},{num(y - 1)}Z" '
+                           f'fill="@{"canyonMid" if lit else "canyonDeep"}" opacity="0.8"/>')
+            out.append(f'<polygon points="{pts(plateau)}" fill="@canyonLit" stroke="@canyonDeep" stroke-width="1.4" stroke-linejoin="round"/>')
+            out.append(f'<polyline points="{pts(rim)}" fill="none" stroke="@dustLit" stroke-width="2" '
+                       f'opacity="0.7" stroke-linecap="round"/>')
+            for x, y in foot[::2]:
+                if y > 8 and rng.random() < 0.5:
+                    r = rng.uniform(1.8, 3.4)
+                    out.append(f'<ellipse cx="{num(x + rng.uniform(-3, 3))}" cy="{num(y + rng.uniform(1, 4))}" '
+                               f'rx="{num(r * 1.3)}" ry="{num(r)}" fill="@canyonMid" stroke="@canyonShade" stroke-width="0.8"/>')
+        else:
+            # The far side of the foot's wall is hidden: only its lip and
+            # the shade it throws on the floor show.
+            lip = [(x, y + rng.uniform(-1.2, 1.2)) for x, y in foot]
+            plateau = [(LEFT - 20, HEIGHT + 20)] + lip + [(RIGHT + 20, HEIGHT + 20)]
+            shade = [(x, y - 7) for x, y in lip]
+            out.append(f'<polygon points="{pts(shade + lip[::-1])}" fill="@canyonDeep" opacity="0.3"/>')
+            out.append(f'<polygon points="{pts(plateau)}" fill="@canyonLit" stroke="@canyonDeep" stroke-width="1.4" stroke-linejoin="round"/>')
+            out.append(f'<polygon points="{pts([(x, y + 1) for x, y in lip] + [(x, y + 9) for x, y in lip[::-1]])}" '
+                       f'fill="@canyonMid" opacity="0.8"/>')
+            for x, y in lip[::3]:
+                out.append(f'<path d="M{num(x)},{num(y + 10)} l{num(rng.uniform(-3, 3))},{num(rng.uniform(6, 14))}" '
+                           f'stroke="@canyonShade" stroke-width="1.1" fill="none"/>')
+    return "".join(out)
+
+
+def stake(x, y, rng):
+    """A sharpened stake driven into the ground, leaning a little."""
+    lean = rng.uniform(-1.5, 1.5)
+    h = rng.uniform(9, 12)
+    return (f'<path d="M{num(x - 1.4)},{num(y)} L{num(x - 1.2 + lean)},{num(y - h)} L{num(x + lean)},{num(y - h - 3)} '
+            f'L{num(x + 1.2 + lean)},{num(y - h)} L{num(x + 1.4)},{num(y)}Z" fill="@woodLit" {outline_attrs(0.8)}/>')
+
+
+def stump(x, y, rng):
+    """A chopping stump, its cut face pale with rings, an axe mark in it."""
+    r = 6.5
+    return (f'<path d="M{num(x - r)},{num(y - 5)} L{num(x - r)},{num(y)} Q{num(x)},{num(y + 3)} {num(x + r)},{num(y)} '
+            f'L{num(x + r)},{num(y - 5)}Z" fill="@trunk" {outline_attrs(1.1)}/>'
+            f'<ellipse cx="{num(x)}" cy="{num(y - 5)}" rx="{num(r)}" ry="2.8" fill="@dustLit" {outline_attrs(1)}/>'
+            f'<ellipse cx="{num(x)}" cy="{num(y - 5)}" rx="{num(r * 0.55)}" ry="1.5" fill="none" stroke="@trunk" '
+            f'stroke-width="0.6"/>'
+            f'<line x1="{num(x - 2)}" y1="{num(y - 6.5)}" x2="{num(x + 2.5)}" y2="{num(y - 4)}" stroke="@trunkShade" '
+            f'stroke-width="1.1"/>')
+
+
+def chips(x, y, rng):
+    """Wood chips strewn where an axe has been at work."""
+    out = []
+    for _ in range(9):
+        cx, cy = x + rng.uniform(-13, 13), y + rng.uniform(-3, 7)
+        a = rng.uniform(0, 180)
+        out.append(f'<rect x="{num(cx - 1.6)}" y="{num(cy - 0.7)}" width="3.2" height="1.4" rx="0.5" '
+                   f'fill="@{rng.choice(("dustLit", "woodLit", "dustMid"))}" stroke="@trunkShade" stroke-width="0.4" '
+                   f'transform="rotate({num(a)} {num(cx)} {num(cy)})"/>')
+    return "".join(out)
+
+
 def lava_svg(shapes, rng):
     """Pools of fire: a black crust round a dull red melt, veined with glow."""
     out = []
     for poly in shapes:
         d = smooth(poly)
-        out.append(f'<path d="{d}" fill="@leafAutumnShade" stroke="@roadAshEdge" stroke-width="7"/>')
+        out.append(f'<path d="{d}" fill="@goldDeep" stroke="@roadAshEdge" stroke-width="7"/>')
         out.append(f'<path d="{d}" fill="none" stroke="@outline" stroke-width="1.6"/>')
         xs = [p[0] for p in poly]
         ys = [p[1] for p in poly]
@@ -1635,8 +1994,9 @@ def lava_svg(shapes, rng):
                 line.append((x, y))
             if len(line) >= 2:
                 d2 = "M" + " L".join(f"{num(a)},{num(b)}" for a, b in line)
-                out.append(f'<path d="{d2}" fill="none" stroke="@emberDeep" stroke-width="2.6" stroke-linecap="round"/>'
-                           f'<path d="{d2}" fill="none" stroke="@emberGlow" stroke-width="1" stroke-linecap="round"/>')
+                out.append(f'<path d="{d2}" fill="none" stroke="@leafAutumnMid" stroke-width="2.6" stroke-linecap="round"/>'
+                           f'<path d="{d2}" fill="none" stroke="@leafGoldLit" stroke-width="1" stroke-linecap="round" '
+                           f'opacity="0.8"/>')
     return "".join(out)
 
 

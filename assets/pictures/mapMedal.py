@@ -6,7 +6,8 @@ The three difficulties differ in shape as well as colour: the normal medal is
 round, the hard one has eight points, the mayhem one is a spiked star. Each
 shows the same shape as an empty socket of pale stone, inked round its rim,
 until a medal is won there, so a player sees at once which medal is still to
-win, even on a phone and against the wood it lies on.
+win, even on a phone and against the wood it lies on. A won medal bears one,
+two or three stars for bronze, silver and gold, as the victory's medals do.
 """
 
 import math
@@ -52,19 +53,26 @@ def socket(difficulty: int) -> str:
 
 def medal(difficulty: int, metal: int) -> str:
     lit, mid, shade, edge = METALS[metal]
-    star = []
-    for i in range(10):
-        a = -math.pi / 2 + math.pi * i / 5
-        k = 2.9 if i % 2 == 0 else 1.25
-        star.append((math.cos(a) * k, math.sin(a) * k))
+    # As many stars as the medal's rank, as on the victory's medals: the
+    # metals differ in more than their hue.
+    layout = {1: [(0, 0, 3.4)], 2: [(-2.6, 0.3, 2.5), (2.6, 0.3, 2.5)],
+              3: [(0, -2.2, 2.3), (-2.7, 2.0, 2.1), (2.7, 2.0, 2.1)]}[metal]
+    stars = ""
+    for cx, cy, size in layout:
+        star = []
+        for i in range(10):
+            a = -math.pi / 2 + math.pi * i / 5
+            k = size if i % 2 == 0 else size * 0.45
+            star.append((cx + math.cos(a) * k, cy + math.sin(a) * k))
+        stars += (f'<polygon points="{pts(star)}" fill="{lit}" stroke="{edge}" stroke-width="0.6" '
+                  'stroke-linejoin="round"/>')
     return (
         shape(difficulty, R, f'fill="{shade}" {outline_attrs(1.2)}')
         + shape(difficulty, R - 1.5, f'fill="{mid}"')
         + f'<path d="M{num(-R * 0.7)},{num(-R * 0.1)} A{num(R * 0.72)},{num(R * 0.72)} 0 0 1 '
         f'{num(R * 0.1)},{num(-R * 0.72)}" fill="none" stroke="{lit}" stroke-width="1.6" '
         'stroke-linecap="round"/>'
-        + f'<polygon points="{pts(star)}" fill="{lit}" stroke="{edge}" stroke-width="0.6" '
-        'stroke-linejoin="round"/>'
+        + stars
     )
 
 

@@ -7,6 +7,7 @@
 #include "hub/battle_clips.h"
 #include "hub/hub.h"
 #include "library/battle_pictures.h"
+#include "library/figures.h"
 #include "library/level_art.h"
 #include "library/numbers.h"
 #include "platform/random.h"
@@ -131,6 +132,7 @@ void Battlefield::death() {
   stage::ClipPtr picture = makeDeathPicture(*this, deathType == "red");
   picture->x = imageContainerX;
   picture->y = imageContainerY;
+  picture->standsAt = library::kFigureAnchor;  // lies among the figures
   addChild(picture);
   deathArray.push_back(picture);
 }

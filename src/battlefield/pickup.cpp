@@ -20,6 +20,7 @@ constexpr Rect kTap{kHit.x + kHit.w / 2 - lumberIcon::kTapSide / 2,
 
 lumberIcon::lumberIcon(stage::Stage& stage) : Pickup(stage) {
   name = "lumberIcon";
+  standsAt = kFoot;  // among the figures, by its foot line
   const int frames = library::kPileFrames * kFramesPerCell;
   setFrameCount(frames);
   for (int cell = 0; cell < library::kPileFrames; ++cell) {

@@ -71,6 +71,7 @@ void game_mc_1::battleVictory() {
   const MedalGrade grade = gradeBattle(clock, currentLevelMedal);
   screen->medals->gotoAndStop(grade.medalsFrame);
   library::captionNextBattle(*screen, static_cast<int>(currentLevel));
+  library::showPlaceWon(*screen, static_cast<int>(currentLevel));
   const auto level = static_cast<std::size_t>(currentLevel);
   if (level < levelInfoArray.size()) {
     Medal& stored = storedMedal(levelInfoArray[level], currentDifficulty);

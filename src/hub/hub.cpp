@@ -12,6 +12,8 @@ namespace varnholt {
 game_mc_1::game_mc_1(stage::Stage& stage, Platform& platform, SaveStore& saveStore)
     : Clip(stage), platform_(platform), saveStore_(saveStore) {
   name = "game_mc";
+  // The battle's figures, piles and trebuchets are drawn by their foot lines.
+  depthLayer = true;
   setFrameCount(kRestartFrame);
   // mainPersister stands on every frame, so its handlers tick whatever is shown.
   place<stage::Clip>(mainPersister, 1, kRestartFrame,

@@ -47,6 +47,7 @@ namespace varnholt {
   X(battleBuildBar)          \
   X(battleUnitBarBlue)       \
   X(battleUnitBarRed)        \
+  X(battleWorkBar)           \
   X(battlePile)              \
   X(battleTrebuchet)         \
   X(battleThrow)             \

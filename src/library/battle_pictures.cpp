@@ -82,6 +82,8 @@ Picture barPicture(Bar bar) {
       return Picture::battleUnitBarBlue;
     case Bar::unitRed:
       return Picture::battleUnitBarRed;
+    case Bar::work:
+      return Picture::battleWorkBar;
   }
   return Picture::battleBarBlue;
 }

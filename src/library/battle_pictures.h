@@ -59,6 +59,7 @@ enum class Bar {
   build,       // a tower's build progress: 48 x 6, a hammer on the left
   unitBlue,    // a unit's health: 15 x 4, its side's tab on the left
   unitRed,
+  work,  // the worker's chopping and mending: 15 x 3, a log on the left
 };
 inline constexpr int kBarEmptyCell = 100;
 Picture barPicture(Bar bar);

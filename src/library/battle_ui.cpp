@@ -1,11 +1,13 @@
 #include "library/battle_ui.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "library/places.h"
 #include "library/tutorial.h"
 #include "library/ui.h"
 #include "library/ui_parts.h"
@@ -49,8 +51,14 @@ enum VictoryCell {
   victorySky,
   leftWing,
   rightWing,
+  roundelFrame,
+  nameRibbon,
+  takenCastle,
+  brokenCrown,
+  finaleBurst,
+  firstPlace,  // then one for each level, in the order of the road
 };
-enum DefeatCell { greySky = 0, tornBanner, defeatWord, footShade };
+enum DefeatCell { greySky = 0, tornBanner, defeatWord, footShade, ironPlate, redEdge };
 
 // Where a kit board's middle lies from its box's middle (uiButtons.py), and
 // how far a pressed board sinks.
@@ -236,9 +244,9 @@ constexpr double kOfferIconAlpha = 0.7;
 // --- The end screens ----------------------------------------------------------------------
 
 constexpr Point kGlowAt{320, 178};
-// The rays are drawn at half size and shown twice as large, out to the edges of
-// the widest screen.
-constexpr double kGlowScale = 2;
+// The rays are drawn at a third of their size and shown three times as large,
+// out to the edges of the widest screen (battleUiEnd.py).
+constexpr double kGlowScale = 3;
 // Beyond the stage on a wide screen the celebration goes on: the middles of the
 // two wings (battleUiEnd.py, 260 x 480 each), reaching past the backdrop's edges.
 constexpr Point kLeftWingAt{-124, 240};
@@ -266,16 +274,38 @@ constexpr Point kAgainAt{444, 408};
 constexpr Rect kAgainCaptionRow{314, 0, 260, 0};
 constexpr double kAgainCaptionMiddleY = 455;
 constexpr int kLastLevel = 9;
+// The place won hangs left of the banner, what fell there right of it, each
+// in its gilded ring over a ribbon (battleUiEnd.py: ring 46 round, ribbon 184
+// x 34 with its ends); the words on the ribbons stand on the blue cloth.
+constexpr Point kPlaceAt{124, 190};
+constexpr Point kFallenAt{516, 190};
+constexpr double kRibbonBelow = 76;
+constexpr double kRibbonWords = 174;
+constexpr double kRibbonWordsSize = 18;
+// After the last battle the fireworks burst over the stage, left and right
+// of the word and in the lower corners (battleUiEnd.py, a burst about 100
+// across).
+struct Burst {
+  Point at;
+  double scale;
+};
+constexpr std::array<Burst, 4> kFinaleBursts{Burst{{70, 70}, 1}, Burst{{560, 86}, 1},
+                                             Burst{{40, 340}, 0.7}, Burst{{600, 330}, 0.7}};
+constexpr int kLevels = 10;
 constexpr Point kTornBannerAt{318, 228};
 constexpr double kTornBannerScale = 0.85;
 constexpr Point kDefeatWordAt{320, 96};
+// The iron plate behind the word, round the letters' middle (battleUiDefeat.py, 318 x 80).
+constexpr Point kDefeatPlateAt{320, 76};
 
 // --- The worker's notice --------------------------------------------------------------------
 
-constexpr Point kNoticeAt{320, 96};
-constexpr double kNoticeAbove = -60;           // wholly above the stage
-constexpr Rect kNoticeWords{-170, 0, 388, 0};  // right of the seal (battleUiNotice.py)
-constexpr double kNoticeWordsSize = 24;
+// It hangs in the band along the top of the field, left of the strength bar:
+// on no level does a castle, tower site or pile reach up into it there.
+constexpr Point kNoticeAt{206, 21};
+constexpr double kNoticeAbove = -30;           // wholly above the stage
+constexpr Rect kNoticeWords{-118, 0, 268, 0};  // right of the seal (battleUiNotice.py)
+constexpr double kNoticeWordsSize = 18;
 
 }  // namespace
 
@@ -510,6 +540,62 @@ void dressPausePopup(Clip& popup, PausePopupParts& parts) {
 // --- The end screens
 // ------------------------------------------------------------------------------
 
+namespace {
+
+// The two rings with their ribbons, the place's picture and name, what fell,
+// and the finale's fireworks, hidden until showPlaceWon.
+void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
+  stage::Stage& stage = screen.stage();
+  const auto ringed = [&stage](Clip*& member, Clip& on, Point at, int cells, int first) {
+    on.art(1, 1, Art{Picture::battleUiEnd, roundelFrame, at});
+    on.art(1, 1, Art{Picture::battleUiEnd, nameRibbon, {at.x, at.y + kRibbonBelow}});
+    on.place<Clip>(member, 1, 1, [&stage, at, cells, first] {
+      auto picture = stage.make<Clip>();
+      picture->setFrameCount(cells);
+      for (int frame = 1; frame <= cells; ++frame) {
+        picture->art(frame, frame, Art{Picture::battleUiEnd, first + frame - 1, {0, 0}});
+      }
+      picture->takesPresses = false;
+      picture->x = at.x;
+      picture->y = at.y;
+      picture->gotoAndStop(1);
+      return picture;
+    });
+  };
+  // The rings and ribbons lie on a clip of their own, so that they draw
+  // beneath the words that the ribbons carry.
+  placeStill(screen, 1, 1, [&stage, &parts, ringed] {
+    auto rings = stage.make<Clip>();
+    rings->takesPresses = false;
+    ringed(parts.placePicture, *rings, kPlaceAt, kLevels, firstPlace);
+    ringed(parts.fallen, *rings, kFallenAt, 2, takenCastle);
+    return rings;
+  });
+  TextStyle words =
+      sized(textStyle(TextKind::heading, Align::center, false, Ground::dark), kRibbonWordsSize);
+  const TextStyle wordsBack =
+      sized(shadowStyle(TextKind::heading, Align::center, false, Ground::dark), kRibbonWordsSize);
+  const auto ribbonLine = [](Point ring) {
+    return lineArea(ring.x - kRibbonWords / 2, kRibbonWords, ring.y + kRibbonBelow,
+                    kRibbonWordsSize, kTitleCapMiddle);
+  };
+  placePair(screen, parts.placeName, parts.placeNameShadow, 1, 1, ribbonLine(kPlaceAt), words,
+            wordsBack);
+  placePair(screen, parts.battleCount, parts.battleCountShadow, 1, 1, ribbonLine(kFallenAt), words,
+            wordsBack);
+  screen.place<Clip>(parts.finale, 1, 1, [&stage] {
+    auto finale = stage.make<Clip>();
+    for (const Burst& burst : kFinaleBursts) {
+      finale->art(1, 1, Art{Picture::battleUiEnd, finaleBurst, burst.at, 1, burst.scale});
+    }
+    finale->takesPresses = false;
+    finale->visible = false;
+    return finale;
+  });
+}
+
+}  // namespace
+
 void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
   stage::Stage& stage = screen.stage();
   // The battle is over: an even dusk hides the field wholly, so that nothing
@@ -557,6 +643,7 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
     return medals;
   });
   picture(victoryWord, kWordAt, 1);
+  dressPlaceWon(screen, parts);
   picture(rewardPlaque, kPlaqueAt, 1);
   placeStill(screen, 1, 1, [&stage] {
     auto coin = stage.make<Clip>();
@@ -593,6 +680,22 @@ void captionNextBattle(VictoryScreenParts& parts, int level) {
   }
 }
 
+void showPlaceWon(VictoryScreenParts& parts, int level) {
+  const int frame = std::min(std::max(level, 0), kLevels - 1) + 1;
+  if (parts.placePicture) parts.placePicture->gotoAndStop(frame);
+  const std::string name(placeName(frame - 1));
+  const std::string count = "Battle " + std::to_string(frame) + " of " + std::to_string(kLevels);
+  for (stage::TextField* field : {parts.placeName, parts.placeNameShadow}) {
+    if (field) field->setText(name);
+  }
+  for (stage::TextField* field : {parts.battleCount, parts.battleCountShadow}) {
+    if (field) field->setText(count);
+  }
+  const bool last = frame == kLevels;
+  if (parts.fallen) parts.fallen->gotoAndStop(last ? 2 : 1);
+  if (parts.finale) parts.finale->visible = last;
+}
+
 void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
   dimTheScreen(screen);
   screen.art(1, 1,
@@ -601,8 +704,17 @@ void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {
                  {kDimArea.x, kDimArea.y},
                  1,
                  kDimArea.w / kDimPatchWidth});
+  // The edges of the screen glow a dull red, as if the field still burnt (a
+  // patch half the dim's size, battleUiDefeat.py).
+  screen.art(1, 1,
+             Art{Picture::battleUiDefeat,
+                 redEdge,
+                 {kDimArea.x, kDimArea.y},
+                 1,
+                 2 * kDimArea.w / kDimPatchWidth});
   shadeTheFoot(screen);
   screen.art(1, 1, Art{Picture::battleUiDefeat, tornBanner, kTornBannerAt, 1, kTornBannerScale});
+  screen.art(1, 1, Art{Picture::battleUiDefeat, ironPlate, kDefeatPlateAt});
   screen.art(1, 1, Art{Picture::battleUiDefeat, defeatWord, kDefeatWordAt});
   placeButton(screen, parts.exit, 1, 1, ButtonLook{ButtonKind::medium, "Exit", ButtonIcon::back},
               kLeaveAt);
@@ -635,8 +747,8 @@ void dressWorkerDeathNotice(Clip& notice) {
                    ink, inkBack, "Your worker has fallen!");
                return scroll;
              },
-             {key(1, {kNoticeAt.x, kNoticeAbove}, 0), key(6, {kNoticeAt.x, kNoticeAt.y + 8}),
-              key(8, kNoticeAt), key(44, kNoticeAt), key(50, {kNoticeAt.x, kNoticeAt.y - 16}, 0.6),
+             {key(1, {kNoticeAt.x, kNoticeAbove}, 0), key(6, {kNoticeAt.x, kNoticeAt.y + 2}),
+              key(8, kNoticeAt), key(44, kNoticeAt), key(50, {kNoticeAt.x, kNoticeAt.y - 12}, 0.6),
               key(last - 1, {kNoticeAt.x, kNoticeAt.y - 40}, 0),
               key(last, {kNoticeAt.x, kNoticeAbove}, 0)});
 }

@@ -108,7 +108,8 @@ void dressPausePopup(stage::Clip& popup, PausePopupParts& parts);
 
 // --- The end screens ------------------------------------------------------------------------
 // At the hub's origin, over the whole screen (blocking presses). The victory
-// feels like a reward: `medals` shows frame 1 bronze, 2 silver, 3 gold; the
+// feels like a reward: `medals` shows frame 1 bronze, 2 silver, 3 gold (each
+// with its own ribbon and as many stars as its rank, not only its hue); the
 // reward in gold and the battle's time "(42 Sec.)" are texts with shadows.
 // Under "Next Battle" a line says what it does where that is not the next
 // level: after the last one it plays the last again (captionNextBattle).
@@ -122,8 +123,22 @@ struct VictoryScreenParts {
   stage::TextField* timerShadow = nullptr;
   stage::TextField* restartCaption = nullptr;
   stage::TextField* restartCaptionShadow = nullptr;
+  // The place that was won: its picture (one frame a level), its name, and
+  // across from it what fell there (frame 1 the red castle taken, frame 2
+  // after the last battle the red king's crown) over "Battle 4 of 10"; after
+  // the last battle fireworks burst over the stage too (`finale`, hidden
+  // before). All set by showPlaceWon.
+  stage::Clip* placePicture = nullptr;
+  stage::TextField* placeName = nullptr;
+  stage::TextField* placeNameShadow = nullptr;
+  stage::Clip* fallen = nullptr;
+  stage::TextField* battleCount = nullptr;
+  stage::TextField* battleCountShadow = nullptr;
+  stage::Clip* finale = nullptr;
 };
 void dressVictoryScreen(stage::Clip& screen, VictoryScreenParts& parts);
+// Shows the place of `level` (0 to 9), the level just won.
+void showPlaceWon(VictoryScreenParts& parts, int level);
 // Writes the line under "Next Battle" for a victory on `level` (0 to 9).
 inline constexpr const char* kLastBattleAgain = "Plays the last battle again";
 void captionNextBattle(VictoryScreenParts& parts, int level);

@@ -9,8 +9,7 @@ namespace {
 constexpr int kWalkPoses = 8;
 constexpr int kAttackPoses = 10;
 constexpr int kRepairPoses = 6;
-constexpr int kDeathPoses = 8;
-constexpr int kDeathFacings = 4;
+constexpr int kDeathPoses = 5;
 
 // Frames each attack pose is shown, in order; they fill the 36-frame loop.
 // The knight's blow and the worker's chop: a slow wind-up, a held peak, a
@@ -18,8 +17,9 @@ constexpr int kDeathFacings = 4;
 constexpr std::array<int, kAttackPoses> kSwingTiming{3, 4, 4, 5, 2, 2, 4, 4, 4, 4};
 // The archer's shot: drawn slowly, held at full draw, loosed at once.
 constexpr std::array<int, kAttackPoses> kShotTiming{3, 4, 4, 4, 3, 5, 2, 3, 4, 4};
-// A fall: struck, staggering, falling, a bounce, and lying still from frame 26 on.
-constexpr std::array<int, kDeathPoses> kFallTiming{4, 5, 4, 3, 3, 3, 3, 35};
+// A fall: struck, staggering, the knees giving way, falling, and lying still
+// from frame 20 on.
+constexpr std::array<int, kDeathPoses> kFallTiming{4, 5, 5, 5, 41};
 
 static_assert([] {
   int a = 0, b = 0, c = 0;
@@ -76,10 +76,8 @@ int poses(Figure figure, Action action) {
   return 0;
 }
 
-int drawnFacing(Action action, int facing) {
+int drawnFacing(Action /*action*/, int facing) {
   check(facing >= 0 && facing < kFacings, "figure facing");
-  if (action == Action::repair) return kRepairFacing;
-  if (action == Action::death) return facing % 2 == 1 ? facing : facing + 1;
   return facing;
 }
 
@@ -115,9 +113,9 @@ int cell(Figure figure, Action action, int facing, int pose) {
     case Action::attack:
       return kFacings * kWalkPoses + drawn * kAttackPoses + pose;
     case Action::repair:
-      return kFacings * (kWalkPoses + kAttackPoses) + pose;
+      return kFacings * (kWalkPoses + kAttackPoses) + drawn * kRepairPoses + pose;
     case Action::death:
-      return deathBlock(figure) * kDeathFacings * kDeathPoses + drawn / 2 * kDeathPoses + pose;
+      return deathBlock(figure) * kFacings * kDeathPoses + drawn * kDeathPoses + pose;
   }
   return 0;
 }
@@ -151,11 +149,11 @@ int cellCount(Picture picture) {
     case Picture::figureArcherRed:
       return kFacings * (kWalkPoses + kAttackPoses);
     case Picture::figureWorker:
-      return kFacings * (kWalkPoses + kAttackPoses) + kRepairPoses;
+      return kFacings * (kWalkPoses + kAttackPoses + kRepairPoses);
     case Picture::figureDeathBlue:
-      return 3 * kDeathFacings * kDeathPoses;
+      return 3 * kFacings * kDeathPoses;
     case Picture::figureDeathRed:
-      return 2 * kDeathFacings * kDeathPoses;
+      return 2 * kFacings * kDeathPoses;
     default:
       return 0;
   }

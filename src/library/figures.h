@@ -20,7 +20,6 @@ inline constexpr int kFigureCount = 5;
 // seen on the screen with north up: south, south-west, west, north-west,
 // north, north-east, east, south-east.
 inline constexpr int kFacings = 8;
-inline constexpr int kRepairFacing = 7;
 
 // Where the body clip (70 x 60, its hit box 22..48 x 26..52) places a cell's
 // anchor, the middle of the feet.
@@ -42,11 +41,9 @@ inline constexpr int kDeathFrames = 60;
 // the worker repairs).
 int poses(Figure figure, Action action);
 
-// The facing whose pictures show `facing`: itself for the walk and the attack;
-// south-east for every repair (the worker faces the trebuchet with his hammer
-// hand towards the camera); for a death, the next slanting facing clockwise
-// (south falls as south-west, west as north-west, and so on), since the falls
-// are drawn in the four slanting facings only.
+// The facing whose pictures show `facing`: itself, for every action (each is
+// drawn in all eight; the worker repairs turned the way he walked up to the
+// trebuchet).
 int drawnFacing(Action action, int facing);
 
 // The sheet that holds an action's cells: the figure's own, or for a death its

@@ -57,7 +57,7 @@ void dressLevelRoute(stage::Clip& overlay, LevelRouteParts& parts, int level) {
   name->setText(std::string(placeName(held(level))));
   auto tap = stage.make<stage::TextField>(Rect{at.x - inner / 2, at.y + 4, inner, 24},
                                           textStyle(TextKind::body, stage::Align::center));
-  tap->setText(number + " - Tap to begin");
+  tap->setText(number + " – Tap to begin");
   overlay.addChild(name);
   overlay.addChild(tap);
   name->takesPresses = false;

@@ -157,6 +157,9 @@ constexpr Point kBattlePriceIcon{300, 98};
 constexpr Rect kBattlePriceArea{316, 84, 80, 28};
 constexpr Point kBattleConfirmAt{282, 146};
 constexpr Point kBattleCancelAt{358, 146};
+// The small boards drawn larger here, so that a thumb finds them: about 60
+// units as drawn, their boxes 66 on the stage.
+constexpr double kBattleButtonScale = 1.14;
 constexpr double kBattleDim = 0.45;
 // invisBg reaches past the backdrop's edges, since some windows stand a little
 // off the stage's origin.
@@ -407,13 +410,17 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
       return sheet;
     });
   }
-  window.place<Clip>(parts.confirm_btn, 1, kBattleQuestions, [&stage] {
-    return makeButtonWithGreyFrame(stage, ButtonLook{ButtonKind::small, "", ButtonIcon::confirm},
-                                   kBattleConfirmAt);
+  const auto larger = [](ClipPtr button) {
+    button->scaleX = button->scaleY = kBattleButtonScale;
+    return button;
+  };
+  window.place<Clip>(parts.confirm_btn, 1, kBattleQuestions, [&stage, larger] {
+    return larger(makeButtonWithGreyFrame(
+        stage, ButtonLook{ButtonKind::small, "", ButtonIcon::confirm}, kBattleConfirmAt));
   });
-  window.place<Clip>(parts.cancel_btn, 1, kBattleQuestions, [&stage] {
-    return makeButton(stage, ButtonLook{ButtonKind::small, "", ButtonIcon::cancel},
-                      kBattleCancelAt);
+  window.place<Clip>(parts.cancel_btn, 1, kBattleQuestions, [&stage, larger] {
+    return larger(
+        makeButton(stage, ButtonLook{ButtonKind::small, "", ButtonIcon::cancel}, kBattleCancelAt));
   });
   window.place<TextField>(parts.lumberText, 2, 3, [&stage] {
     auto field = stage.make<TextField>(

@@ -152,6 +152,21 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool focusChildren = true;
   std::string name;  // for messages and tests only; code reaches children by member
 
+  // Depth. A depth layer draws the clips under it that stand on the ground
+  // (`standsAt`: where their feet are, in their own coordinates) by their
+  // foot line, further up the screen first and nearer over further, in tree
+  // order where two stand level. They are drawn together, at the place of the
+  // first of them in the tree's order; right after them comes what is
+  // `lifted` under the layer (a unit's bar, an arrow): that of the standing
+  // clips in their drawing order, then the rest in tree order, so that no
+  // standing clip covers it. Only the drawing changes: the child order, and
+  // with it presses and everything that reads the tree, stays as it is. A
+  // layer within a layer is a part of the outer one; so is a standing clip
+  // within a standing or lifted one, and a lifted clip within a lifted one.
+  bool depthLayer = false;
+  std::optional<Point> standsAt;
+  bool lifted = false;
+
   // The area in root coordinates, and the overlap of two such areas. A search
   // that tests one clip against many takes its bounds once and compares them
   // with boundsOverlap, which is what overlaps does.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,43 @@ struct Clip::Placed {
   bool inSpan = false;      // whether the owner stood in from..to at the last sync
 };
 
+// What the walk of a depth layer (Clip::depthLayer) keeps while it draws: the
+// layer's commands as pieces, each of them plain (in tree order), of one
+// standing clip, or lifted; then the pieces are put in their drawing order.
+struct DepthWalk {
+  enum class Role { plain, standing, lifted };
+  struct Piece {
+    std::size_t begin = 0;  // the piece's commands in the list
+    std::size_t end = 0;
+    Role role = Role::plain;
+    double ground = 0;           // the foot line, in device pixels, of its standing clip
+    int stander = -1;            // which standing clip, in tree order; -1 for none
+    std::optional<Rect> before;  // the limits in force at its start and end
+    std::optional<Rect> after;
+  };
+  bool active = false;  // within a layer
+  Role role = Role::plain;
+  double ground = 0;
+  int stander = -1;
+  int standers = 0;
+  std::size_t open = 0;  // where the piece being written starts
+  std::optional<Rect> openLimit;
+  std::vector<Piece> pieces;
+  std::vector<std::size_t> order;
+  std::vector<DrawList::Command> held;
+
+  void begin(const DrawList& list);
+  // Ends the piece being written, and opens one of the given kind.
+  void cut(const DrawList& list, Role next, double nextGround, int nextStander);
+  // Ends the walk and puts the layer's pieces in their drawing order.
+  void finish(DrawList& list);
+
+ private:
+  void put(DrawList& list, const Piece& piece, std::size_t from, std::optional<Rect>& limit);
+  static void setLimit(DrawList& list, const std::optional<Rect>& wanted,
+                       std::optional<Rect>& limit);
+};
+
 struct Stage::Impl {
   // The broadcast lists, in the order of hooking. They own their hooks.
   std::vector<std::shared_ptr<Clip::Hook>> enterFrame;
@@ -72,6 +110,7 @@ struct Stage::Impl {
   int depth = 0;  // nesting of running game code
   std::weak_ptr<Clip> pressed;
   DrawList scratch;
+  DepthWalk layerWalk;
 };
 
 }  // namespace varnholt::stage

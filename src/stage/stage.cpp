@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -124,6 +125,92 @@ void DrawList::replay(Canvas& canvas) const {
     }
   }
   if (limited) canvas.setClip(nullptr);
+}
+
+void DrawList::replay(Canvas& canvas, const Rect& region,
+                      const std::vector<Footprint>& prints) const {
+  const Rect* clip = nullptr;
+  Rect limit{};
+  bool limited = false;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.kind == Command::Kind::clip) clip = &c.rect;
+    if (c.kind == Command::Kind::unclip) clip = nullptr;
+    if (c.kind == Command::Kind::clip || c.kind == Command::Kind::unclip) continue;
+    if (!prints[i].box.overlaps(region)) continue;
+    const Rect wanted = clip != nullptr ? region.intersected(*clip) : region;
+    if (!limited || !(wanted == limit)) {
+      limit = wanted;
+      limited = true;
+      canvas.setClip(&limit);
+    }
+    if (c.kind == Command::Kind::image) {
+      canvas.drawImage(c.picture, c.cell, c.at, c.scale, c.alpha);
+    } else {
+      canvas.drawText(c.font, c.size, c.color, c.text, c.at.x, c.at.y);
+    }
+  }
+  if (limited) canvas.setClip(nullptr);
+}
+
+namespace {
+
+// A device pixel's worth of give in telling whether a picture covers the
+// backdrops' width.
+constexpr double kCoverSlack = 1;
+
+bool covers(const Rect& seen, const Rect& area) {
+  return seen.x <= area.x + kCoverSlack && seen.right() >= area.right() - kCoverSlack &&
+         seen.y <= area.y + kCoverSlack && seen.bottom() >= area.bottom() - kCoverSlack;
+}
+
+}  // namespace
+
+void DrawList::reachEdges(const Viewport& v, double width, Canvas& canvas) {
+  const Rect wide{v.offset.x - kBackdropMargin * v.scale, v.offset.y,
+                  (kStageWidth + 2 * kBackdropMargin) * v.scale, kStageHeight * v.scale};
+  if (!(wide.x > kCoverSlack)) return;  // the backdrops reach the edges
+  // The bands beside the backdrops, a pixel into them so that no seam shows,
+  // and the edge that each one mirrors.
+  const struct {
+    Rect band;
+    double edge;
+  } sides[] = {{{0, wide.y, wide.x + 1, wide.h}, wide.x},
+               {{wide.right() - 1, wide.y, width - wide.right() + 1, wide.h}, wide.right()}};
+  std::vector<Command> out;
+  out.reserve(commands_.size());
+  const Rect* clip = nullptr;
+  for (const Command& c : commands_) {
+    if (c.kind == Command::Kind::clip) clip = &c.rect;
+    if (c.kind == Command::Kind::unclip) clip = nullptr;
+    const std::optional<Rect> box = c.kind == Command::Kind::image
+                                        ? canvas.imageBounds(c.picture, c.cell, c.at, c.scale)
+                                        : std::nullopt;
+    if (box && covers(clip != nullptr ? box->intersected(*clip) : *box, wide)) {
+      // Behind it, in each band, its own edge mirrored: the band goes on
+      // from the edge without a seam.
+      for (const auto& side : sides) {
+        Command limit;
+        limit.kind = Command::Kind::clip;
+        limit.rect = side.band;
+        if (clip != nullptr) {
+          limit.rect.y = std::max(side.band.y, clip->y);
+          limit.rect.h = std::min(side.band.bottom(), clip->bottom()) - limit.rect.y;
+        }
+        Command mirrored = c;
+        mirrored.at.x = 2 * side.edge - c.at.x;
+        mirrored.scale = -c.scale;
+        out.push_back(limit);
+        out.push_back(mirrored);
+      }
+      Command back;
+      back.kind = clip != nullptr ? Command::Kind::clip : Command::Kind::unclip;
+      if (clip != nullptr) back.rect = *clip;
+      out.push_back(back);
+    }
+    out.push_back(c);
+  }
+  commands_.swap(out);
 }
 
 // --- Stage: lifetime --------------------------------------------------------------
@@ -373,20 +460,35 @@ void Stage::focusLost() {
   broadcast(Event::focusLost, impl_->nextSerial);
 }
 
-Clip* Stage::pressTarget(Point at) const { return root_ ? hit(*root_, at) : nullptr; }
+Clip* Stage::pressTarget(Point at) const {
+  if (!root_) return nullptr;
+  const double left = -kBackdropMargin, right = kStageWidth + kBackdropMargin;
+  if (at.x >= left && at.x < right) return hit(*root_, at);
+  // Beyond the backdrops, on a wide screen: what covers their whole width
+  // covers this too.
+  return hit(*root_, {std::clamp(at.x, left, std::nextafter(right, left)), at.y}, true);
+}
 
 // `at` is in the parent's coordinates.
-Clip* Stage::hit(const Clip& clip, Point at) {
+Clip* Stage::hit(const Clip& clip, Point at, bool across) {
   if (!clip.visible || !clip.takesPresses) return nullptr;
   const Point local{(at.x - clip.x) / clip.scaleX, (at.y - clip.y) / clip.scaleY};
   if (clip.pressChildren && (!clip.clipRect || clip.clipRect->contains(local))) {
     for (std::size_t i = clip.children_.size(); i-- > 0;) {
-      if (Clip* target = hit(*clip.children_[i], local)) return target;
+      if (Clip* target = hit(*clip.children_[i], local, across)) return target;
     }
   }
   const bool takes = !clip.press_.empty() || !clip.release_.empty() || clip.blocksPresses;
-  if (takes && clip.coverage().contains(local)) return const_cast<Clip*>(&clip);
-  return nullptr;
+  const Rect area = clip.coverage();
+  if (!takes || !area.contains(local)) return nullptr;
+  if (across) {
+    const double left = clip.toRoot({area.x, 0}).x, right = clip.toRoot({area.right(), 0}).x;
+    if (std::min(left, right) > -kBackdropMargin ||
+        std::max(left, right) < kStageWidth + kBackdropMargin) {
+      return nullptr;
+    }
+  }
+  return const_cast<Clip*>(&clip);
 }
 
 std::vector<Clip*> Stage::focusOrder() const {
@@ -406,18 +508,22 @@ void Stage::collectFocus(const Clip& clip, std::vector<Clip*>& into) {
 
 DrawList Stage::drawList(const Viewport& viewport, Canvas* measure) const {
   DrawList list(measure);
-  build(list, viewport, measure);
+  build(list, viewport, 2 * viewport.offset.x + kStageWidth * viewport.scale, measure);
   return list;
 }
 
-void Stage::build(DrawList& list, const Viewport& viewport, Canvas* measure) const {
+void Stage::build(DrawList& list, const Viewport& viewport, double width, Canvas* measure) const {
   list.commands_.clear();
   list.clips_.clear();
   list.measure_ = measure;
   if (!root_) return;
   const ClipPtr pressed = impl_->pressed.lock();
+  impl_->layerWalk.active = false;
+  list.depth_ = &impl_->layerWalk;
   draw(*root_, {viewport.offset.x, viewport.offset.y, viewport.scale, viewport.scale, 1}, list,
        pressed.get());
+  list.depth_ = nullptr;
+  if (measure != nullptr) list.reachEdges(viewport, width, *measure);
 }
 
 void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, const Clip* pressed) {
@@ -434,6 +540,34 @@ void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, cons
     at.scaleY *= kPressedScale;
   }
   if (!(at.alpha > 0)) return;
+  DepthWalk* depth = list.depth_;
+  if (depth == nullptr) {
+    drawOwn(clip, at, list, pressed);
+  } else if (!depth->active) {
+    if (!clip.depthLayer) {
+      drawOwn(clip, at, list, pressed);
+      return;
+    }
+    depth->begin(list);
+    drawOwn(clip, at, list, pressed);
+    depth->finish(list);
+  } else if (clip.standsAt && depth->role == DepthWalk::Role::plain) {
+    depth->cut(list, DepthWalk::Role::standing, at.apply(*clip.standsAt).y, depth->standers++);
+    drawOwn(clip, at, list, pressed);
+    depth->cut(list, DepthWalk::Role::plain, 0, -1);
+  } else if (clip.lifted && depth->role != DepthWalk::Role::lifted) {
+    const DepthWalk::Role role = depth->role;
+    const double ground = depth->ground;
+    const int stander = depth->stander;
+    depth->cut(list, DepthWalk::Role::lifted, ground, stander);
+    drawOwn(clip, at, list, pressed);
+    depth->cut(list, role, ground, stander);
+  } else {
+    drawOwn(clip, at, list, pressed);
+  }
+}
+
+void Stage::drawOwn(const Clip& clip, const Transform& at, DrawList& list, const Clip* pressed) {
   for (const auto& span : clip.arts_) {
     if (span.from > clip.frame_ || clip.frame_ > span.to) continue;
     const Art& art = span.art;
@@ -449,16 +583,143 @@ void Stage::draw(const Clip& clip, const Transform& parent, DrawList& list, cons
   if (clip.clipRect) list.popClip();
 }
 
+// --- Depth layers --------------------------------------------------------------------------
+
+namespace {
+
+std::ptrdiff_t offset(std::size_t index) { return static_cast<std::ptrdiff_t>(index); }
+
+}  // namespace
+
+void DepthWalk::begin(const DrawList& list) {
+  active = true;
+  pieces.clear();
+  standers = 0;
+  role = Role::plain;
+  ground = 0;
+  stander = -1;
+  open = list.commands_.size();
+  openLimit = list.limit();
+}
+
+void DepthWalk::cut(const DrawList& list, Role next, double nextGround, int nextStander) {
+  const std::size_t end = list.commands_.size();
+  const std::optional<Rect> limit = list.limit();
+  if (end > open) pieces.push_back(Piece{open, end, role, ground, stander, openLimit, limit});
+  open = end;
+  openLimit = limit;
+  role = next;
+  ground = nextGround;
+  stander = nextStander;
+}
+
+void DepthWalk::setLimit(DrawList& list, const std::optional<Rect>& wanted,
+                         std::optional<Rect>& limit) {
+  if (wanted.has_value() == limit.has_value() && (!wanted || *wanted == *limit)) return;
+  DrawList::Command command;
+  command.kind = wanted ? DrawList::Command::Kind::clip : DrawList::Command::Kind::unclip;
+  if (wanted) command.rect = *wanted;
+  list.commands_.push_back(std::move(command));
+  limit = wanted;
+}
+
+void DepthWalk::put(DrawList& list, const Piece& piece, std::size_t from,
+                    std::optional<Rect>& limit) {
+  setLimit(list, piece.before, limit);
+  list.commands_.insert(list.commands_.end(),
+                        std::make_move_iterator(held.begin() + offset(piece.begin - from)),
+                        std::make_move_iterator(held.begin() + offset(piece.end - from)));
+  limit = piece.after;
+}
+
+void DepthWalk::finish(DrawList& list) {
+  cut(list, Role::plain, 0, -1);
+  active = false;
+  const auto moved = [](const Piece& p) { return p.role != Role::plain; };
+  const auto first = std::find_if(pieces.begin(), pieces.end(), moved);
+  if (first == pieces.end()) return;  // nothing stands or is lifted: tree order it is
+  const std::optional<Rect> last = list.limit();
+  const std::size_t from = first->begin;
+  held.assign(std::make_move_iterator(list.commands_.begin() + offset(from)),
+              std::make_move_iterator(list.commands_.end()));
+  list.commands_.resize(from);
+  std::optional<Rect> limit = first->before;
+
+  // The plain pieces before the first standing clip, then the standing clips
+  // by their foot lines, then what is lifted, then the rest.
+  const auto firstIndex = static_cast<std::size_t>(first - pieces.begin());
+  std::size_t anchor = firstIndex;
+  while (anchor < pieces.size() && pieces[anchor].role != Role::standing) ++anchor;
+  for (std::size_t i = firstIndex; i < anchor; ++i) {
+    if (pieces[i].role == Role::plain) put(list, pieces[i], from, limit);
+  }
+  const auto gather = [this](Role wanted) {
+    order.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].role == wanted) order.push_back(i);
+    }
+    // Lifted pieces of no standing clip after those of one; then by foot
+    // line and tree order. Pieces of one clip keep their order.
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+      const Piece& p = pieces[a];
+      const Piece& q = pieces[b];
+      if ((p.stander < 0) != (q.stander < 0)) return q.stander < 0;
+      if (p.ground != q.ground) return p.ground < q.ground;
+      return p.stander < q.stander;
+    });
+  };
+  gather(Role::standing);
+  for (const std::size_t i : order) put(list, pieces[i], from, limit);
+  gather(Role::lifted);
+  for (const std::size_t i : order) put(list, pieces[i], from, limit);
+  setLimit(list, anchor < pieces.size() ? pieces[anchor].before : last, limit);
+  for (std::size_t i = anchor; i < pieces.size(); ++i) {
+    if (pieces[i].role == Role::plain) put(list, pieces[i], from, limit);
+  }
+  setLimit(list, last, limit);
+  held.clear();
+}
+
 bool Stage::render(Canvas& canvas, bool force) {
   DrawList& next = impl_->scratch;
-  build(next, Viewport::fit(canvas.pixelWidth(), canvas.pixelHeight()), &canvas);
-  if (!force && drawnOnce_ && next == lastDrawn_) return false;
-  canvas.clear(kBackdrop);
-  next.replay(canvas);
-  canvas.present();
+  const Rect screen{0, 0, canvas.pixelWidth(), canvas.pixelHeight()};
+  build(next, Viewport::fit(screen.w, screen.h), screen.w, &canvas);
+  const bool unchanged = drawnOnce_ && next == lastDrawn_;
+  if (!force && unchanged) return false;
+
+  // On top of the last picture, only where the two differ or the canvas drew
+  // roughly; otherwise whole.
+  const bool onTop = drawnOnce_ && canvas.keepsPicture() && screen == lastScreen_;
+  std::vector<Footprint> prints;
+  std::vector<Rect> changed{screen};
+  if (onTop) {
+    prints = footprints(next, canvas, screen);
+    if (lastPrints_.size() != lastDrawn_.commands().size()) {
+      lastPrints_ = footprints(lastDrawn_, canvas, screen);
+    }
+    changed =
+        unchanged ? std::vector<Rect>{} : damage(lastDrawn_, lastPrints_, next, prints, screen);
+    std::vector<Rect> rough = canvas.roughAreas();
+    if (!rough.empty()) {
+      for (Rect& r : rough) r = touched(r);
+      changed.insert(changed.end(), rough.begin(), rough.end());
+      changed = merged(std::move(changed), screen);
+    }
+  }
+  const bool whole = changed.size() == 1 && changed.front() == screen;
+  if (whole) {
+    canvas.clear(kBackdrop);
+    next.replay(canvas);
+  } else if (!changed.empty()) {
+    canvas.repaint(kBackdrop, changed);
+    for (const Rect& region : changed) next.replay(canvas, region, prints);
+  }
+  if (!changed.empty()) canvas.present();
   std::swap(lastDrawn_, next);
+  lastPrints_ = std::move(prints);
+  lastScreen_ = screen;
   drawnOnce_ = true;
-  return true;
+  return !changed.empty();
 }
 
 }  // namespace varnholt::stage

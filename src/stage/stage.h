@@ -19,11 +19,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "stage/clip.h"
+#include "stage/damage.h"
 
 namespace varnholt::stage {
 
@@ -31,6 +33,13 @@ namespace varnholt::stage {
 // backgrounds on the left and right.
 inline constexpr double kStageWidth = 640;
 inline constexpr double kStageHeight = 480;
+// Backdrops, dimming layers and the tap areas that cover the screen run on
+// this far past either side of the stage (1068 x 480 in all). On a screen
+// wider still, the stage carries them on to its edges: a picture that covers
+// all of that width is drawn again behind itself in each band beyond,
+// mirrored about its edge; and a press beyond reaches what covers all of
+// that width.
+inline constexpr double kBackdropMargin = 214;
 
 // How the stage lies on the device: stage point p shows at offset + p * scale.
 struct Viewport {
@@ -50,6 +59,8 @@ struct Transform {
   double alpha = 1;
   Point apply(Point p) const { return {x + p.x * scaleX, y + p.y * scaleY}; }
 };
+
+struct DepthWalk;
 
 // One frame's picture as a list of drawing commands; two equal lists draw the
 // same pixels, so an unchanged picture is not drawn again.
@@ -80,14 +91,26 @@ class DrawList {
   void pushClip(Rect deviceRect);
   void popClip();
   void replay(Canvas& canvas) const;
+  // Draws only what touches `region` (whole device pixels), limited to it;
+  // `prints` are the list's footprints.
+  void replay(Canvas& canvas, const Rect& region, const std::vector<Footprint>& prints) const;
+  // Carries the backdrops on to the edges of a screen `width` wide, as the
+  // stage's constants say; `canvas` places the cells.
+  void reachEdges(const Viewport& viewport, double width, Canvas& canvas);
   const std::vector<Command>& commands() const { return commands_; }
   bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
 
  private:
   friend class Stage;
+  friend struct DepthWalk;
+  // The limit in force, if any.
+  std::optional<Rect> limit() const {
+    return clips_.empty() ? std::nullopt : std::optional<Rect>(clips_.back());
+  }
   std::vector<Command> commands_;
   std::vector<Rect> clips_;  // the open limits, each within the one before
   Canvas* measure_ = nullptr;
+  DepthWalk* depth_ = nullptr;  // while the stage builds the list
 };
 
 class Stage {
@@ -132,7 +155,9 @@ class Stage {
   std::vector<Clip*> focusOrder() const;
 
   // Builds this frame's picture; renders it only when it differs from the last
-  // one drawn or `force` is set. Returns whether it drew.
+  // one drawn or `force` is set. On a canvas that keeps its picture, only the
+  // damage (stage/damage.h) is drawn, with what the canvas drew roughly.
+  // Returns whether it drew.
   // Pictures are scaled by the viewport's scale times the composed horizontal
   // scale of their clip times their art's scale; alpha multiplies down the tree.
   bool render(Canvas& canvas, bool force = false);
@@ -160,10 +185,13 @@ class Stage {
   // given, is the one dead hook there is: it is found by its serial.
   void freeDeadHooks(const Clip::Hook* only = nullptr);
   bool inTree(const Clip& clip) const;
-  static Clip* hit(const Clip& clip, Point at);
+  // With `across`, only a clip whose area spans the backdrops' whole width.
+  static Clip* hit(const Clip& clip, Point at, bool across = false);
   static void collectFocus(const Clip& clip, std::vector<Clip*>& into);
-  void build(DrawList& list, const Viewport& viewport, Canvas* measure) const;
+  void build(DrawList& list, const Viewport& viewport, double width, Canvas* measure) const;
   static void draw(const Clip& clip, const Transform& parent, DrawList& list, const Clip* pressed);
+  // The clip's art, content and children, where `at` places it.
+  static void drawOwn(const Clip& clip, const Transform& at, DrawList& list, const Clip* pressed);
 
   std::unique_ptr<Impl> impl_;
   ClipPtr root_;
@@ -173,6 +201,8 @@ class Stage {
   long frameCount_ = 0;
   DrawList lastDrawn_;
   bool drawnOnce_ = false;
+  Rect lastScreen_{};
+  std::vector<Footprint> lastPrints_;  // of lastDrawn_, once worked out
 };
 
 }  // namespace varnholt::stage

@@ -45,6 +45,7 @@ Projectile::Projectile(stage::Stage& stage, Battlefield& units, Kind kind)
     : Clip(stage), units_(units), kind_(kind) {
   name = kind == Kind::arrow ? "arrows" : "ballodeath";
   takesPresses = false;
+  lifted = true;  // flies over the figures, whoever shot it
   place<Clip>(start_mc, 1, 1, [this] { return marker(this->stage()); });
   place<Clip>(end_mc, 1, 1, [this] { return marker(this->stage()); });
   place<Clip>(arrow_mc, 1, 1, [this]() -> ClipPtr {

@@ -174,6 +174,7 @@ Trebuchet::Trebuchet(stage::Stage& stage, Battlefield& units, TrebuchetSite& sit
     : Clip(stage), units_(units), site_(site) {
   name = "trebmc_349";
   box = kTapBox;
+  standsAt = kAnchor;  // among the figures, by its foot line
   setFrameCount(kRepaired);
   const library::TrebuchetState looks[] = {library::TrebuchetState::broken,
                                            library::TrebuchetState::repairing,

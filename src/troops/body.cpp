@@ -142,10 +142,10 @@ PercentBar::PercentBar(stage::Stage& stage, Look look, Point at) : Clip(stage) {
   setFrameCount(kFrames);
   const library::Bar bar = look == Look::unitBlue  ? library::Bar::unitBlue
                            : look == Look::unitRed ? library::Bar::unitRed
-                                                   : library::Bar::build;
+                                                   : library::Bar::work;
   for (int f = 1; f <= kFrames; ++f) {
-    // The build bar's first frame is the idle bar: nothing under way.
-    const int percent = look == Look::build && f == 1 ? 0 : f;
+    // The work bar's first frame is the idle bar: nothing under way.
+    const int percent = look == Look::work && f == 1 ? 0 : f;
     const library::PictureCell shown = library::barCell(bar, percent);
     stage::Art art;
     art.picture = shown.picture;
@@ -162,6 +162,7 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
     : Clip(stage), units_(units), kind_(kind) {
   name = "movement";
   takesPresses = false;
+  standsAt = library::kFigureAnchor;
   const bool worker = kind == BodyKind::worker;
   const bool archer = kind == BodyKind::blueArcher || kind == BodyKind::redArcher;
   const int last = deathFrame();
@@ -177,8 +178,9 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
                      [this] { return makeBox(this->stage(), levels::boxes::kBody, "hitBox"); });
   if (worker) {
     place<PercentBar>(buildBar, 1, last, [this] {
-      auto bar = this->stage().make<PercentBar>(PercentBar::Look::build, kBuildBarAt);
+      auto bar = this->stage().make<PercentBar>(PercentBar::Look::work, kBuildBarAt);
       bar->name = "buildBar";
+      bar->lifted = true;  // no figure covers a bar
       return bar;
     });
   }
@@ -197,7 +199,8 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
   }
   if (worker) {
     place<Face>(face, kWorkingPose, kWorkingPose, [this, shown] {
-      return this->stage().make<Face>(*this, shown, library::kRepairFacing, FaceStyle::repair);
+      // He hammers turned the way he walked up to the trebuchet.
+      return this->stage().make<Face>(*this, shown, lastFacing_, FaceStyle::repair);
     });
     script(kWorkingPose, [this] { stop(); });
   }
@@ -214,6 +217,7 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
         blue() ? PercentBar::Look::unitBlue : PercentBar::Look::unitRed,
         blue() ? kCreepBarAt : kRedCreepBarAt);
     bar->name = "creepBar";
+    bar->lifted = true;  // no figure covers a bar
     return bar;
   });
 }

@@ -87,7 +87,7 @@ class AttackLoop : public stage::Clip {
 class PercentBar : public stage::Clip {
  public:
   static constexpr int kFrames = 100;
-  enum class Look { unitBlue, unitRed, build };
+  enum class Look { unitBlue, unitRed, work };
   PercentBar(stage::Stage& stage, Look look, Point at);
 };
 
@@ -103,7 +103,9 @@ class Body : public stage::Clip {
   // narrower than that, so that the pair's two bars never touch.
   static constexpr Point kCreepBarAt{37, -9.5};
   static constexpr Point kRedCreepBarAt{37, -10.25};
-  static constexpr Point kBuildBarAt{35, 58};
+  // The worker's buildBar, his chopping's and mending's progress, stands
+  // just over his health bar, its log-and-axe tab under the shield tab.
+  static constexpr Point kBuildBarAt{37, -16.5};
 
   Body(stage::Stage& stage, Battlefield& units, BodyKind kind);
 

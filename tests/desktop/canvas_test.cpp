@@ -2,8 +2,9 @@
 // anchor where it is asked to, at the asked size and opacity, clipped; a sheet
 // left undrawn is let go and draws the same when it comes back, a large one
 // sooner; an animation
-// decodes its sheet at most twice; a kept picture is drawn again only where
-// it changed; and a text covers the box that measuring it gives.
+// decodes its sheet at most twice; a picture drawn by the stage only where it
+// changed gives the pixels of one drawn whole; and a text covers the box that
+// measuring it gives.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "platform/desktop/sdl_canvas.h"
+#include "stage/stage.h"
+#include "stage/text_field.h"
 
 namespace varnholt::desktop {
 namespace {
@@ -140,6 +143,22 @@ class CanvasTest : public ::testing::Test {
 
 int channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); }
 
+// Where two pictures differ: how many pixels, and the box around them.
+std::string differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  int count = 0, left = kWidth, right = -1, top = kHeight, bottom = -1;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (a[y * kWidth + x] == b[y * kWidth + x]) continue;
+      ++count;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (count == 0) return "";
+  return std::to_string(count) + " pixels in x " + std::to_string(left) + ".." +
+         std::to_string(right) + ", y " + std::to_string(top) + ".." + std::to_string(bottom);
+}
+
 TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
   struct Case {
     double scale;
@@ -157,6 +176,9 @@ TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
       {1.5, 0.5, {}, {}, false},                // shrunk and half transparent
       {3.3, 1, {3, 3.1, 3.2}, {}, true},        // in the middle of a zoom
       {3.3, 1, {3, 3.2, 3.3}, {}, false},       // the zoom has come to rest
+      {-2, 1, {}, {}, false},                   // mirrored about its anchor, as baked
+      {-6, 1, {}, {}, false},                   // mirrored and enlarged
+      {-3.3, 1, {-3, -3.1, -3.2}, {}, true},    // mirrored in the middle of a zoom
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("scale " + std::to_string(c.scale) + " after " +
@@ -175,11 +197,12 @@ TEST_F(CanvasTest, CellLandsOnItsAnchorAtItsScale) {
 
     // Where the cell belongs, in device pixels; pixels within `margin` of an
     // edge are blended and not judged.
-    const double ratio = c.scale / kSheetScale;
-    const double left = anchor.x - kAnchorX * ratio, top = anchor.y - kAnchorY * ratio;
+    const double ratio = std::abs(c.scale) / kSheetScale;
+    const double reach = c.scale < 0 ? kCell - kAnchorX : kAnchorX;
+    const double left = anchor.x - reach * ratio, top = anchor.y - kAnchorY * ratio;
     const double size = kCell * ratio, middle = top + size / 2;
     const double right = c.clip ? std::min(left + size, c.clip->right()) : left + size;
-    const double margin = c.scale == kSheetScale ? 0.6 : 1.6;
+    const double margin = std::abs(c.scale) == kSheetScale ? 0.6 : 1.6;
     const int full = static_cast<int>(std::lround(255 * c.alpha));
     int judged = 0, wrong = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -336,72 +359,116 @@ TEST_F(CanvasTest, CellFarLargerThanThePictureIsScaledByTheRendererFromOneDecode
 
 // A canvas that keeps its picture draws again only where the next picture
 // differs, and ends on the same pixels as one that draws it whole.
-TEST_F(CanvasTest, KeptPictureRedrawsOnlyChangesAndMatchesAWholeDrawing) {
+// A small stage on the canvas: cells of the sheet and a line of text, each a
+// clip of its own, the last cell under a clip. The canvas is 320 x 200, so the
+// stage lies at a fractional scale and offset, as on a phone.
+struct StageScene {
   struct Item {
     int cell;
     Point at;
     double scale;
     double alpha;
   };
-  struct Scene {
-    Color backdrop{10, 20, 30, 255};
-    std::vector<Item> items;
-    std::string text = "Gold 40";
-    std::optional<Rect> clip;  // around the last item
-  };
-  const Scene before{{10, 20, 30, 255},
-                     {{0, {60, 60}, 2, 1}, {1, {70, 70}, 6, 0.8}, {0, {200, 150}, 3, 1}},
-                     "Gold 40",
-                     {}};
+  std::vector<Item> items;
+  std::string text = "Gold 40";
+  std::optional<Rect> clip;  // around the last item, in stage units
+
+  void build(stage::Stage& stage) const {
+    const stage::ClipPtr root = stage.make<stage::Clip>();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      stage::ClipPtr holder = stage.make<stage::Clip>();
+      const stage::ClipPtr cell = stage.make<stage::Clip>();
+      cell->art(1, 1,
+                stage::Art{Picture::introScene, items[i].cell, items[i].at, items[i].alpha,
+                           items[i].scale});
+      holder->addChild(cell);
+      if (clip && i + 1 == items.size()) holder->clipRect = clip;
+      root->addChild(holder);
+    }
+    const auto line =
+        stage.make<stage::TextField>(Rect{300, 40, 300, 40}, stage::TextStyle{Font::text, 40});
+    line->setText(text);
+    root->addChild(line);
+    stage.setRoot(root);
+  }
+};
+
+TEST_F(CanvasTest, PictureDrawnOnlyWhereItChangedMatchesAWholeDrawing) {
+  const StageScene before{
+      {{0, {140, 150}, 2, 1}, {1, {170, 170}, 6, 0.8}, {0, {480, 360}, 3, 1}}, "Gold 40", {}};
   struct Case {
     const char* what;
-    Scene after;
+    StageScene after;
+    bool wipesMark;  // the mark lies in what changed
   };
-  Scene moved = before, gone = before, added = before, faded = before, retold = before,
-        clipped = before, backdrop = before;
-  moved.items[1].at = {90, 75};
+  StageScene moved = before, gone = before, added = before, faded = before, retold = before,
+             clipped = before, nudged = before, marked = before;
+  moved.items[1].at = {215, 181};
   gone.items.erase(gone.items.begin() + 1);
-  added.items.push_back({1, {64, 66}, 4, 1});
+  added.items.insert(added.items.begin(), {1, {150, 160}, 4, 1});
   faded.items[0].alpha = 0.3;
   retold.text = "Gold 45";
-  clipped.clip = Rect{190, 140, 12, 9};
-  backdrop.backdrop = {60, 20, 30, 255};
-  const Case cases[] = {{"moved", moved},       {"gone", gone},       {"added", added},
-                        {"faded", faded},       {"retold", retold},   {"clipped", clipped},
-                        {"backdrop", backdrop}, {"unchanged", before}};
-  const auto draw = [](SdlCanvas& canvas, const Scene& scene) {
-    canvas.clear(scene.backdrop);
-    for (std::size_t i = 0; i < scene.items.size(); ++i) {
-      if (scene.clip && i + 1 == scene.items.size()) canvas.setClip(&*scene.clip);
-      const Item& item = scene.items[i];
-      canvas.drawImage(Picture::introScene, item.cell, item.at, item.scale, item.alpha);
-    }
-    canvas.setClip(nullptr);
-    canvas.drawText(Font::text, 20, {255, 255, 200, 255}, scene.text, 150, 20);
-    canvas.present();
-  };
+  clipped.clip = Rect{455, 335, 29, 22};
+  nudged.items[2].at = {480.3, 360.7};  // less than a device pixel
+  marked.items.push_back({0, {610, 440}, 2, 1});
+  const Case cases[] = {
+      {"moved", moved, false},   {"gone", gone, false},        {"added", added, false},
+      {"faded", faded, false},   {"retold", retold, false},    {"clipped", clipped, false},
+      {"nudged", nudged, false}, {"unchanged", before, false}, {"over the mark", marked, true}};
+  // The mark, in device pixels, lies under the last case's new cell.
+  const SDL_Rect mark{279, 181, 4, 4};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
-    draw(*canvas_, c.after);
-    const std::vector<std::uint32_t> whole = pixels();
+    {
+      stage::Stage whole;
+      canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
+      c.after.build(whole);
+      ASSERT_TRUE(whole.render(*canvas_));
+      // Cells first scaled by the renderer are drawn sharp the second time.
+      if (canvas_->drewStandIns()) whole.render(*canvas_, true);
+    }
+    const std::vector<std::uint32_t> wholePixels = pixels();
 
+    stage::Stage kept;
     canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_.string());
     canvas_->keepPicture(true);
-    draw(*canvas_, before);
-    // A mark that only a redraw of its place would wipe out.
+    // Each picture is settled as the program does it: drawn once more where
+    // the renderer scaled a cell.
+    const auto render = [&kept, this] {
+      if (kept.render(*canvas_) && canvas_->drewStandIns()) kept.render(*canvas_, true);
+    };
+    before.build(kept);
+    render();
+    // A mark that only drawing its place again wipes out.
     SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 255);
-    const SDL_Rect mark{300, 180, 4, 4};
     SDL_RenderFillRect(renderer_, &mark);
-    draw(*canvas_, c.after);
-    std::vector<std::uint32_t> kept = pixels();
-    const bool wholeRedrawn = std::string(c.what) == "backdrop";
-    EXPECT_EQ(kept[181 * kWidth + 301] == 0xffff00ffu, !wholeRedrawn);
-    for (int y = mark.y; y < mark.y + mark.h; ++y) {
-      for (int x = mark.x; x < mark.x + mark.w; ++x) kept[y * kWidth + x] = whole[y * kWidth + x];
+    c.after.build(kept);
+    render();
+    std::vector<std::uint32_t> keptPixels = pixels();
+    EXPECT_EQ(keptPixels[(mark.y + 1) * kWidth + mark.x + 1] != 0xffff00ffu, c.wipesMark);
+    if (!c.wipesMark) {
+      for (int y = mark.y; y < mark.y + mark.h; ++y) {
+        for (int x = mark.x; x < mark.x + mark.w; ++x) {
+          keptPixels[y * kWidth + x] = wholePixels[y * kWidth + x];
+        }
+      }
     }
-    EXPECT_EQ(kept, whole);
+    EXPECT_EQ(differences(keptPixels, wholePixels), "");
   }
+}
+
+TEST_F(CanvasTest, SheetThatComesIntoAPictureDrawnOnTopIsDecodedOnce) {
+  makeStrip();
+  stage::Stage kept;
+  canvas_->keepPicture(true);
+  StageScene{{{0, {140, 150}, 2, 1}}, "Gold 40", {}}.build(kept);
+  ASSERT_TRUE(kept.render(*canvas_));
+  // The stage asks where the strip's cell lands before the canvas draws it.
+  const stage::ClipPtr birds = kept.make<stage::Clip>();
+  birds->art(1, 1, stage::Art{Picture::introBirds, 0, {300, 300}, 1, 1});
+  kept.root()->addChild(birds);
+  ASSERT_TRUE(kept.render(*canvas_));
+  EXPECT_EQ(canvas_->decodes(Picture::introBirds), 1);
 }
 
 TEST_F(CanvasTest, TextCoversTheMeasuredBox) {

@@ -44,7 +44,7 @@ std::vector<PictureCell> everyNamedCell() {
   }
   all.push_back(ruinCell());
   for (const Bar bar : {Bar::healthBlue, Bar::healthRed, Bar::production, Bar::build, Bar::unitBlue,
-                        Bar::unitRed}) {
+                        Bar::unitRed, Bar::work}) {
     for (int percent = 0; percent <= 100; ++percent) all.push_back(barCell(bar, percent));
   }
   for (int frame = 0; frame < kPileFrames; ++frame) all.push_back(pileCell(frame));
@@ -85,7 +85,7 @@ TEST(BattlePictures, EveryNamedCellIsBakedAndEveryBakedCellIsNamed) {
 
 TEST(BattlePictures, ABarKeepsItsSizeAndAnchorAsItFills) {
   for (const Bar bar : {Bar::healthBlue, Bar::healthRed, Bar::production, Bar::build, Bar::unitBlue,
-                        Bar::unitRed}) {
+                        Bar::unitRed, Bar::work}) {
     const nlohmann::json& cells = sheet(barPicture(bar)).at("cells");
     const nlohmann::json& full = cells.at(static_cast<std::size_t>(barCell(bar, 100).cell));
     for (int percent = 0; percent < 100; ++percent) {

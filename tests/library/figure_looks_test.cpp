@@ -232,6 +232,38 @@ TEST(FigureLooks, TheTwoSidesDifferInShapeAsWellAsColour) {
   }
 }
 
+// Whether two cells of a sheet show the same picture, pixel for pixel.
+bool samePicture(const Sheet& s, const Cell& a, const Cell& b) {
+  if (a.w != b.w || a.h != b.h || a.ax != b.ax || a.ay != b.ay) return false;
+  for (int y = 0; y < a.h; ++y) {
+    for (int x = 0; x < a.w; ++x) {
+      if (s.at(a, x, y) != s.at(b, x, y)) return false;
+    }
+  }
+  return true;
+}
+
+TEST(FigureLooks, EveryActionIsDrawnInEightFacings) {
+  // The worker's repair and every fall included: no facing borrows another's
+  // picture, in the first pose or the last.
+  for (Figure f : {Figure::knightBlue, Figure::knightRed, Figure::archerBlue, Figure::archerRed,
+                   Figure::worker}) {
+    for (Action a : {Action::walk, Action::attack, Action::repair, Action::death}) {
+      if (poses(f, a) == 0) continue;
+      const Sheet& s = sheet(picture(f, a));
+      for (int pose : {0, poses(f, a) - 1}) {
+        for (int one = 0; one < kFacings; ++one) {
+          for (int other = one + 1; other < kFacings; ++other) {
+            EXPECT_FALSE(samePicture(s, cellOf(f, a, one, pose), cellOf(f, a, other, pose)))
+                << assetName(picture(f, a)) << " pose " << pose << ": facings " << one << " and "
+                << other;
+          }
+        }
+      }
+    }
+  }
+}
+
 // A unit's bar where its body clip places it, in the body's units.
 Rect barArea(bool blue) {
   const PictureCell shown = barCell(blue ? Bar::unitBlue : Bar::unitRed, 100);

@@ -168,9 +168,7 @@ TEST(Figures, OutOfRangeIsRefused) {
   EXPECT_THROW(cell(Figure::worker, Action::walk, 8, 0), std::out_of_range);
   EXPECT_THROW(cell(Figure::worker, Action::walk, 0, 8), std::out_of_range);
   EXPECT_THROW(poseAt(Figure::archerRed, Action::attack, 37), std::out_of_range);
-  EXPECT_EQ(drawnFacing(Action::repair, 0), kRepairFacing);
-  EXPECT_EQ(drawnFacing(Action::death, 0), 1);
-  EXPECT_EQ(drawnFacing(Action::death, 7), 7);
+  EXPECT_THROW(drawnFacing(Action::death, 8), std::out_of_range);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The route overlay's plate, measured with the real fonts and the baked
-// pictures: each level's place name and its "Level N - Tap to begin" line fit
+// pictures: each level's place name and its "Level N – Tap to begin" line fit
 // their fields at both stage shapes, and the plate leaves the castles, with
 // their flags and health bars, and the controls along the bottom edge in view.
 #include "library/level_art.h"
@@ -84,7 +84,7 @@ TEST(LevelArt, EachPlateHoldsItsTextsAndHidesNothingThatMatters) {
     ASSERT_NE(parts.title, nullptr);
     ASSERT_NE(parts.prompt, nullptr);
     EXPECT_EQ(parts.title->text(), std::string(placeName(number - 1)));
-    EXPECT_EQ(parts.prompt->text(), "Level " + std::to_string(number) + " - Tap to begin");
+    EXPECT_EQ(parts.prompt->text(), "Level " + std::to_string(number) + " – Tap to begin");
 
     const LevelPlate plate = levelPlate(number - 1);
     const Rect plateArea{plate.middle.x - plate.width / 2, plate.middle.y - kLevelPlateHeight / 2,

@@ -59,7 +59,7 @@ Rect figureArea(Figure figure) {
   };
   bar(blue ? library::Bar::unitBlue : library::Bar::unitRed,
       blue ? Body::kCreepBarAt : Body::kRedCreepBarAt);
-  if (figure == Figure::worker) bar(library::Bar::build, Body::kBuildBarAt);
+  if (figure == Figure::worker) bar(library::Bar::work, Body::kBuildBarAt);
   return all;
 }
 

@@ -1,8 +1,9 @@
 // The baked battle grounds against the roads their units walk: on every level
 // each road reads against the ground beside it and is paler than the figures
 // that stand on it, two roads closer than a road's width are one road with no
-// strip of ground between them, and the ground near the roads, where the
-// fights are, is quieter than the thick edges of the place.
+// strip of ground between them, the ground near the roads, where the fights
+// are, is quieter than the thick edges of the place, and the worker's piles
+// and chop spots lie on land.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -339,6 +340,36 @@ TEST_P(Grounds, TheGroundIsQuietNearTheRoadsAndThickAtTheEdges) {
   const double near_share = double(near_dark) / near_all, edge_share = double(edge_dark) / edge_all;
   EXPECT_LT(near_share * 8, edge_share)
       << "dark near the roads " << near_share << ", at the edges " << edge_share;
+}
+
+// Where the worker takes his wood, at the lumber piles and under his axe at
+// the chop spots, he stands on land.
+TEST_P(Grounds, TheWorkersPilesAndChopSpotsStandOnLand) {
+  auto water = [&](Point p) {
+    const Lab c = ground.at(p);
+    return c.a < -6 && c.b < -4;
+  };
+  std::vector<Point> points;
+  for (const levels::LumberSpot& spot : level.lumberSpots) {
+    const Rect& box = levels::boxes::kPickup;
+    for (double y = box.y + 2; y <= box.y + box.h - 2; y += 3) {
+      for (double x = box.x + 2; x <= box.x + box.w - 2; x += 3) {
+        points.push_back({spot.pile.x + x, spot.pile.y + y});
+      }
+    }
+  }
+  for (const Point& chop : level.worker->chopSpots) {
+    for (double dy = -6; dy <= 6; dy += 3) {
+      for (double dx = -6; dx <= 6; dx += 3) {
+        points.push_back(
+            {chop.x + levels::boxes::kFeet.x + dx, chop.y + levels::boxes::kFeet.y + dy});
+      }
+    }
+  }
+  for (const Point& p : points) {
+    if (!ground.covers(p)) continue;
+    EXPECT_FALSE(water(p)) << "water at (" << p.x << ", " << p.y << ")";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Grounds, testing::Range(1, levels::kLevelCount + 1),

@@ -1,9 +1,10 @@
 // Drives the built site in headless Chromium as a touch phone (844 x 390 CSS
 // pixels at 3x): a new game, the level-1 battle played by touches to its
 // victory, a drag of the achievements list, a reload that continues with the
-// gold kept, the back key and the background, the frame rate on screens of
-// 60, 90 and 120 Hz, a file that fails to load, and blocked storage; the
-// console must stay free of errors throughout.
+// gold kept, the back key and the background, the sign for a phone held
+// upright, a new game to the first battle on a slow line, the frame rate on
+// screens of 60, 90 and 120 Hz, a file that fails to load, and blocked
+// storage; the console must stay free of errors throughout.
 //
 //   node tests/web/phone_test.cjs SITE_FOLDER SHOTS_FOLDER
 //
@@ -369,6 +370,92 @@ check('the back key and the background quit to the title; a tap there launches a
         return phone;
       });
 
+check('after the background, the first back on the title leaves the page', async (browser, url) => {
+  const phone = await newPhone(browser, url);
+  await phone.page.goto('about:blank');
+  await phone.open();
+  await phone.run(kFps);
+  await phone.page.evaluate(() => window.__setHidden(true));
+  await phone.page.evaluate(() => window.__setHidden(false));
+  assert.equal(await phone.page.isVisible('#title'), true);
+  await phone.page.goBack({waitUntil: 'commit'});
+  await phone.page.waitForURL('about:blank', {timeout: 10000});
+  await phone.page.context().close();
+  return phone;
+});
+
+check('held upright, a sign in the title face asks to turn the phone, and the game waits',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        await phone.open();
+        await phone.run(kFps);
+        await phone.page.setViewportSize({width: 390, height: 844});
+        const sign = await phone.page.evaluate(() => ({
+          sign: getComputedStyle(document.getElementById('turn')).display,
+          game: getComputedStyle(document.getElementById('stage')).display,
+          font: getComputedStyle(document.querySelector('#turn p')).fontFamily,
+        }));
+        assert.deepEqual([sign.sign, sign.game], ['flex', 'none']);
+        assert.match(sign.font, /^varnholt-title/);
+        await phone.page.waitForFunction(() => document.fonts.check('26px varnholt-title'), null, kPoll);
+        await phone.shot('upright');
+        const frames = await phone.page.evaluate(() => window.varnholt.frames());
+        await phone.page.evaluate(() => {
+          for (let i = 0; i < 60; ++i) window.__clock.refresh(60);
+        });
+        assert.equal(await phone.page.evaluate(() => window.varnholt.frames()), frames,
+                     'the game stands still while upright');
+        await phone.page.setViewportSize(kPhone.viewport);
+        await phone.run(kFps);
+        assert.equal(await phone.page.isVisible('#turn'), false);
+        // The title's words are in the game's title face too.
+        await phone.page.evaluate(() => window.__setHidden(true));
+        assert.match(await phone.page.evaluate(
+                         () => getComputedStyle(document.querySelector('#title p')).fontFamily),
+                     /^varnholt-title/);
+        await phone.page.context().close();
+        return phone;
+      });
+
+// On a slow line each screen waits only for its own files: while its picture
+// lacks a file, nothing else comes down the line, and what it lacks is what
+// the game ranked first for it.
+check('on a slow line, a new game to the first battle: each screen waits for its own bytes alone',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        const cdp = await phone.page.context().newCDPSession(phone.page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false,
+          latency: 150,
+          downloadThroughput: 1500 * 1024,
+          uploadThroughput: 256 * 1024,
+        });
+        await phone.open();
+        await phone.run(kFps * 2);
+        await phone.tap('newgame');
+        await phone.tap('tutorialYes');
+        let state = await phone.state();
+        for (let page = 0; page < 40 && state.screen === 'tutorial'; ++page) {
+          await phone.tap('tutorialPage');
+          state = await phone.state();
+        }
+        assert.equal(state.screen, 'player');
+        await phone.tap('nextBattle');
+        await phone.until('state', (s) => s.screen === 'overlay', 'showed the route overlay');
+        await phone.tap('overlay');
+        await phone.run(kFps * 20);
+        assert.equal((await phone.state()).screen, 'battle');
+        const stats = await phone.page.evaluate(() => window.varnholt.stats);
+        console.log(`    ${stats.loadedBytes} bytes, ${stats.aborts} fetches put back for a screen's own ` +
+                    `(${stats.droppedBytes} bytes fetched again)`);
+        assert.deepEqual([stats.strayBytes, stats.strays], [0, []],
+                         'bytes of other files came while a screen waited');
+        assert.deepEqual(stats.unranked, [], 'screens drew pictures the game did not rank for them');
+        await phone.page.context().close();
+        return phone;
+      });
+
 check('24 game frames a second on 60, 90 and 120 Hz, and no picture drawn twice', async (browser, url) => {
   const phone = await newPhone(browser, url);
   await phone.open();
@@ -395,6 +482,39 @@ check('24 game frames a second on 60, 90 and 120 Hz, and no picture drawn twice'
   await phone.page.context().close();
   return phone;
 });
+
+check('a picture drawn only where it changed has the pixels of the same picture drawn whole',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        await phone.open();
+        await phone.until('state', (s) => s.screen === 'menu', 'came to the main menu');
+        // The banners wave and the clouds drift: each picture is drawn in parts.
+        const repaints = await phone.page.evaluate(() => window.varnholt.stats.repaints);
+        await phone.run(kFps * 2, 60);
+        const compared = await phone.page.evaluate(() => {
+          const canvas = document.getElementById('screen');
+          const read = () =>
+            canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          const parts = read();
+          const shown = window.varnholt.stats.presents;
+          window.varnholt.redrawWhole();
+          window.__clock.refresh(1e6);  // no game frame is due: the same picture, drawn whole
+          const whole = read();
+          let differ = 0;
+          for (let i = 0; i < parts.length; i += 4) {
+            if (parts[i] !== whole[i] || parts[i + 1] !== whole[i + 1] || parts[i + 2] !== whole[i + 2]) {
+              ++differ;
+            }
+          }
+          return {differ, drawn: window.varnholt.stats.presents - shown,
+                  repaints: window.varnholt.stats.repaints};
+        });
+        assert.ok(compared.repaints > repaints + kFps, `${compared.repaints - repaints} pictures drawn in parts`);
+        assert.equal(compared.drawn, 1, 'the picture was drawn whole once');
+        assert.equal(compared.differ, 0, `${compared.differ} pixels differ`);
+        await phone.page.context().close();
+        return phone;
+      });
 
 check('a file that fails gets a plain message and a retry that works', async (browser, url) => {
   const phone = await newPhone(browser, url);
@@ -434,6 +554,18 @@ check('storage that is blocked does not stop the game', async (browser, url) => 
   return phone;
 });
 
+// A check that hangs fails on its own instead of holding up the whole run; the
+// limit is far above what any check takes on a loaded machine.
+const kCheckLimitMs = 240000;
+function withinLimit(running, name) {
+  let timer;
+  const limit = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${name}: no end after ${kCheckLimitMs / 1000} s`)),
+                       kCheckLimitMs);
+  });
+  return Promise.race([running, limit]).finally(() => clearTimeout(timer));
+}
+
 // --- The run ----------------------------------------------------------------------------------
 
 (async () => {
@@ -447,7 +579,7 @@ check('storage that is blocked does not stop the game', async (browser, url) => 
   for (const {name, body} of checks) {
     const started = Date.now();
     try {
-      const phone = await body(browser, url);
+      const phone = await withinLimit(body(browser, url), name);
       assert.deepEqual(phone.errors, [], 'errors in the console');
       console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {

@@ -833,8 +833,10 @@ def _shield(cell, body):
 def _quiver(cell, body):
     t = body.torso
     # On the back, leaning over the right shoulder.
-    base = t.point((-2.0, -5.6, 0.5))
-    top = t.point((3.2, -6.0, 12.5))
+    # It leans far out over the shoulder, so that the fletching stands clear of
+    # the head: from behind, an archer is more than a hood.
+    base = t.point((-1.6, -5.6, 0.5))
+    top = t.point((7.4, -6.0, 13.6))
     axis = unit(sub(top, base))
     u = unit(cross(axis, t.y))
     w = unit(cross(axis, u))
@@ -845,10 +847,11 @@ def _quiver(cell, body):
             pts.append(add(end, add(mul(u, r * math.cos(a)), mul(w, r * math.sin(a)))))
     svg, _ = rig.hull_svg(pts, LEATHER, size=4.4, shine=0.8)
     feathers = ""
-    for k, off in enumerate((-1.0, 0.4, 1.6)):
+    out = t.vec((1.0, 0.0, 0.0))
+    for k, off in enumerate((-1.2, 0.3, 1.7)):
         p0 = add(top, mul(u, off))
-        p1 = add(p0, mul(axis, 3.2))
-        feathers += rig.stick_svg([p0, p1], 1.5, "@flowerWhite" if k != 1 else body.look.cloth[0], ol=0.55)
+        p1 = add(p0, add(mul(axis, 4.6), mul(out, 0.5 * off)))
+        feathers += rig.stick_svg([p0, p1], 1.9, "@flowerWhite" if k != 1 else body.look.cloth[0], ol=0.6)
     d = depth(lerp(base, top, 0.5))
     if d > depth(t.point((0, 0, 6))):
         cell.add(d, svg + feathers)
@@ -895,10 +898,14 @@ def _tool(cell, body):
     line = unit(t.vec(body.pose.weapon))
     blade_dir = unit(t.vec(body.pose.weapon_side))
     blade_dir = unit(sub(blade_dir, mul(line, dot(blade_dir, line))))
-    reach = 12.5 if body.pose.tool == "axe" else 8.5
+    axe = body.pose.tool == "axe"
+    reach = 12.5 if axe else 10.0
     end0 = add(wrist, mul(line, -2.0))
     end1 = add(wrist, mul(line, reach))
-    svg = rig.stick_svg([end0, end1], 1.6, "@woodLit", ol=0.65, glint="@goldLit")
+    # The hammer's haft is dark brown and stout, so that it reads against the
+    # apron and the beam at a phone's size.
+    svg = (rig.stick_svg([end0, end1], 1.6, "@woodLit", ol=0.65, glint="@goldLit") if axe
+           else rig.stick_svg([end0, end1], 2.2, "@woodMid", ol=0.75, glint="@woodLit"))
     flat_n = unit(cross(line, blade_dir))
     f = Frame(end1, blade_dir, flat_n, line)
     if body.pose.tool == "axe":
@@ -911,13 +918,18 @@ def _tool(cell, body):
                 f'L{rig.num(edge[2][0])},{rig.num(edge[2][1])}" fill="none" stroke="@steelLit" stroke-width="1" '
                 f'stroke-linecap="round"/>')
     else:
+        # A big square head of dark iron, its striking face bright.
         pts = []
-        for x in (-3.4, 4.0):
-            for y in (-1.9, 1.9):
-                for z in (-1.6, 2.0):
+        for x in (-3.6, 5.4):
+            for y in (-2.5, 2.5):
+                for z in (-2.2, 2.8):
                     pts.append(f.point((x, y, z)))
-        hs, _ = rig.hull_svg(pts, STEEL, size=3.0)
-        svg += hs
+        hs, _ = rig.hull_svg(pts, ("@steelMid", "@ironMid", "@ironShade"), size=4.4)
+        face = [f.point((5.5, y, z)) for y, z in ((-2.1, -1.8), (2.1, -1.8), (2.1, 2.4), (-2.1, 2.4))]
+        if rig.facing_camera(blade_dir) > -0.2:
+            svg += hs + rig.flat([screen(p) for p in face], "@steelLit", ol=0.5)
+        else:
+            svg += hs
         if not body.pose.dropped:
             _beam(cell, body)
     d = max(depth(end1), depth(wrist)) if body.pose.dropped else (depth(end0) + depth(end1)) / 2
@@ -929,8 +941,8 @@ def _tool(cell, body):
 def _beam(cell, body):
     # The beam he mends, lying across before him, and the peg he drives into it.
     r = body.root
-    pts = [r.point((x, y, z)) for x in (-7.0, 8.0) for y in (11.0, 13.8) for z in (0.0, 2.8)]
+    pts = [r.point((x, y, z)) for x in (-7.0, 8.0) for y in (10.0, 12.6) for z in (0.0, 2.8)]
     svg, _ = rig.hull_svg(pts, WOOD, size=5, shine=0.7)
-    peg = [r.point((3.6 + dx, 12.3 + dy, z)) for dx in (-0.8, 0.8) for dy in (-0.8, 0.8) for z in (2.6, 3.6)]
+    peg = [r.point((3.6 + dx, 11.3 + dy, z)) for dx in (-0.8, 0.8) for dy in (-0.8, 0.8) for z in (2.6, 3.6)]
     peg_svg, _ = rig.hull_svg(peg, LEATHER, size=1.6)
     cell.add(depth(r.point((0.0, 12.4, 1.4))) - 6, svg + peg_svg)

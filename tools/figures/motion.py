@@ -19,8 +19,6 @@ from figure import ANKLE_Z, PELVIS_Z, SHIN, THIGH, Pose, scale_of
 # Screen directions of the eight facings, in the sheets' order.
 FACINGS = [(0, 1), (-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1), (1, 0), (1, 1)]
 FACING_NAMES = ["south", "south-west", "west", "north-west", "north", "north-east", "east", "south-east"]
-# The worker repairs facing south-east: the hammer hand is the near one.
-REPAIR_FACING = 7
 
 PACE = 1.4            # stage units a frame that the walk is drawn for
 FRAMES_PER_POSE = 2
@@ -88,13 +86,18 @@ def walk(kind: str, pose: int, direction) -> Pose:
              foot_l=(-2.6, ly, lz), foot_r=(2.6, ry, rz), toe_l=lt, toe_r=rt)
     if kind == "knight":
         # Sword up at the side, swinging with the stride; shield before the body.
+        # Walking to the west the sword hand is the far one: there the blade is
+        # carried low and forward, its tip showing past the hip.
+        weapon = (0.45, 0.3 + 0.55 * swing, 1.0) if direction[0] >= 0 else (0.2, 0.8 + 0.12 * swing, -0.55)
         return replace(p, hand_r=(8.0, 1.8 + 4.4 * swing, 4.4 + 1.2 * abs(swing)),
-                       weapon=(0.45, 0.3 + 0.55 * swing, 1.0),
+                       weapon=weapon,
                        weapon_side=(1.0, 0.0, 0.0), hand_l=(-6.8, 4.2 - 2.0 * swing, 5.2),
                        shield=(-0.7, 1.0, 0.05))
     if kind == "archer":
-        return replace(p, hand_l=(-8.0, 1.6 - 5.0 * swing, 3.8 + 1.0 * abs(swing)),
-                       bow=(0.1, 0.35 - 0.4 * swing, 1.0),
+        # The bow canted out from the body, so that its upper limb stands clear
+        # of the head even from behind.
+        return replace(p, hand_l=(-9.4, 1.6 - 4.0 * swing, 9.6 + 1.0 * abs(swing)),
+                       bow=(-0.5, 0.3 - 0.35 * swing, 1.0),
                        hand_r=(8.1, 1.4 + 5.4 * swing, 3.4 + 1.4 * abs(swing)))
     # The worker carries his axe on his shoulder.
     return replace(p, hand_r=(7.2, 3.6, 8.6), weapon=(0.1, -0.55, 1.0), weapon_side=(1.0, 0.0, 0.0),
@@ -213,7 +216,7 @@ def repair(pose: int) -> Pose:
         ((6.0, 2.0, 14.5), (0.3, -0.3, 1.0), -0.15),
         ((6.6, 0.2, 17.5), (0.2, -0.8, 0.6), -0.25),
         ((5.6, 4.0, 14.0), (0.0, 0.6, 0.8), -0.05),
-        ((4.0, 5.6, 9.5), (-0.05, 0.75, -0.66), 0.1),
+        ((4.0, 4.8, 10.4), (-0.05, 0.75, -0.66), 0.1),
         ((4.4, 5.0, 11.0), (0.0, 0.9, -0.2), 0.05),
         ((5.4, 3.4, 13.0), (0.2, 0.2, 1.0), -0.08),
     ]
@@ -222,10 +225,12 @@ def repair(pose: int) -> Pose:
 
 # --- The fall --------------------------------------------------------------------------
 
-DEATH_POSES = 8
-# A fall is drawn in the four slanting facings; the game shows each other
-# facing's fall in the next slanting one clockwise.
-DEATH_FACINGS = [1, 3, 5, 7]
+# The fall's five poses, from the table of keys below: struck, staggering, the
+# knees giving way, falling on the back, and lying still (which also stands
+# for the bounce as he lands). Five poses in each of the eight facings cost
+# the sheets less than eight poses in four would.
+DEATH_KEYS = [0, 1, 2, 4, 7]
+DEATH_POSES = len(DEATH_KEYS)
 
 
 def death(kind: str, pose: int, direction=(0, 1)) -> Pose:
@@ -243,6 +248,7 @@ def death(kind: str, pose: int, direction=(0, 1)) -> Pose:
         ((0.0, -4.8, 5.9), -1.45, 0.52, ((-3.3, 5.2), (3.4, 4.8)), ((-11.6, -12.4, 3.8), (11.6, -11.8, 4.0)), True),
         ((0.0, -4.9, 5.3), -1.55, 0.45, ((-3.4, 5.4), (3.5, 5.0)), ((-12.0, -12.8, 2.0), (12.0, -12.4, 2.0)), True),
     ]
+    pose = DEATH_KEYS[pose]
     pelvis, lean, nod, (fl, fr), (hl, hr), closed = keys[pose]
     feet_z = ANKLE_Z if pose < 5 else ANKLE_Z + 0.3
     f = rig.facing_frame(direction).y

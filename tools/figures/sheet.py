@@ -4,7 +4,7 @@ A figure's sheet holds its walk, then its attack (the worker: his chop, then
 his repair). Each action lists its facings in the game's order (south,
 south-west, west, north-west, north, north-east, east, south-east) and, within
 a facing, its poses. A death sheet holds the falls of one side's figures in the
-same way, one after another, each in the four slanting facings only. Every cell stands on the middle of the feet.
+same way, one after another. Every cell stands on the middle of the feet.
 """
 
 from __future__ import annotations
@@ -42,12 +42,10 @@ RIM_THINNEST = 0.35
 def poses_of(look: Look, action: str) -> list:
     """Each facing's poses of an action, as (direction, pose) pairs."""
     out = []
-    if action == "repair":
-        d = motion.FACINGS[motion.REPAIR_FACING]
-        return [(d, motion.repair(i)) for i in range(motion.REPAIR_POSES)]
-    facings = [motion.FACINGS[f] for f in motion.DEATH_FACINGS] if action == "death" else motion.FACINGS
-    for d in facings:
-        if action == "walk":
+    for d in motion.FACINGS:
+        if action == "repair":
+            out += [(d, motion.repair(i)) for i in range(motion.REPAIR_POSES)]
+        elif action == "walk":
             out += [(d, motion.walk(look.kind, i, d)) for i in range(motion.WALK_POSES)]
         elif action == "attack":
             out += [(d, motion.attack(look.kind, i)) for i in range(motion.ATTACK_POSES)]

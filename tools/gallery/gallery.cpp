@@ -19,9 +19,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -573,10 +575,9 @@ class Gallery {
       const char* name;
     };
     constexpr double kScale = 2;  // device pixels per stage unit, as in the battle pictures
-    constexpr int kColumn = 70 * 2;
-    constexpr int kRow = 60 * 2;
     constexpr int kLabels = 150;
     constexpr int kHeader = 48;
+    constexpr int kMargin = 6;  // pixels between a figure's furthest pixel and its box
     static const char* const kFacingNames[] = {"south", "south-west", "west", "north-west",
                                                "north", "north-east", "east", "south-east"};
     for (const Named& figure : kFigures) {
@@ -585,9 +586,38 @@ class Gallery {
                                        {Action::attack, worker ? "chop" : "attack"},
                                        {Action::repair, "repair"},
                                        {Action::death, "death"}};
+      // Every box is as large as the furthest any of the figure's cells reaches
+      // from the feet, so that no pose is cut by its neighbour's box.
+      double left = 0, right = 0, up = 0, down = 0;
+      for (const Shown& shown : actions) {
+        const int count = library::poses(figure.figure, shown.action);
+        if (count == 0) continue;
+        const Picture picture = library::picture(figure.figure, shown.action);
+        std::ifstream file(assets_ + "/pictures/" + std::string(assetName(picture)) + ".json");
+        const nlohmann::json layout = nlohmann::json::parse(file, nullptr, false);
+        if (!layout.is_object()) {
+          failed(std::string("cannot read the cells of ") + std::string(assetName(picture)));
+          return;
+        }
+        const double unit = kScale / layout.at("scale").get<double>();
+        for (int facing = 0; facing < library::kFacings; ++facing) {
+          for (int pose = 0; pose < count; ++pose) {
+            const auto& c = layout.at("cells").at(
+                static_cast<std::size_t>(library::cell(figure.figure, shown.action, facing, pose)));
+            const double ax = c.at("ax").get<double>() * unit, ay = c.at("ay").get<double>() * unit;
+            left = std::max(left, ax);
+            right = std::max(right, c.at("w").get<double>() * unit - ax);
+            up = std::max(up, ay);
+            down = std::max(down, c.at("h").get<double>() * unit - ay);
+          }
+        }
+      }
+      const int column = static_cast<int>(std::ceil(std::max(left, right) * 2)) + 2 * kMargin;
+      const int row = static_cast<int>(std::ceil(up + down)) + 2 * kMargin;
+      const Point feet{column / 2.0, kMargin + std::ceil(up)};
       int columns = 0;
       for (const Shown& shown : actions) columns += library::poses(figure.figure, shown.action);
-      Surface sheet(kLabels + columns * kColumn, kHeader + library::kFacings * kRow, assets_);
+      Surface sheet(kLabels + columns * column, kHeader + library::kFacings * row, assets_);
       if (!sheet.usable()) {
         failed("no surface for the figure sheets");
         return;
@@ -595,32 +625,30 @@ class Gallery {
       desktop::SdlCanvas& canvas = sheet.canvas();
       canvas.clear({96, 112, 72, 255});
       SDL_Renderer* renderer = sheet.renderer();
-      int column = 0;
+      int first = 0;
       for (const Shown& shown : actions) {
         const int count = library::poses(figure.figure, shown.action);
         if (count == 0) continue;
-        const int left = kLabels + column * kColumn;
-        canvas.drawText(Font::text, 28, {255, 255, 255, 255}, shown.name, left + 8, 8);
+        const int x0 = kLabels + first * column;
+        canvas.drawText(Font::text, 28, {255, 255, 255, 255}, shown.name, x0 + 8, 8);
         for (int facing = 0; facing < library::kFacings; ++facing) {
           for (int pose = 0; pose < count; ++pose) {
-            const SDL_Rect box{left + pose * kColumn, kHeader + facing * kRow, kColumn, kRow};
-            const bool light = (pose + facing + column) % 2 == 0;
+            const SDL_Rect box{x0 + pose * column, kHeader + facing * row, column, row};
+            const bool light = (pose + facing + first) % 2 == 0;
             SDL_SetRenderDrawColor(renderer, light ? 120 : 108, light ? 138 : 124, light ? 90 : 80,
                                    255);
             SDL_RenderFillRect(renderer, &box);
             const int drawn = library::drawnFacing(shown.action, facing);
             canvas.drawImage(library::picture(figure.figure, shown.action),
                              library::cell(figure.figure, shown.action, drawn, pose),
-                             {box.x + library::kFigureAnchor.x * kScale,
-                              box.y + library::kFigureAnchor.y * kScale},
-                             kScale, 1);
+                             {box.x + feet.x, box.y + feet.y}, kScale, 1);
           }
         }
-        column += count;
+        first += count;
       }
       for (int facing = 0; facing < library::kFacings; ++facing) {
         canvas.drawText(Font::text, 24, {255, 255, 255, 255}, kFacingNames[facing], 8,
-                        kHeader + facing * kRow + kRow / 2 - 14);
+                        kHeader + facing * row + row / 2 - 14);
       }
       canvas.present();
       save(sheet, std::string("figure-") + figure.name);

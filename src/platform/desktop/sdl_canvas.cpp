@@ -177,28 +177,50 @@ double SdlCanvas::pixelHeight() const {
 
 void SdlCanvas::clear(Color color) {
   setClip(nullptr);
-  if (keeping_) {
-    picture_.clear();
-    clearColor_ = color;
-  } else {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+  beginPicture();
+}
+
+void SdlCanvas::repaint(Color color, const std::vector<Rect>& damage) {
+  setClip(nullptr);
+  std::vector<SDL_Rect> rects;
+  rects.reserve(damage.size());
+  for (const Rect& r : damage) {
+    const int left = rounded(r.x), top = rounded(r.y);
+    rects.push_back({left, top, rounded(r.right()) - left, rounded(r.bottom()) - top});
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
+  beginPicture();
+}
+
+void SdlCanvas::beginPicture() {
   ++frame_;
+  // The decoded sheet is only read to make a cell's texture or copy, in the
+  // picture that decoded it; the stage may have placed this one's cells first.
   for (Sheet& s : sheets_) {
-    // The decoded sheet is only read to make a cell's texture or copy.
-    if (s.surface != nullptr) freeDecoded(s);
+    if (s.surface != nullptr && !s.forNext) freeDecoded(s);
+    s.forNext = false;
   }
+  betweenPictures_ = false;
   if (frame_ % kSweepPictures == 0) releaseIdle();
   pendingPresent_ = true;
   drewStandIns_ = false;
+  rough_.clear();
 }
 
 void SdlCanvas::present() {
   if (!pendingPresent_) return;
   pendingPresent_ = false;
-  if (keeping_) drawChanges();
   SDL_RenderPresent(renderer_);
+  whole_ = false;
+  for (Sheet& s : sheets_) {
+    if (s.surface != nullptr) freeDecoded(s);
+  }
+  betweenPictures_ = true;
 }
 
 void SdlCanvas::keepPicture(bool keep) {
@@ -206,16 +228,12 @@ void SdlCanvas::keepPicture(bool keep) {
   invalidate();
 }
 
-void SdlCanvas::invalidate() {
-  shown_.clear();
-  whole_ = true;
-}
+void SdlCanvas::invalidate() { whole_ = true; }
 
 void SdlCanvas::setClip(const Rect* clip) {
   clipEmpty_ = false;
-  clipped_ = false;
   if (clip == nullptr) {
-    if (!keeping_) SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
   const int left = rounded(clip->x), top = rounded(clip->y);
@@ -224,142 +242,30 @@ void SdlCanvas::setClip(const Rect* clip) {
     clipEmpty_ = true;  // nothing shows until the next setClip
     return;
   }
-  clipped_ = true;
-  clip_ = rect;
-  if (!keeping_) SDL_RenderSetClipRect(renderer_, &rect);
-}
-
-namespace {
-
-bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect both{};
-  SDL_UnionRect(&a, &b, &both);
-  return both;
-}
-
-long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
-
-}  // namespace
-
-bool SdlCanvas::Drawn::sameAs(const Drawn& o) const {
-  return kind == o.kind && picture == o.picture && cell == o.cell && at.x == o.at.x &&
-         at.y == o.at.y && scale == o.scale && alpha == o.alpha && font == o.font &&
-         size == o.size && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
-         color.a == o.color.a && text == o.text && clipped == o.clipped &&
-         (!clipped || clip == o.clip);
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlCanvas::drawImage(Picture picture, int cellIndex, Point anchor, double scale,
                           double alpha) {
-  if (clipEmpty_ || !(alpha > 0) || !(scale > 0)) return;
-  if (!keeping_) {
-    drawImageNow(picture, cellIndex, anchor, scale, alpha);
-    return;
+  if (clipEmpty_ || !(alpha > 0) || !(std::abs(scale) > 0)) return;
+  if (drawImageNow(picture, cellIndex, anchor, scale, alpha)) {
+    if (const std::optional<Rect> box = imageBounds(picture, cellIndex, anchor, scale)) {
+      rough_.push_back(*box);
+    }
   }
-  Drawn d;
-  d.kind = Drawn::Kind::image;
-  d.picture = picture;
-  d.cell = cellIndex;
-  d.at = anchor;
-  d.scale = scale;
-  d.alpha = alpha;
-  // Where it may put pixels, with a margin for the rounding of resized copies.
-  if (Sheet* s = sheet(picture);
-      s != nullptr && cellIndex >= 0 && cellIndex < static_cast<int>(s->cells.size())) {
-    const Cell& cell = s->cells[cellIndex];
-    const double ratio = scale / s->scale;
-    const double left = anchor.x - cell.anchorX * ratio, top = anchor.y - cell.anchorY * ratio;
-    const int x = static_cast<int>(std::floor(std::max(left, -1e6))) - 2;
-    const int y = static_cast<int>(std::floor(std::max(top, -1e6))) - 2;
-    d.box = {x, y, static_cast<int>(std::ceil(std::min(cell.rect.w * ratio, 1e6))) + 5,
-             static_cast<int>(std::ceil(std::min(cell.rect.h * ratio, 1e6))) + 5};
-  }
-  record(std::move(d));
 }
 
-void SdlCanvas::record(Drawn d) {
-  d.clipped = clipped_;
-  if (clipped_) {
-    d.clip = clip_;
-    SDL_Rect inside{};
-    if (!SDL_IntersectRect(&d.box, &clip_, &inside)) inside = {};
-    d.box = inside;
+std::optional<Rect> SdlCanvas::imageBounds(Picture picture, int cellIndex, Point anchor,
+                                           double scale) {
+  Sheet* s = sheet(picture);
+  if (s == nullptr || cellIndex < 0 || cellIndex >= static_cast<int>(s->cells.size())) {
+    return Rect{};  // draws nothing
   }
-  picture_.push_back(std::move(d));
-}
-
-// Compares this picture with the one on the screen and draws it again only
-// inside the rectangles where the two differ: every command whose place or
-// look changed, in either picture, and every cell that was scaled by the
-// renderer (it is now drawn sharp).
-void SdlCanvas::drawChanges() {
-  const SDL_Rect screen{0, 0, static_cast<int>(pixelWidth()), static_cast<int>(pixelHeight())};
-  const bool sameBackdrop = clearColor_.r == shownColor_.r && clearColor_.g == shownColor_.g &&
-                            clearColor_.b == shownColor_.b && clearColor_.a == shownColor_.a;
-  std::vector<SDL_Rect> changed;
-  if (whole_ || !sameBackdrop || !(screen == shownScreen_)) {
-    changed.push_back(screen);
-  } else {
-    const auto mark = [&changed](const SDL_Rect& box) {
-      if (box.w > 0 && box.h > 0) changed.push_back(box);
-    };
-    const std::size_t count = std::max(picture_.size(), shown_.size());
-    for (std::size_t i = 0; i < count; ++i) {
-      const bool inBoth = i < picture_.size() && i < shown_.size();
-      if (inBoth && picture_[i].sameAs(shown_[i]) && !shown_[i].standIn) continue;
-      if (i < picture_.size()) mark(picture_[i].box);
-      if (i < shown_.size()) mark(shown_[i].box);
-    }
-    // Overlapping rectangles become one; past half the screen, all of it.
-    for (bool merged = true; merged;) {
-      merged = false;
-      for (std::size_t i = 0; i < changed.size() && !merged; ++i) {
-        for (std::size_t j = i + 1; j < changed.size(); ++j) {
-          if (!SDL_HasIntersection(&changed[i], &changed[j])) continue;
-          changed[i] = united(changed[i], changed[j]);
-          changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-          break;
-        }
-      }
-    }
-    long total = 0;
-    for (SDL_Rect& r : changed) {
-      SDL_Rect inside{};
-      if (!SDL_IntersectRect(&r, &screen, &inside)) inside = {};
-      r = inside;
-      total += area(r);
-    }
-    if (2 * total > area(screen)) changed.assign(1, screen);
-  }
-
-  for (const SDL_Rect& region : changed) {
-    if (region.w <= 0 || region.h <= 0) continue;
-    SDL_RenderSetClipRect(renderer_, &region);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    SDL_RenderFillRect(renderer_, &region);
-    for (Drawn& d : picture_) {
-      SDL_Rect limit = region;
-      if (d.clipped && !SDL_IntersectRect(&d.clip, &region, &limit)) continue;
-      if (!SDL_HasIntersection(&d.box, &limit)) continue;
-      SDL_RenderSetClipRect(renderer_, &limit);
-      if (d.kind == Drawn::Kind::image) {
-        d.standIn = drawImageNow(d.picture, d.cell, d.at, d.scale, d.alpha) || d.standIn;
-      } else {
-        drawTextNow(d.font, d.size, d.color, d.text, d.at.x, d.at.y);
-      }
-    }
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  shown_.swap(picture_);
-  shownColor_ = clearColor_;
-  shownScreen_ = screen;
-  whole_ = false;
+  const Cell& cell = s->cells[cellIndex];
+  const double ratio = std::abs(scale) / s->scale;
+  const double left = scale < 0 ? cell.rect.w - cell.anchorX : cell.anchorX;
+  return Rect{anchor.x - left * ratio, anchor.y - cell.anchorY * ratio, cell.rect.w * ratio,
+              cell.rect.h * ratio};
 }
 
 bool SdlCanvas::drawImageNow(Picture picture, int cellIndex, Point anchor, double scale,
@@ -373,18 +279,21 @@ bool SdlCanvas::drawImageNow(Picture picture, int cellIndex, Point anchor, doubl
     return false;
   }
   Cell& cell = s->cells[cellIndex];
-  const double ratio = scale / s->scale;  // device pixels per baked pixel
+  const double ratio = std::abs(scale) / s->scale;  // device pixels per baked pixel
   const double steps = std::min(ratio * kScaleSteps, 1e9);
   const int key = static_cast<int>(std::lround(steps));
   const std::uint8_t a = opacity(alpha);
+  // Mirrored, the cell reaches as far left of its anchor as it reached right.
+  const SDL_RendererFlip flip = scale < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  const double left = scale < 0 ? cell.rect.w - cell.anchorX : cell.anchorX;
 
   if (key == kScaleSteps) {
     SDL_Texture* texture = baseTexture(*s, cell, true);
     if (texture == nullptr) return false;
-    const SDL_Rect to{rounded(anchor.x - cell.anchorX), rounded(anchor.y - cell.anchorY),
-                      cell.rect.w, cell.rect.h};
+    const SDL_Rect to{rounded(anchor.x - left), rounded(anchor.y - cell.anchorY), cell.rect.w,
+                      cell.rect.h};
     SDL_SetTextureAlphaMod(texture, a);
-    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &to, 0, nullptr, flip);
     return false;
   }
   if (key > 0) {
@@ -392,22 +301,22 @@ bool SdlCanvas::drawImageNow(Picture picture, int cellIndex, Point anchor, doubl
     if (copy.texture != nullptr) {
       const double fx = static_cast<double>(copy.width) / cell.rect.w;
       const double fy = static_cast<double>(copy.height) / cell.rect.h;
-      const SDL_Rect to{rounded(anchor.x - cell.anchorX * fx),
-                        rounded(anchor.y - cell.anchorY * fy), copy.width, copy.height};
+      const SDL_Rect to{rounded(anchor.x - left * fx), rounded(anchor.y - cell.anchorY * fy),
+                        copy.width, copy.height};
       SDL_SetTextureAlphaMod(copy.texture, a);
-      SDL_RenderCopy(renderer_, copy.texture, nullptr, &to);
+      SDL_RenderCopyEx(renderer_, copy.texture, nullptr, &to, 0, nullptr, flip);
       return false;
     }
   }
   SDL_Texture* texture = baseTexture(*s, cell, false);
   if (texture == nullptr) return false;
   drewStandIns_ = true;
-  const SDL_FRect to{static_cast<float>(anchor.x - cell.anchorX * ratio),
+  const SDL_FRect to{static_cast<float>(anchor.x - left * ratio),
                      static_cast<float>(anchor.y - cell.anchorY * ratio),
                      static_cast<float>(cell.rect.w * ratio),
                      static_cast<float>(cell.rect.h * ratio)};
   SDL_SetTextureAlphaMod(texture, a);
-  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &to, 0, nullptr, flip);
   return true;
 }
 
@@ -450,6 +359,7 @@ SDL_Surface* SdlCanvas::decoded(Sheet& s) {
   if (s.surface == nullptr) return nullptr;
   s.width = s.surface->w, s.height = s.surface->h;
   ++s.decodes;
+  s.forNext = betweenPictures_;
   trimDecoded(s, bytesOf(s.surface));
   decodedBytes_ += bytesOf(s.surface);
   return s.surface;
@@ -795,22 +705,19 @@ const SdlCanvas::RenderedText* SdlCanvas::renderedText(Font which, double size, 
 void SdlCanvas::drawText(Font which, double size, Color color, std::string_view text, double x,
                          double y) {
   if (clipEmpty_ || text.empty() || color.a == 0) return;
-  if (!keeping_) {
-    drawTextNow(which, size, color, text, x, y);
-    return;
-  }
-  Drawn d;
-  d.kind = Drawn::Kind::text;
-  d.font = which;
-  d.size = size;
-  d.color = color;
-  d.text = std::string(text);
-  d.at = {x, y};
-  if (const RenderedText* rendered = renderedText(which, size, color, text)) {
-    d.box = {rounded(x) - 1, rounded(y) - rendered->lift - 1, rendered->width + 2,
-             rendered->height + 2};
-  }
-  record(std::move(d));
+  drawTextNow(which, size, color, text, x, y);
+}
+
+std::optional<Rect> SdlCanvas::textBounds(Font which, double size, std::string_view text, double x,
+                                          double y) {
+  if (text.empty()) return Rect{};
+  // The rendered line is as wide as measured and as high as the font's line,
+  // whatever its colour.
+  const OpenFont* f = font(which, size);
+  if (f == nullptr) return Rect{};
+  const double width = measureText(which, size, text).width;
+  return Rect{static_cast<double>(rounded(x)), static_cast<double>(rounded(y) - f->lift), width,
+              static_cast<double>(TTF_FontHeight(f->font))};
 }
 
 void SdlCanvas::drawTextNow(Font which, double size, Color color, std::string_view text, double x,

@@ -24,6 +24,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -52,6 +53,13 @@ class SdlCanvas final : public Canvas {
   void setClip(const Rect* clip) override;
   // Presents once per picture; a second call without a new clear() does nothing.
   void present() override;
+  std::optional<Rect> imageBounds(Picture picture, int cell, Point anchor, double scale) override;
+  std::optional<Rect> textBounds(Font font, double size, std::string_view text, double x,
+                                 double y) override;
+  bool keepsPicture() const override { return keeping_ && !whole_; }
+  void repaint(Color color, const std::vector<Rect>& damage) override;
+  // Where the last picture had cells scaled by the renderer.
+  std::vector<Rect> roughAreas() const override { return rough_; }
 
   // Whether the last picture had a cell scaled by the renderer; drawn again
   // with the same scales, it gets the resized copies.
@@ -61,8 +69,8 @@ class SdlCanvas final : public Canvas {
   void dropTextures();
 
   // For a renderer that keeps its picture from one present to the next (SDL's
-  // software renderer on a window does): each picture is then drawn only
-  // where it differs from the one shown, at present(). Off by default.
+  // software renderer on a window does): a picture may then be drawn on top
+  // of the last one, only where it differs. Off by default.
   void keepPicture(bool keep);
   // The next picture is drawn whole (the window was uncovered or resized).
   void invalidate();
@@ -109,6 +117,7 @@ class SdlCanvas final : public Canvas {
     std::vector<Cell> cells;
     long lastDrawn = 0;    // the picture that last drew from the sheet
     long lastDecoded = 0;  // the picture that last made a cell from `surface`
+    bool forNext = false;  // decoded between pictures, for the next one
   };
   struct RenderedText {
     SDL_Texture* texture = nullptr;
@@ -118,26 +127,8 @@ class SdlCanvas final : public Canvas {
     long lastUsed = 0;  // the picture that last drew it
   };
 
-  // One command of a kept picture, with the device rectangle it may touch.
-  struct Drawn {
-    enum class Kind { image, text } kind = Kind::image;
-    Picture picture{};
-    int cell = 0;
-    Point at{};
-    double scale = 0;
-    double alpha = 0;
-    Font font{};
-    double size = 0;
-    Color color{};
-    std::string text;
-    bool clipped = false;
-    SDL_Rect clip{};
-    SDL_Rect box{};
-    bool standIn = false;  // scaled by the renderer when last drawn
-    bool sameAs(const Drawn& other) const;
-  };
-  void record(Drawn drawn);
-  void drawChanges();
+  // The bookkeeping of a new picture, drawn whole or on top of the last.
+  void beginPicture();
   // Whether the cell was scaled by the renderer.
   bool drawImageNow(Picture picture, int cell, Point anchor, double scale, double alpha);
   void drawTextNow(Font font, double size, Color color, std::string_view text, double x, double y);
@@ -186,16 +177,11 @@ class SdlCanvas final : public Canvas {
   bool pendingPresent_ = false;
   bool clipEmpty_ = false;
   bool drewStandIns_ = false;
-  bool clipped_ = false;
-  SDL_Rect clip_{};
+  bool betweenPictures_ = true;  // presented, and the next picture not begun
 
   bool keeping_ = false;
-  bool whole_ = true;
-  std::vector<Drawn> picture_;  // being drawn
-  std::vector<Drawn> shown_;    // on the screen
-  Color clearColor_{};
-  Color shownColor_{};
-  SDL_Rect shownScreen_{};
+  bool whole_ = true;        // the next picture is drawn whole
+  std::vector<Rect> rough_;  // where this picture's cells were scaled by the renderer
 
   std::map<std::pair<int, int>, OpenFont> fonts_;  // (font, line height in pixels)
   using TextList = std::list<std::pair<std::string, RenderedText>>;

@@ -23,8 +23,19 @@ EM_JS(void, vh_canvas_clip, (double x, double y, double w, double h),
       { Module.varnholt.canvas.clip(x, y, w, h); });
 EM_JS(void, vh_canvas_unclip, (), { Module.varnholt.canvas.unclip(); });
 EM_JS(void, vh_canvas_present, (), { Module.varnholt.canvas.present(); });
+EM_JS(int, vh_canvas_kept, (), { return Module.varnholt.canvas.kept() ? 1 : 0; });
+EM_JS(void, vh_canvas_repaint, (int r, int g, int b, int a, const double* rects, int count), {
+  Module.varnholt.canvas.repaint(r, g, b, a, HEAPF64.subarray(rects >> 3, (rects >> 3) + 4 * count));
+});
+EM_JS(int, vh_canvas_bounds,
+      (int picture, int cell, double x, double y, double scale, double* box),
+      { return Module.varnholt.canvas.bounds(picture, cell, x, y, scale, HEAPF64, box >> 3) ? 1 : 0; });
 EM_JS(void, vh_name_asset, (int kind, int index, const char* name),
       { Module.varnholt.nameAsset(kind, index, UTF8ToString(name)); });
+EM_JS(void, vh_fetch_order_begin, (), { Module.varnholt.loader.begin(); });
+EM_JS(void, vh_fetch_rank, (int kind, int index, int rank),
+      { Module.varnholt.loader.rank(kind, index, rank); });
+EM_JS(void, vh_fetch_order_end, (), { Module.varnholt.loader.end(); });
 
 EM_JS(void, vh_audio_play, (int sound), { Module.varnholt.audio.play(sound); });
 EM_JS(void, vh_audio_loop, (int sound, int channel),

@@ -10,6 +10,7 @@
 
 #include "hub/game.h"
 #include "platform/random.h"
+#include "platform/web/loading.h"
 #include "platform/web/probe.h"
 #include "platform/web/web_backend.h"
 
@@ -29,6 +30,7 @@ class Launch {
   bool quitting() const { return device_.quitting(); }
   bool redraw = true;
   long frames = 0;
+  FetchOrder fetchOrder;
 
  private:
   WebCanvas canvas_;
@@ -77,6 +79,8 @@ EMSCRIPTEN_KEEPALIVE int vh_tick(double now) {
     ++launch->frames;
   }
   if (launch->quitting()) return kQuit;
+  // The files of a screen just entered go first, before its picture asks for them.
+  launch->fetchOrder.update(game);
   if (due == 0 && !launch->redraw) return kIdle;
   const bool force = launch->redraw;
   launch->redraw = false;

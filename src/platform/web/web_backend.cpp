@@ -1,6 +1,7 @@
 #include "platform/web/web_backend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -32,7 +33,7 @@ double WebCanvas::pixelHeight() const { return vh_canvas_height(); }
 void WebCanvas::clear(Color color) { vh_canvas_clear(color.r, color.g, color.b, color.a); }
 
 void WebCanvas::drawImage(Picture picture, int cell, Point anchor, double scale, double alpha) {
-  if (!(alpha > 0) || !(scale > 0)) return;
+  if (!(alpha > 0) || !(std::abs(scale) > 0)) return;
   vh_canvas_image(static_cast<int>(picture), cell, anchor.x, anchor.y, scale, alpha);
 }
 
@@ -44,9 +45,25 @@ void WebCanvas::drawText(Font font, double size, Color color, std::string_view t
 }
 
 TextSize WebCanvas::measureText(Font font, double size, std::string_view text) {
-  const double width = text.empty() ? 0
-                                    : vh_canvas_measure(static_cast<int>(font), size, text.data(),
-                                                        static_cast<int>(text.size()));
+  // A screen lays out its texts for every picture it builds, drawn or not:
+  // the widths are kept rather than measured by the page again each time.
+  std::string key = std::to_string(static_cast<int>(font)) + ' ' + std::to_string(size) + ' ';
+  key.append(text);
+  double width = 0;
+  const auto found = widths_.find(key);
+  if (found != widths_.end()) {
+    width = found->second;
+  } else if (!text.empty()) {
+    width =
+        vh_canvas_measure(static_cast<int>(font), size, text.data(), static_cast<int>(text.size()));
+    // A width below zero is the page's guess while the font is on its way.
+    if (width < 0) {
+      width = -width;
+    } else {
+      if (widths_.size() >= kMaxWidths) widths_.clear();
+      widths_.emplace(std::move(key), width);
+    }
+  }
   // The line height in whole device pixels, as the text is drawn.
   const double height = std::max(1.0, static_cast<double>(static_cast<long>(size + 0.5)));
   return {width, height};
@@ -61,6 +78,23 @@ void WebCanvas::setClip(const Rect* clip) {
 }
 
 void WebCanvas::present() { vh_canvas_present(); }
+
+std::optional<Rect> WebCanvas::imageBounds(Picture picture, int cell, Point anchor, double scale) {
+  double box[4] = {0, 0, 0, 0};
+  if (vh_canvas_bounds(static_cast<int>(picture), cell, anchor.x, anchor.y, scale, box) == 0) {
+    return std::nullopt;
+  }
+  return Rect{box[0], box[1], box[2], box[3]};
+}
+
+bool WebCanvas::keepsPicture() const { return vh_canvas_kept() != 0; }
+
+void WebCanvas::repaint(Color color, const std::vector<Rect>& damage) {
+  rects_.clear();
+  for (const Rect& r : damage) rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
+  vh_canvas_repaint(color.r, color.g, color.b, color.a, rects_.data(),
+                    static_cast<int>(damage.size()));
+}
 
 // --- Audio -----------------------------------------------------------------------------
 

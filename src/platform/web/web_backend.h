@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/canvas.h"
@@ -32,6 +34,15 @@ class WebCanvas final : public Canvas {
   // Shows the picture when everything in it was at hand; otherwise the last
   // whole picture stays and the script asks for this one again once it is.
   void present() override;
+  std::optional<Rect> imageBounds(Picture picture, int cell, Point anchor, double scale) override;
+  // The page keeps the picture it showed, and copies only what a repaint drew.
+  bool keepsPicture() const override;
+  void repaint(Color color, const std::vector<Rect>& damage) override;
+
+ private:
+  static constexpr std::size_t kMaxWidths = 4096;
+  std::vector<double> rects_;
+  std::unordered_map<std::string, double> widths_;  // measured lines, by font, size and text
 };
 
 // Effects and loops; the script starts them once the first tap unlocked sound.

@@ -1,0 +1,106 @@
+// Every victory shows the place that was won: its own picture and its name,
+// the one the map gives it, and what fell there; the last battle alone ends
+// with the red king's crown and fireworks over the stage. The words on the
+// ribbons fit with the real fonts, on a desktop window and on a phone, and
+// stand on the stage clear of the buttons and of one another, the rings and
+// ribbons whole on the stage.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "battle_hub/battle_hub.h"
+#include "drawn.h"
+#include "hub/battle_clips.h"
+#include "levels/levels.h"
+#include "library/places.h"
+#include "stage/text_field.h"
+#include "support/real_canvases.h"
+
+namespace varnholt {
+namespace {
+
+using stage::Clip;
+using stage::TextField;
+using testing::describe;
+using testing::drawnArea;
+
+constexpr Rect kStage{0, 0, 640, 480};
+
+class VictoryPlace : public testing::BattleHub {
+ protected:
+  victoryScreen& win(int level) {
+    enterLevel(level);
+    startBattle();
+    run([&] {
+      hub().endBattle = "victory";
+      hub().finishBattle();
+    });
+    return *hub().victoryArray4.at(0)->victory();
+  }
+  void leave(victoryScreen& won) {
+    tap(*won.exit);
+    ASSERT_EQ(host().playerScreenClassArray.size(), 1u);
+  }
+  testing::RealCanvases canvases;
+};
+
+TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
+  std::set<int> pictures;
+  for (int level = 0; level < levels::kLevelCount; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level + 1));
+    victoryScreen& won = win(level);
+    ASSERT_NE(won.placePicture, nullptr);
+    ASSERT_NE(won.fallen, nullptr);
+    ASSERT_NE(won.finale, nullptr);
+    for (TextField* field : {won.placeName, won.placeNameShadow})
+      EXPECT_EQ(field->text(), library::placeName(level));
+    EXPECT_EQ(won.battleCount->text(), won.battleCountShadow->text());
+    EXPECT_NE(won.battleCount->text().find(std::to_string(level + 1)), std::string::npos)
+        << won.battleCount->text();
+
+    const auto& shown = won.placePicture->artOf(won.placePicture->currentFrame());
+    ASSERT_EQ(shown.size(), 1u);
+    pictures.insert(shown.front().cell);
+
+    const bool last = level == levels::kLevelCount - 1;
+    EXPECT_EQ(won.finale->visible, last);
+    EXPECT_EQ(won.fallen->currentFrame(), last ? 2 : 1);
+
+    // The ribbons' words fit, on the stage, clear of the buttons and apart.
+    for (const TextField* field : {won.placeName, won.battleCount}) {
+      EXPECT_GE(field->style().size, 16);
+      for (const auto& canvas : canvases)
+        EXPECT_TRUE(field->fits(*canvas)) << '"' << field->text() << "\" does not fit";
+      const Rect line = field->bounds();
+      EXPECT_EQ(kStage.united(line), kStage) << describe(line);
+      for (const Clip* other : {won.restart, won.exit, won.medals})
+        EXPECT_FALSE(line.overlaps(drawnArea(*other))) << field->text() << " at " << describe(line);
+      for (const TextField* other : {won.reward, won.timer, won.restartCaption})
+        EXPECT_FALSE(line.overlaps(other->bounds())) << field->text() << " at " << describe(line);
+    }
+    EXPECT_FALSE(won.placeName->bounds().overlaps(won.battleCount->bounds()));
+    // The rings and ribbons show whole on a screen as narrow as the stage.
+    ASSERT_NE(won.placePicture->parent(), nullptr);
+    const Rect rings = drawnArea(*won.placePicture->parent());
+    EXPECT_EQ(kStage.united(rings), kStage) << "the rings leave the stage: " << describe(rings);
+    // After the last battle each burst of fireworks keeps off the buttons
+    // and the ribbons' words.
+    if (last) {
+      ASSERT_FALSE(won.finale->artOf(1).empty());
+      for (const stage::Art& burst : won.finale->artOf(1)) {
+        const Rect area = testing::cellArea(burst);
+        for (const Clip* button : {won.restart, won.exit})
+          EXPECT_FALSE(area.overlaps(drawnArea(*button))) << "a burst at " << describe(area);
+        for (const TextField* field : {won.placeName, won.battleCount})
+          EXPECT_FALSE(area.overlaps(field->bounds())) << "a burst at " << describe(area);
+      }
+    }
+    leave(won);
+  }
+  EXPECT_EQ(pictures.size(), static_cast<std::size_t>(levels::kLevelCount))
+      << "two places share a picture";
+}
+
+}  // namespace
+}  // namespace varnholt
