@@ -59,7 +59,7 @@ THEMES = {
             thickness=(0.36, 0.03), wash=("dustLit", 0.42)),
     6: dict(name="autumn", ground=("autumnLit", "autumnMid", "autumnShade"), trees="autumn",
             flowers=("leafAutumnMid", "leafGoldMid"), density=1.2, thickness=(0.42, 0.03),
-            road=("dustLit", "roadLit", "roadEdge"), clear=None, hills=True),
+            road=("roadLit", "roadMid", "roadEdge"), clear="autumnShade", hills=True),
     7: dict(name="marsh", ground=("marshLit", "marshMid", "marshShade"), trees="dead",
             kinds=[("dead", 3), ("marshwillow", 1)],
             flowers=("flowerWhite",), density=0.8, pools=True, wash=("mudMid", 0.42)),
@@ -123,26 +123,35 @@ def roads_of(data):
 
 
 def stub_links(paths):
-    """A road that ends in the open, where archers stop to shoot, is joined
-    to the nearest other road by a narrow way, so that no road leads
-    nowhere."""
+    """A road that ends in the open, where archers stop to shoot, or that
+    sets out from the open, is joined at that end to the nearest other road
+    by a narrow way, so that no road leads nowhere or starts from nowhere."""
     out = []
     for k, (line, w) in enumerate(paths):
         if w >= ROAD_WIDTH["knight"]:
             continue
-        end = line[-1]
-        best = None
-        for j, (other, ow) in enumerate(paths):
-            if j == k:
-                continue
-            for a, b in zip(other, other[1:]):
-                q = nearest_on(end, a, b)
-                gap = math.dist(end, q) - ow / 2 - w / 2
-                if best is None or gap < best[0]:
-                    best = (gap, q)
-        if best is not None and 4 < best[0] < 110:
-            out.append(([end, best[1]], 11))
+        for end in (line[-1], line[0]):
+            link = nearest_link(paths, k, end, w)
+            if link is not None:
+                out.append(link)
     return out
+
+
+def nearest_link(paths, k, end, w):
+    """A narrow way from `end` of road `k` to the nearest other road, if that
+    lies apart from it but near."""
+    best = None
+    for j, (other, ow) in enumerate(paths):
+        if j == k:
+            continue
+        for a, b in zip(other, other[1:]):
+            q = nearest_on(end, a, b)
+            gap = math.dist(end, q) - ow / 2 - w / 2
+            if best is None or gap < best[0]:
+                best = (gap, q)
+    if best is not None and 4 < best[0] < 110:
+        return [end, best[1]], 11
+    return None
 
 
 def nearest_on(p, a, b):
