@@ -971,6 +971,55 @@ def crop_field(cx, cy, r, rng):
             f'fill="@{tone}" stroke="@outlineSoft" stroke-width="1.4"/>{rows}</g>')
 
 
+STRIP = 30
+STRIP_CROPS = (("fieldGold", "fieldGoldShade"), ("fieldGreen", "farmShade"), ("fieldBrown", "dustShade"))
+
+
+def field_strips(field, rng, area=(-10, 60, 650, 410), keep=22):
+    """The farm's crop strips: bands STRIP units deep across the stage, each
+    run of open ground along a band (at least `keep` units from every road
+    and box) one field of its crop, furrowed along its length, with a
+    hedge of bushes along its foot where it is long enough. Each field is
+    blocked on the field, so that nothing grows on it."""
+    out, hedges, stacks = [], [], []
+    y = area[1]
+    band = 0
+    while y + STRIP <= area[3]:
+        crop, furrow = STRIP_CROPS[(band + rng.randint(0, 1)) % len(STRIP_CROPS)]
+        runs, start = [], None
+        x = area[0]
+        while x <= area[2]:
+            ok = all(field.clearance((x, y + dy), keep + 1) > keep for dy in (4, STRIP / 2, STRIP - 4))
+            if ok and start is None:
+                start = x
+            if (not ok or x + 4 > area[2]) and start is not None:
+                if x - start >= 60:
+                    runs.append((start, x - 4))
+                start = None
+            x += 4
+        for x0, x1 in runs:
+            y0, y1 = y + 2, y + STRIP - 2
+            parts = [f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(x1 - x0)}" height="{num(y1 - y0)}" rx="3" '
+                     f'fill="@{crop}" opacity="0.85"/>']
+            for fy in range(int(y0) + 4, int(y1) - 1, 4):
+                parts.append(f'<line x1="{num(x0 + 3)}" y1="{fy}" x2="{num(x1 - 3)}" y2="{fy}" stroke="@{furrow}" '
+                             f'stroke-width="1.1" opacity="0.8" stroke-linecap="round"/>')
+            out.append("".join(parts))
+            field.block((x0, y0, x1, y1))
+            if x1 - x0 >= 110:
+                hedge = []
+                for hx in range(int(x0) + 6, int(x1) - 4, 7):
+                    r = rng.uniform(3.2, 4.4)
+                    hedge.append(f'<circle cx="{hx}" cy="{num(y1 + 0.5)}" r="{num(r)}" fill="@leafLit" '
+                                 f'stroke="@leafMid" stroke-width="0.9"/>')
+                hedges.append((y1, "".join(hedge)))
+            else:
+                stacks.append((x1 + 8, y1 - 4))
+        y += STRIP + 4
+        band += 1
+    return out, hedges, stacks
+
+
 # Landmarks: the things that make each place its own. Each is drawn standing
 # at its foot (x, y) and `s` units across, and takes a disc of the ground.
 
@@ -1634,14 +1683,15 @@ def paint(level: int) -> None:
     fences = []
     standing = []
     if theme.get("fields"):
-        # A few strips on the field itself, among the roads, and the rest in the wings.
-        for (p, c) in open_places(field, 4, 17, 34, rng, area=(40, 150, 600, 400)):
-            flats.append(crop_field(p[0], p[1], c * 0.95, rng))
-            field.block((p[0] - c, p[1] - c * 0.7, p[0] + c, p[1] + c * 0.7))
-            for dx in (-c * 1.1, c * 1.1):
-                if field.free((p[0] + dx, p[1] + 4), 8):
-                    standing.append((p[1] + 4, haystack(p[0] + dx, p[1] + 4, 13, rng)))
-                    break
+        # Long strips of crops fill the open ground between the roads on the
+        # field itself, hedged along their sides, and smaller fields lie in
+        # the wings.
+        strips, hedges, stacks = field_strips(field, rng)
+        flats.extend(strips)
+        for y, hedge in hedges:
+            standing.append((y, hedge))
+        for x, y in stacks[:4]:
+            standing.append((y, haystack(x, y, 13, rng)))
         for (p, c) in open_places(field, 9, 22, 48, rng, area=(-200, 0, 840, 410)):
             flats.append(crop_field(p[0], p[1], c * 0.9, rng))
             if rng.random() < 0.6:
