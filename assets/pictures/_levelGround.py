@@ -4,7 +4,7 @@ with its roads painted from the level's own paths.
 The levels' data comes from the game itself (src/levels, printed as JSON by
 the build's levels tool into $VARNHOLT_LEVELS_JSON), so a road is always
 where its units walk: the knights' roads are broad, the archers' narrower,
-the worker's errands and his walks between his chop spots are footpaths. A
+the worker's errands and his walks to his chop spots are footpaths. A
 road that crosses water gets a bridge. Nothing that stands is painted on a
 road, under a castle, a tower site, a pickup, a bar or the controls along
 the bottom edge; a tree stands where the worker's axe falls. The picture runs
@@ -1960,9 +1960,9 @@ def water_within(field, centre, rx, ry, margin):
 
 
 def hills_svg(field, rng, tops, tones):
-    """Rolling hills: broad rises lit on their north-west flank and shaded on
-    the south-east, ringed with contour lines; their brows are kept in
-    `tops` for rocks and hedges."""
+    """Rolling hills: broad rises lit on their north-west flank and softly
+    shaded on the south-east; their brows are kept in `tops` for rocks and
+    hedges."""
     lit, mid, shade = tones
     out = []
     places = open_places(field, 6, 26, 80, rng, area=(0, 0, 640, 440))
@@ -1972,7 +1972,7 @@ def hills_svg(field, rng, tops, tones):
         rx, ry = c * 1.9 + 30, c * 1.05 + 16
         body = smooth(ring(x, y, rx, ry, rng, n=14, wobble=0.1))
         out.append(f'<path d="{smooth(ring(x + rx * 0.12, y + ry * 0.2, rx, ry, rng, n=14, wobble=0.1))}" '
-                   f'fill="@{shade}" opacity="0.75" filter="url(#clearSoft)"/>')
+                   f'fill="@{shade}" opacity="0.5" filter="url(#clearSoft)"/>')
         out.append(f'<path d="{body}" fill="@{mid}" opacity="0.35" filter="url(#clearSoft)"/>')
         out.append(f'<path d="{smooth(ring(x - rx * 0.18, y - ry * 0.22, rx * 0.62, ry * 0.55, rng, n=12))}" '
                    f'fill="@{lit}" opacity="0.85" filter="url(#clearSoft)"/>')
