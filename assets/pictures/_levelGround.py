@@ -4,7 +4,7 @@ with its roads painted from the level's own paths.
 The levels' data comes from the game itself (src/levels, printed as JSON by
 the build's levels tool into $VARNHOLT_LEVELS_JSON), so a road is always
 where its units walk: the knights' roads are broad, the archers' narrower,
-the worker's errands and his walks between his chop spots are footpaths. A
+the worker's errands and his walks to his chop spots are footpaths. A
 road that crosses water gets a bridge. Nothing that stands is painted on a
 road, under a castle, a tower site, a pickup, a bar or the controls along
 the bottom edge; a tree stands where the worker's axe falls. The picture runs
@@ -38,13 +38,13 @@ THEMES = {
     # how thick the woods stand at the picture's edges and on the open field;
     # `clear`: the paler tone of the ground along the roads (None: none).
     1: dict(name="meadow", ground=("meadowLit", "meadowMid", "meadowShade"), trees="leafy",
-            kinds=[("leafy", 8), ("blossom", 1), ("birch", 3)],
+            kinds=[("leafy", 4), ("blossom", 4), ("birch", 1)],
             flowers=("flowerYellow", "flowerWhite", "flowerRed"), density=1.0, groves=24,
-            thickness=(0.26, 0.03), wash=("dustLit", 0.2)),
+            thickness=(0.26, 0.03), wash=("dustLit", 0.3)),
     2: dict(name="ford", ground=("fordLit", "fordMid", "fordShade"), trees="leafy",
-            kinds=[("leafy", 4), ("willow", 3)],
-            flowers=("flowerWhite", "flowerYellow"), density=0.9, river=True, groves=20,
-            thickness=(0.36, 0.03), wash=("dustLit", 0.2)),
+            kinds=[("willow", 6), ("leafy", 2)],
+            flowers=("flowerWhite",), density=0.9, river=True, groves=20,
+            thickness=(0.36, 0.03), wash=("stoneLit", 0.3)),
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 1)],
             flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03),
@@ -54,12 +54,12 @@ THEMES = {
             flowers=("flowerWhite",), density=2.0, mushrooms=True,
             groves=22, thickness=(0.8, 0.06), wash=("mudMid", 0.12)),
     5: dict(name="shore", ground=("shoreLit", "shoreMid", "shoreShade"), trees="leafy",
-            kinds=[("leafy", 3), ("birch", 2), ("willow", 1)],
-            flowers=("flowerWhite", "flowerYellow"), density=0.9, lake=True, groves=20,
-            thickness=(0.36, 0.03), wash=("dustLit", 0.2)),
+            kinds=[("birch", 5), ("pine", 2), ("leafy", 1)],
+            flowers=("flowerYellow",), density=0.9, lake=True, groves=20,
+            thickness=(0.36, 0.03), wash=("dustLit", 0.42)),
     6: dict(name="autumn", ground=("autumnLit", "autumnMid", "autumnShade"), trees="autumn",
             flowers=("leafAutumnMid", "leafGoldMid"), density=1.2, thickness=(0.42, 0.03),
-            road=("roadLit", "dustMid", "plankMid"), clear=None, hills=True),
+            road=("roadLit", "roadMid", "roadEdge"), clear="autumnShade", hills=True),
     7: dict(name="marsh", ground=("marshLit", "marshMid", "marshShade"), trees="dead",
             kinds=[("dead", 3), ("marshwillow", 1)],
             flowers=("flowerWhite",), density=0.8, pools=True, wash=("mudMid", 0.42)),
@@ -113,7 +113,7 @@ def ground_line(route):
     return [(x + off[0], y + off[1]) for x, y in line]
 
 
-ROAD_WIDTH = {"knight": 25, "archer": 15, "errand": 11}
+ROAD_WIDTH = {"knight": 25, "archer": 15, "errand": 9}
 
 
 def roads_of(data):
@@ -123,26 +123,35 @@ def roads_of(data):
 
 
 def stub_links(paths):
-    """A road that ends in the open, where archers stop to shoot, is joined
-    to the nearest other road by a narrow way, so that no road leads
-    nowhere."""
+    """A road that ends in the open, where archers stop to shoot, or that
+    sets out from the open, is joined at that end to the nearest other road
+    by a narrow way, so that no road leads nowhere or starts from nowhere."""
     out = []
     for k, (line, w) in enumerate(paths):
         if w >= ROAD_WIDTH["knight"]:
             continue
-        end = line[-1]
-        best = None
-        for j, (other, ow) in enumerate(paths):
-            if j == k:
-                continue
-            for a, b in zip(other, other[1:]):
-                q = nearest_on(end, a, b)
-                gap = math.dist(end, q) - ow / 2 - w / 2
-                if best is None or gap < best[0]:
-                    best = (gap, q)
-        if best is not None and 4 < best[0] < 110:
-            out.append(([end, best[1]], 11))
+        for end in (line[-1], line[0]):
+            link = nearest_link(paths, k, end, w)
+            if link is not None:
+                out.append(link)
     return out
+
+
+def nearest_link(paths, k, end, w):
+    """A narrow way from `end` of road `k` to the nearest other road, if that
+    lies apart from it but near."""
+    best = None
+    for j, (other, ow) in enumerate(paths):
+        if j == k:
+            continue
+        for a, b in zip(other, other[1:]):
+            q = nearest_on(end, a, b)
+            gap = math.dist(end, q) - ow / 2 - w / 2
+            if best is None or gap < best[0]:
+                best = (gap, q)
+    if best is not None and 4 < best[0] < 110:
+        return [end, best[1]], 11
+    return None
 
 
 def nearest_on(p, a, b):
@@ -159,16 +168,65 @@ def paths_of(data):
     route start and his chop spots."""
     roads, foot = [], []
     for route in data["routes"].values():
-        line = thin(ground_line(route))
+        line = ground_line(route)
+        if route["kind"] == "errand":
+            # Only the way out: he comes back much the same way, and two
+            # ways a little apart would tread a wedge.
+            far = max(range(len(line)), key=lambda k: math.dist(line[k], line[0]))
+            line = line[:far + 1]
+        line = thin(line)
         if len(line) >= 2:
             (foot if route["kind"] == "errand" else roads).append((line, ROAD_WIDTH[route["kind"]]))
+    roads = shared_lanes(roads)
     start = (data["routeStart"][0] + FEET[0], data["routeStart"][1] + FEET[1])
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     for s in spots:
-        foot.append(([start, s], 9))
-    for a, b in zip(spots, spots[1:]):
-        foot.append(([a, b], 9))
+        foot.append(([start, s], 8))
     return roads + stub_links(roads) + gate_ways(data, roads), foot
+
+
+# Where a narrower road runs near a broader one laid before it, it is drawn
+# in towards that road's lane: wholly within SHARE_IN units, less and less out
+# to SHARE units, so that two paths that run near make one road of one width
+# and part smoothly, not in a wedge, while the narrow road's walkers still
+# tread on road. A road as broad as the one laid joins its lane only where
+# its walkers would tread on that road anyway.
+SHARE_IN, SHARE = 8.0, 30.0
+
+
+def shared_lanes(roads):
+    """The roads with every stretch that runs near a road laid before it
+    (the broad ones first) laid into that road's lane."""
+    laid, out_of = [], {}
+    for k in sorted(range(len(roads)), key=lambda k: -roads[k][1]):
+        line, w = roads[k]
+        dense = []
+        for a, b in zip(line, line[1:]):
+            n = max(1, int(math.dist(a, b) / 3))
+            dense.extend((a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(n))
+        dense.append(line[-1])
+        out = []
+        for p in dense:
+            best = None
+            for other, ow in laid:
+                inner, reach = (ow / 2 - 1, ow / 2 - 1) if ow == w else (SHARE_IN, SHARE)
+                for a, b in zip(other, other[1:]):
+                    q = nearest_on(p, a, b)
+                    d = math.dist(p, q)
+                    if d < reach and (best is None or d < best[0]):
+                        best = (d, q, inner, reach)
+            if best is None:
+                out.append(p)
+                continue
+            d, q, inner, reach = best
+            keep = 0.0 if d <= inner else (d - inner) / (reach - inner) * reach / d
+            out.append((q[0] + (p[0] - q[0]) * keep, q[1] + (p[1] - q[1]) * keep))
+        moved = any(math.dist(p, q) > 0.5 for p, q in zip(dense, out))
+        out = thin(out) if moved else line
+        if len(out) >= 2:
+            laid.append((out, w))
+            out_of[k] = (out, w)
+    return [out_of[k] for k in sorted(out_of)]
 
 
 def gate_of(castle):
@@ -413,7 +471,7 @@ def water_mask(shapes):
 # paths that run near each other make one broad road with no doubled lanes
 # and no slivers between them.
 ROAD_CELL = 2.0
-JOIN = 15.0
+JOIN = 17.0
 ISLAND = 22.0
 
 
@@ -656,7 +714,7 @@ def footpath_svg(network, tones):
     """The worker's footpaths: narrow, trodden bare, with a faint worn rim."""
     lit, mid, edge = tones
     rng = random.Random(7)
-    return (f'<path d="{network.outline(1.2, rng, 0.6)}" fill="@{edge}" fill-rule="evenodd" opacity="0.35"/>'
+    return (f'<path d="{network.outline(1.0, rng, 0.6)}" fill="@{edge}" fill-rule="evenodd" opacity="0.2"/>'
             f'<path d="{network.outline(0, rng, 0.6)}" fill="@{mid}" fill-rule="evenodd" opacity="0.75"/>')
 
 
@@ -911,6 +969,55 @@ def crop_field(cx, cy, r, rng):
     return (f'<g transform="translate({num(cx)} {num(cy)}) rotate({num(angle)})">'
             f'<rect x="{num(-w / 2)}" y="{num(-h / 2)}" width="{num(w)}" height="{num(h)}" rx="6" '
             f'fill="@{tone}" stroke="@outlineSoft" stroke-width="1.4"/>{rows}</g>')
+
+
+STRIP = 30
+STRIP_CROPS = (("fieldGold", "fieldGoldShade"), ("fieldGreen", "farmShade"), ("fieldBrown", "dustShade"))
+
+
+def field_strips(field, rng, area=(-10, 60, 650, 410), keep=22):
+    """The farm's crop strips: bands STRIP units deep across the stage, each
+    run of open ground along a band (at least `keep` units from every road
+    and box) one field of its crop, furrowed along its length, with a
+    hedge of bushes along its foot where it is long enough. Each field is
+    blocked on the field, so that nothing grows on it."""
+    out, hedges, stacks = [], [], []
+    y = area[1]
+    band = 0
+    while y + STRIP <= area[3]:
+        crop, furrow = STRIP_CROPS[(band + rng.randint(0, 1)) % len(STRIP_CROPS)]
+        runs, start = [], None
+        x = area[0]
+        while x <= area[2]:
+            ok = all(field.clearance((x, y + dy), keep + 1) > keep for dy in (4, STRIP / 2, STRIP - 4))
+            if ok and start is None:
+                start = x
+            if (not ok or x + 4 > area[2]) and start is not None:
+                if x - start >= 60:
+                    runs.append((start, x - 4))
+                start = None
+            x += 4
+        for x0, x1 in runs:
+            y0, y1 = y + 2, y + STRIP - 2
+            parts = [f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(x1 - x0)}" height="{num(y1 - y0)}" rx="3" '
+                     f'fill="@{crop}" opacity="0.85"/>']
+            for fy in range(int(y0) + 4, int(y1) - 1, 4):
+                parts.append(f'<line x1="{num(x0 + 3)}" y1="{fy}" x2="{num(x1 - 3)}" y2="{fy}" stroke="@{furrow}" '
+                             f'stroke-width="1.1" opacity="0.8" stroke-linecap="round"/>')
+            out.append("".join(parts))
+            field.block((x0, y0, x1, y1))
+            if x1 - x0 >= 110:
+                hedge = []
+                for hx in range(int(x0) + 6, int(x1) - 4, 7):
+                    r = rng.uniform(3.2, 4.4)
+                    hedge.append(f'<circle cx="{hx}" cy="{num(y1 + 0.5)}" r="{num(r)}" fill="@leafLit" '
+                                 f'stroke="@leafMid" stroke-width="0.9"/>')
+                hedges.append((y1, "".join(hedge)))
+            else:
+                stacks.append((x1 + 8, y1 - 4))
+        y += STRIP + 4
+        band += 1
+    return out, hedges, stacks
 
 
 # Landmarks: the things that make each place its own. Each is drawn standing
@@ -1482,10 +1589,9 @@ def paint(level: int) -> None:
     paths, foot_paths = paths_of(data)
     roads = paths + foot_paths
     network = Network(paths, JOIN, islands=True)
-    # Where the worker walks between his route start and two chop spots the
-    # ground is trodden all over: a yard, not a triangle of paths.
-    yard = [(x + FEET[0], y + FEET[1]) for x, y in [data["routeStart"]] + data["chopSpots"]]
-    footways = Network(paths + foot_paths, 7, areas=[yard] if len(yard) >= 3 else [])
+    # The worker's ways are narrow footpaths that join the roads: a thin
+    # track to each chop spot and along each errand, never a trodden yard.
+    footways = Network(paths + foot_paths, 7)
     boxes = boxes_of(data)
     field = Field(roads, boxes, networks=(network, footways))
     defs = [blur_filter("groundSoft", 14), blur_filter("standShadow", 2.2), blur_filter("roadSoft", 1.4),
@@ -1497,8 +1603,10 @@ def paint(level: int) -> None:
     for _ in range(70):
         x, y = rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT)
         tone = rng.choice((lit, lit, shade))
+        # The shade patches are faint: a strong one reads as a dirty smudge.
+        strength = rng.uniform(0.35, 0.7) * (0.45 if tone == shade else 1)
         patches.append(f'<path d="{smooth(ring(x, y, rng.uniform(30, 90), rng.uniform(20, 60), rng))}" '
-                       f'fill="@{tone}" opacity="{num(rng.uniform(0.35, 0.7))}"/>')
+                       f'fill="@{tone}" opacity="{num(strength)}"/>')
     if theme.get("strata"):
         # Bands of bare rock across the gorge's floor.
         for k in range(9):
@@ -1575,14 +1683,15 @@ def paint(level: int) -> None:
     fences = []
     standing = []
     if theme.get("fields"):
-        # A few strips on the field itself, among the roads, and the rest in the wings.
-        for (p, c) in open_places(field, 4, 17, 34, rng, area=(40, 150, 600, 400)):
-            flats.append(crop_field(p[0], p[1], c * 0.95, rng))
-            field.block((p[0] - c, p[1] - c * 0.7, p[0] + c, p[1] + c * 0.7))
-            for dx in (-c * 1.1, c * 1.1):
-                if field.free((p[0] + dx, p[1] + 4), 8):
-                    standing.append((p[1] + 4, haystack(p[0] + dx, p[1] + 4, 13, rng)))
-                    break
+        # Long strips of crops fill the open ground between the roads on the
+        # field itself, hedged along their sides, and smaller fields lie in
+        # the wings.
+        strips, hedges, stacks = field_strips(field, rng)
+        flats.extend(strips)
+        for y, hedge in hedges:
+            standing.append((y, hedge))
+        for x, y in stacks[:4]:
+            standing.append((y, haystack(x, y, 13, rng)))
         for (p, c) in open_places(field, 9, 22, 48, rng, area=(-200, 0, 840, 410)):
             flats.append(crop_field(p[0], p[1], c * 0.9, rng))
             if rng.random() < 0.6:
@@ -1631,7 +1740,7 @@ def paint(level: int) -> None:
     small = []
     for _ in range(int(900 * max(theme["density"], 0.6))):
         p = (rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT))
-        if not field.free(p, 3) or inside(p):
+        if not field.free(p, 7) or inside(p):
             continue
         x, y = p
         roll = rng.random()
@@ -1720,7 +1829,10 @@ def paint(level: int) -> None:
         if field.free(brow, 12) and not spaced.near(brow[0], brow[1], 16):
             stand(brow[0], brow[1], 16, rock(brow[0], brow[1], 15, rng))
             spaced.add(brow[0], brow[1], 16)
-        for k in range(6, 27):
+        # A hedge along the foot of every other rise, its bushes apart.
+        if len(hill_tops) < 2 or (x + y) % 2 < 1:
+            continue
+        for k in range(8, 25, 2):
             a = math.pi * k / 32
             p = (x + math.cos(a) * rx * 0.92, y + math.sin(a) * ry * 0.92)
             if field.free(p, 7):
@@ -1848,9 +1960,9 @@ def water_within(field, centre, rx, ry, margin):
 
 
 def hills_svg(field, rng, tops, tones):
-    """Rolling hills: broad rises lit on their north-west flank and shaded on
-    the south-east, ringed with contour lines; their brows are kept in
-    `tops` for rocks and hedges."""
+    """Rolling hills: broad rises lit on their north-west flank and softly
+    shaded on the south-east; their brows are kept in `tops` for rocks and
+    hedges."""
     lit, mid, shade = tones
     out = []
     places = open_places(field, 6, 26, 80, rng, area=(0, 0, 640, 440))
@@ -1860,19 +1972,10 @@ def hills_svg(field, rng, tops, tones):
         rx, ry = c * 1.9 + 30, c * 1.05 + 16
         body = smooth(ring(x, y, rx, ry, rng, n=14, wobble=0.1))
         out.append(f'<path d="{smooth(ring(x + rx * 0.12, y + ry * 0.2, rx, ry, rng, n=14, wobble=0.1))}" '
-                   f'fill="@{shade}" opacity="0.75" filter="url(#clearSoft)"/>')
+                   f'fill="@{shade}" opacity="0.5" filter="url(#clearSoft)"/>')
         out.append(f'<path d="{body}" fill="@{mid}" opacity="0.35" filter="url(#clearSoft)"/>')
         out.append(f'<path d="{smooth(ring(x - rx * 0.18, y - ry * 0.22, rx * 0.62, ry * 0.55, rng, n=12))}" '
                    f'fill="@{lit}" opacity="0.85" filter="url(#clearSoft)"/>')
-        for k, t in enumerate((0.92, 0.66, 0.4)):
-            arc = ring(x - rx * 0.05 * k, y - ry * 0.08 * k, rx * t, ry * t, rng, n=16, wobble=0.05)
-            # The lower half of each contour: the rise's foot facing the viewer.
-            arc = sorted(arc, key=lambda q: math.atan2(q[1] - y, q[0] - x))
-            lower = [q for q in arc if q[1] > y - ry * 0.1]
-            if len(lower) >= 3:
-                lower.sort(key=lambda q: q[0])
-                out.append(f'<polyline points="{pts(lower)}" fill="none" stroke="@{shade}" stroke-width="1.8" '
-                           f'stroke-linecap="round" stroke-linejoin="round" opacity="0.75"/>')
         tops.append(((x - rx * 0.1, y - ry * 0.2), (x, y), rx, ry))
     return "".join(out)
 
