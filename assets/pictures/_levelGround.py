@@ -125,21 +125,49 @@ def roads_of(data):
 def stub_links(paths):
     """A road that ends in the open, where archers stop to shoot, or that
     sets out from the open, is joined at that end to the nearest other road
-    by a narrow way, so that no road leads nowhere or starts from nowhere."""
-    out = []
+    by a narrow way, so that no road leads nowhere or starts from nowhere.
+    Only roads not yet joined are linked, the nearest first: a second way
+    between two roads already joined would close a ring round a patch of
+    ground, which then fills in."""
+    group = list(range(len(paths)))
+
+    def root(k):
+        while group[k] != k:
+            group[k] = group[group[k]]
+            k = group[k]
+        return k
+
+    for k, (line, w) in enumerate(paths):
+        for j in range(k):
+            other, ow = paths[j]
+            if road_gap(line, other) < (w + ow) / 2 + 4:
+                group[root(k)] = root(j)
+    wanted = []
     for k, (line, w) in enumerate(paths):
         if w >= ROAD_WIDTH["knight"]:
             continue
         for end in (line[-1], line[0]):
             link = nearest_link(paths, k, end, w)
             if link is not None:
-                out.append(link)
+                wanted.append(link)
+    out = []
+    for gap, k, j, way in sorted(wanted, key=lambda link: link[0]):
+        if root(k) != root(j):
+            group[root(k)] = root(j)
+            out.append((way, 11))
     return out
+
+
+def road_gap(line, other):
+    """How near two roads' middle lines come."""
+    dense = [(a[0] + (b[0] - a[0]) * i / 4, a[1] + (b[1] - a[1]) * i / 4) for a, b in zip(line, line[1:])
+             for i in range(5)]
+    return min(seg_dist(p, a, b) for p in dense for a, b in zip(other, other[1:]))
 
 
 def nearest_link(paths, k, end, w):
     """A narrow way from `end` of road `k` to the nearest other road, if that
-    lies apart from it but near."""
+    lies apart from it but near: (gap, k, that road, the way)."""
     best = None
     for j, (other, ow) in enumerate(paths):
         if j == k:
@@ -148,9 +176,9 @@ def nearest_link(paths, k, end, w):
             q = nearest_on(end, a, b)
             gap = math.dist(end, q) - ow / 2 - w / 2
             if best is None or gap < best[0]:
-                best = (gap, q)
+                best = (gap, q, j)
     if best is not None and 4 < best[0] < 110:
-        return [end, best[1]], 11
+        return best[0], k, best[2], [end, best[1]]
     return None
 
 
@@ -182,6 +210,9 @@ def paths_of(data):
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     for s in spots:
         foot.append(([start, s], 8))
+    # The worker's ways run into one track where they run near, as a
+    # trodden path does, and part only where they go apart.
+    foot = shared_lanes(foot, footpaths=True)
     return roads + stub_links(roads) + gate_ways(data, roads), foot
 
 
@@ -194,9 +225,10 @@ def paths_of(data):
 SHARE_IN, SHARE = 8.0, 30.0
 
 
-def shared_lanes(roads):
+def shared_lanes(roads, footpaths=False):
     """The roads with every stretch that runs near a road laid before it
-    (the broad ones first) laid into that road's lane."""
+    (the broad ones first) laid into that road's lane; footpaths join one
+    another's lanes whatever their width."""
     laid, out_of = [], {}
     for k in sorted(range(len(roads)), key=lambda k: -roads[k][1]):
         line, w = roads[k]
@@ -209,7 +241,7 @@ def shared_lanes(roads):
         for p in dense:
             best = None
             for other, ow in laid:
-                inner, reach = (ow / 2 - 1, ow / 2 - 1) if ow == w else (SHARE_IN, SHARE)
+                inner, reach = (ow / 2 - 1, ow / 2 - 1) if ow == w and not footpaths else (SHARE_IN, SHARE)
                 for a, b in zip(other, other[1:]):
                     q = nearest_on(p, a, b)
                     d = math.dist(p, q)
@@ -1591,7 +1623,7 @@ def paint(level: int) -> None:
     network = Network(paths, JOIN, islands=True)
     # The worker's ways are narrow footpaths that join the roads: a thin
     # track to each chop spot and along each errand, never a trodden yard.
-    footways = Network(paths + foot_paths, 7)
+    footways = Network(paths + foot_paths, 5)
     boxes = boxes_of(data)
     field = Field(roads, boxes, networks=(network, footways))
     defs = [blur_filter("groundSoft", 14), blur_filter("standShadow", 2.2), blur_filter("roadSoft", 1.4),
