@@ -282,13 +282,28 @@ def gate_ways(data, roads):
                     best = q
         if best is None or not 6 < math.dist(step, best) < 110:
             continue
+        # A small round forecourt before the gate, and from it the way out.
+        out.append(([gate, (step[0], step[1] - 2)], 30))
         if best[1] < castle[1] + 20:
-            # The road passes behind the castle: round its side to the gate.
+            # The road passes behind the castle: round its side to the gate,
+            # in a bend, so that no square of road lies under the wall.
             side = castle[0] - 20 if best[0] < castle[0] + 30 else castle[0] + 80
-            out.append(([gate, step, (side, step[1]), (side, best[1] + 10), best], 21))
+            out.append((rounded([step, (side, step[1]), (side, best[1] + 10), best]), 21))
         else:
             out.append(([gate, step, best], 21))
     return out
+
+
+def rounded(line, passes=3):
+    """An open line with its corners cut into bends, its ends kept."""
+    for _ in range(passes):
+        out = [line[0]]
+        for a, b in zip(line, line[1:]):
+            out.append((a[0] * 0.75 + b[0] * 0.25, a[1] * 0.75 + b[1] * 0.25))
+            out.append((a[0] * 0.25 + b[0] * 0.75, a[1] * 0.25 + b[1] * 0.75))
+        out.append(line[-1])
+        line = out
+    return thin(line)
 
 
 def boxes_of(data):
