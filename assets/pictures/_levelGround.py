@@ -551,6 +551,9 @@ class Network:
         g = self.grid
         nx, ny = g.NX, g.NY
         depth = self.depth
+        # The broad ones are kept: each as its heart and how far that lies
+        # from the road.
+        self.islands = []
         seen = bytearray(nx * ny)
         for start in range(nx * ny):
             if seen[start] or depth[start] <= 0:
@@ -572,6 +575,9 @@ class Network:
             if not open_edge and broad < ISLAND:
                 for k in cells:
                     depth[k] = -6.0
+            elif not open_edge:
+                heart = max(cells, key=lambda k: depth[k])
+                self.islands.append((g.centre(heart % nx, heart // nx), depth[heart]))
 
     def at(self, p):
         k = self.grid.index(p)
@@ -1909,6 +1915,28 @@ def paint(level: int) -> None:
     rock_tones = (("@canyonLit", "@canyonShade", "@canyonDeep") if theme.get("strata")
                   else ("@ashLit", "@ashShade", "@roadAshEdge") if theme.get("embers")
                   else ("@stoneLit", "@stoneMid", "@stoneShade"))
+    # Ground that roads ring in on every side is an outcrop of the place's
+    # rock with a little scrub: land between two roads, not a hole in one.
+    for (cx, cy), broad in network.islands:
+        if not (0 <= cx <= 640 and 0 <= cy <= HEIGHT):
+            continue
+        reach = broad - 6
+        for k in range(int(min(9, reach / 4))):
+            a = k * 2.4 + rng.uniform(-0.3, 0.3)
+            far = reach * (0.15 + 0.5 * k / 9)
+            x, y = cx + math.cos(a) * far, cy + math.sin(a) * far * 0.8
+            size = rng.uniform(0.55, 0.8) * min(22, reach) * (1 - 0.4 * k / 9)
+            if field.free((x, y), size * 0.6) and not spaced.near(x, y, size * 0.5):
+                stand(x, y, size, rock(x, y, size, rng, tones=rock_tones))
+                spaced.add(x, y, size * 0.9)
+        for _ in range(int(reach / 3)):
+            a, far = rng.uniform(0, 6.3), rng.uniform(0.3, 0.9) * reach
+            x, y = cx + math.cos(a) * far, cy + math.sin(a) * far * 0.8
+            size = rng.uniform(5, 8)
+            if field.free((x, y), size) and not spaced.near(x, y, size):
+                stand(x, y, size, bush(x, y, size, rng, tones=("@leafGoldMid", "@leafAutumnMid", "@canyonDeep")
+                                       if theme.get("strata") else ("@leafLit", "@leafMid", "@leafShade")))
+                spaced.add(x, y, size)
     tree_share = theme.get("tree_share", 0.6)
     for _ in range(tries):
         x, y = rng.uniform(LEFT - 10, RIGHT + 10), rng.uniform(-10, HEIGHT + 30)
