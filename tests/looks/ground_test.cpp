@@ -342,6 +342,42 @@ TEST_P(Grounds, TheGroundIsQuietNearTheRoadsAndThickAtTheEdges) {
       << "dark near the roads " << near_share << ", at the edges " << edge_share;
 }
 
+// The worker's errands are a footpath: wherever they run apart from the
+// knights' and archers' roads, the trodden ground across them is narrower
+// than an archers' road, never a wedge where two of his ways part (a
+// few points may be: where a way meets another or turns).
+TEST_P(Grounds, TheWorkersWaysAreNarrowFootpaths) {
+  const levels::WorkerRoute& worker = *level.worker;
+  int samples = 0, broad = 0;
+  std::string first;
+  for (const levels::Errand& errand : worker.errands) {
+    Road way{std::string(errand.label), {}, 9};
+    for (int frame : worker.playedFrames(errand)) {
+      const Point at = worker.path.at(frame);
+      const Point p{at.x + levels::boxes::kFeet.x, at.y + levels::boxes::kFeet.y};
+      if (way.line.empty() || way.line.back() != p) way.line.push_back(p);
+    }
+    if (way.line.size() < 2) continue;
+    for (const Sample& s : along(way, 4)) {
+      if (!onStage(s.at) || offRoad(s.at, roads) < 24) continue;
+      double across = 0;
+      for (double side : {-1.0, 1.0}) {
+        for (double d = 1; d <= 30; d += 1) {
+          if (isGround({s.at.x + s.normal.x * d * side, s.at.y + s.normal.y * d * side})) break;
+          across += 1;
+        }
+      }
+      ++samples;
+      if (across > roadWidth(RouteKind::archer) && broad++ == 0) {
+        first = way.name + " at (" + std::to_string(int(s.at.x)) + ", " +
+                std::to_string(int(s.at.y)) + "), " + std::to_string(int(across)) + " across";
+      }
+    }
+  }
+  EXPECT_LE(broad * 6, samples) << broad << " of " << samples
+                                << " points of the footpaths are broad, first " << first;
+}
+
 // Where the worker takes his wood, at the lumber piles and under his axe at
 // the chop spots, he stands on land.
 TEST_P(Grounds, TheWorkersPilesAndChopSpotsStandOnLand) {
