@@ -38,7 +38,6 @@ enum PanelCell {
   pipEmpty,
   pipFull,
   maxedRibbon,
-  toggleDusk,
   itemVeil
 };
 enum VictoryCell {
@@ -240,8 +239,6 @@ constexpr double kToggleCaptionLeft = -49;
 constexpr double kToggleCaptionRight = 86;
 constexpr double kToggleCaptionSize = 22;
 constexpr Point kSealAt{88, -17};
-// The toggle on offer stands back in a dusk, its horn faded.
-constexpr double kOfferIconAlpha = 0.7;
 
 // --- The end screens ----------------------------------------------------------------------
 
@@ -498,7 +495,8 @@ namespace {
 
 // One of the sound switch's two toggles: frame 1 marks the setting in force
 // (the board sunk in, a gold rim, a green seal, gold letters),
-// frame 2 offers it (the board standing up in a dusk, its horn faded).
+// frame 2 offers it (the board standing up in plain wood, as usable as any
+// other button).
 ClipPtr soundToggle(stage::Stage& stage, const std::string& caption, int hornCell, Point at) {
   auto toggle = stage.make<Clip>();
   toggle->setFrameCount(2);
@@ -513,17 +511,10 @@ ClipPtr soundToggle(stage::Stage& stage, const std::string& caption, int hornCel
     const double middleY = kBoardMiddle.y + (inForce ? kPressDrop : 0);
     // The medium board's cells in the kit's sheet: 3 standing, 4 pressed in.
     toggle->art(frame, frame, Art{Picture::uiButtons, inForce ? 4 : 3, {0, 0}});
-    if (inForce) {
-      toggle->art(frame, frame, Art{Picture::battleUiHud, inForceRim, {0, 0}});
-    } else {
-      toggle->art(frame, frame, Art{Picture::battleUiPanel, toggleDusk, {0, 0}});
-    }
-    toggle->art(frame, frame,
-                Art{Picture::battleUiHud,
-                    hornCell,
-                    {kToggleIconX, middleY},
-                    inForce ? 1.0 : kOfferIconAlpha,
-                    kToggleIconScale});
+    if (inForce) toggle->art(frame, frame, Art{Picture::battleUiHud, inForceRim, {0, 0}});
+    toggle->art(
+        frame, frame,
+        Art{Picture::battleUiHud, hornCell, {kToggleIconX, middleY}, 1.0, kToggleIconScale});
     TextStyle front = sized(textStyle(TextKind::label, Align::center), size);
     if (inForce) front.color = textStyle(TextKind::title).color;
     const TextStyle back = sized(shadowStyle(TextKind::label, Align::center), size);
