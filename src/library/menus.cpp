@@ -284,16 +284,18 @@ void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
   screen.art(1, 1, Art{Picture::playerHall, 0, {0, 0}});
   placeButton(screen, parts.testRestart, 1, 1,
               ButtonLook{ButtonKind::large, "Next Battle", ButtonIcon::play}, {490, 150});
-  placeButton(screen, parts.map, 1, 1, ButtonLook{ButtonKind::medium, "Map", ButtonIcon::map},
+  // The other buttons are all wide boards, so that every caption, the
+  // longest included, stands at the one full size.
+  placeButton(screen, parts.map, 1, 1, ButtonLook{ButtonKind::wide, "Map", ButtonIcon::map},
               {490, 226});
-  placeButton(screen, parts.shop, 1, 1, ButtonLook{ButtonKind::medium, "Shop", ButtonIcon::shop},
+  placeButton(screen, parts.shop, 1, 1, ButtonLook{ButtonKind::wide, "Shop", ButtonIcon::shop},
               {490, 292});
   placeButton(screen, parts.achievements, 1, 1,
-              ButtonLook{ButtonKind::medium, "Achievements", ButtonIcon::trophy}, {490, 358});
+              ButtonLook{ButtonKind::wide, "Achievements", ButtonIcon::trophy}, {490, 358});
   placeButton(screen, parts.mobileLink, 1, 1,
-              ButtonLook{ButtonKind::medium, "Our Website", ButtonIcon::web}, {120, 446});
+              ButtonLook{ButtonKind::wide, "Our Website", ButtonIcon::web}, {150, 446});
   placeButton(screen, parts.sponsor_btn, 1, 1,
-              ButtonLook{ButtonKind::medium, "Sponsor", ButtonIcon::sponsor}, {340, 446});
+              ButtonLook{ButtonKind::wide, "Sponsor", ButtonIcon::sponsor}, {420, 446});
 }
 
 Point battleQuestionPlace(const Rect& askedAbout, const std::vector<Rect>& alsoInSight) {

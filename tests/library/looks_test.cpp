@@ -258,6 +258,19 @@ TEST_F(Looks, PlayerScreenButtonsStandClearOfEachOtherAndOfThePopUps) {
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(buttons[i]->overlaps(*buttons[j]));
   }
   expectButtonsIn(*screen);
+  // Beside the main action every caption, the longest included, stands at one
+  // size, none shrunk to fit its board.
+  std::vector<double> sizes;
+  for (Clip* button :
+       {parts.map, parts.shop, parts.achievements, parts.mobileLink, parts.sponsor_btn}) {
+    for (const stage::ClipPtr& child : button->children()) {
+      if (auto* field = dynamic_cast<const TextField*>(child.get()))
+        sizes.push_back(field->style().size);
+    }
+  }
+  ASSERT_FALSE(sizes.empty());
+  for (double size : sizes) EXPECT_EQ(size, sizes.front()) << "a caption shrunk beside the others";
+  EXPECT_GE(sizes.front(), 20);
 }
 
 TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
