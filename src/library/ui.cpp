@@ -110,10 +110,13 @@ constexpr double kHintingPixels = 1.5;
 
 Picture buttonIconPicture() { return Picture::uiIcons; }
 // The button icons stand first in the sheet, in their order, and the
-// sponsor's last, after the counters' icons (uiIcons.py).
+// sponsor's and the warning's last, after the counters' icons (uiIcons.py).
 constexpr int kSponsorCell = 12;
+constexpr int kWarningCell = 13;
 int buttonIconCell(ButtonIcon icon) {
-  return icon == ButtonIcon::sponsor ? kSponsorCell : static_cast<int>(icon) - 1;
+  if (icon == ButtonIcon::sponsor) return kSponsorCell;
+  if (icon == ButtonIcon::warning) return kWarningCell;
+  return static_cast<int>(icon) - 1;
 }
 
 ClipPtr caption(stage::Stage& stage, const std::string& text, Rect area, double size,

@@ -301,6 +301,20 @@ TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
 
     EXPECT_EQ(parts.confirm_btn->totalFrames(), 2);
     EXPECT_EQ(parts.confirm_btn->currentFrame(), 1);
+    // The front end's "Yes" wears the tick, except where it deletes the saved
+    // game: there it wears the red seal of warning.
+    if (frame >= 4) {
+      std::vector<int> icons;
+      for (const stage::Art& art : parts.confirm_btn->artOf(1)) {
+        if (art.picture == Picture::uiIcons) icons.push_back(art.cell);
+      }
+      const std::vector<int> tick{2};
+      if (frame == 5) {
+        EXPECT_NE(icons, tick) << "the deleting answer looks like the safe one";
+      } else {
+        EXPECT_EQ(icons, tick);
+      }
+    }
     EXPECT_FALSE(parts.confirm_btn->isPlaying());
     EXPECT_FALSE(parts.confirm_btn->overlaps(*parts.cancel_btn));
     expectButtonsIn(*window);
