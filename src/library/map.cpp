@@ -38,8 +38,8 @@ constexpr std::array<Point, kMapSiteCount> kSites{{
 constexpr int kClosedCells = kMapSiteCount;
 // Medal sockets below the shield, left to right normal, hard, mayhem; the sheet
 // has four cells for each difficulty: socket, bronze, silver, gold.
-constexpr std::array<double, 3> kMedalX{14, 33, 52};
-constexpr double kMedalY = 64;
+constexpr std::array<double, 3> kMedalX{11, 33, 55};
+constexpr double kMedalY = 65;
 constexpr int kMedalFrames = 4;
 
 // The marker's banner waves through its cells, two frames each.
