@@ -21,7 +21,7 @@ TEST(MapMedals, EverySlotIsLargeEnoughAndApartInsideItsSite) {
   stage::Stage stage;
   auto root = stage.make<Clip>();
   stage.setRoot(root);
-  auto site = stage.make<library::mapSite>(stage, 0);
+  auto site = stage.make<library::mapSite>(0);
   root->addChild(site);
   site->gotoAndStop(library::kSiteOpenFrame);
   const Rect box{0, 0, library::kSiteWidth, library::kSiteHeight};
