@@ -4,9 +4,9 @@ list slides under, and the title sign that hangs above it.
 0  the frame around the board's window (stage x 85 to 621, y 204 to 472):
    moulded dark wood with iron corner plates and nails, and a soft shade cast
    on the paper along the window's top and bottom edges, so that rows pass
-   under the wood rather than being cut off; a wooden tab with two gilded
-   chevrons on the middle of each edge says that the roll moves on up and
-   down
+   under the wood rather than being cut off; two wooden tabs with gilded
+   chevrons, nailed over the frame's left side where they cover no row,
+   say that the roll moves on up and down
 1  the title sign: a plank nailed to the wall, with "Achievements" carved
    in and gilded
 
@@ -49,27 +49,33 @@ def corner_plate(x, y, sx, sy):
             + nail(x + sx * 6, y + sy * 6) + nail(x + sx * 22, y + sy * 5) + nail(x + sx * 5, y + sy * 21))
 
 
-def scroll_tab(cx, edge, sy):
-    """A small tab of the frame's wood hanging into the window from its edge
-    at cx, with two gilded chevrons pointing the way the roll goes on: up
-    from the top edge (sy 1), down from the bottom one (sy -1)."""
-    tw, th = 62.0, 21.0
-    far = edge + sy * th
-    d = (f"M{num(cx - tw / 2)},{num(edge)} V{num(far - sy * 6)} Q{num(cx - tw / 2)},{num(far)} "
-         f"{num(cx - tw / 2 + 6)},{num(far)} H{num(cx + tw / 2 - 6)} Q{num(cx + tw / 2)},{num(far)} "
-         f"{num(cx + tw / 2)},{num(far - sy * 6)} V{num(edge)}Z")
-    out = [f'<path d="{d}" transform="translate(1.5 {num(2 if sy > 0 else 1)})" fill="@shadow" opacity="0.4"/>',
-           f'<path d="{d}" fill="url(#rimWood)" {outline_attrs(1.4)}/>']
-    point = -1 if sy > 0 else 1  # the way the chevrons point: up at the top, down at the foot
-    mid = edge + sy * th / 2
-    for dy in (-3.2, 3.2):
-        yy = mid + dy
-        tip = yy + point * 3.6
-        chevron = (f"M{num(cx - 11)},{num(yy - point * 2)} L{num(cx)},{num(tip)} "
-                   f"L{num(cx + 11)},{num(yy - point * 2)}")
-        out.append(f'<path d="{chevron}" fill="none" stroke="@outline" stroke-width="5" '
+def scroll_tab(edge, cy, point):
+    """A wooden tab nailed over the frame's left side at height cy, standing
+    out on the wall beside the board so that it covers none of the roll's
+    rows, with two gilded chevrons pointing the way the roll goes on: up
+    (point -1) or down (point 1)."""
+    tw, th = 46.0, 54.0
+    left, right = edge - tw + 17, edge + 17  # reaches into the window's bare margin only
+    top, bottom = cy - th / 2, cy + th / 2
+    d = (f"M{num(left + 7)},{num(top)} H{num(right - 5)} Q{num(right)},{num(top)} {num(right)},{num(top + 5)} "
+         f"V{num(bottom - 5)} Q{num(right)},{num(bottom)} {num(right - 5)},{num(bottom)} H{num(left + 7)} "
+         f"Q{num(left)},{num(bottom)} {num(left)},{num(bottom - 7)} V{num(top + 7)} "
+         f"Q{num(left)},{num(top)} {num(left + 7)},{num(top)}Z")
+    cx = (left + right) / 2
+    out = [f'<path d="{d}" transform="translate(2 3)" fill="@shadow" opacity="0.4"/>',
+           f'<path d="{d}" fill="url(#rimWood)" {outline_attrs(1.6)}/>',
+           f'<path d="M{num(left + 4)},{num(bottom - 6)} V{num(top + 6)} Q{num(left + 4)},{num(top + 3)} '
+           f'{num(left + 8)},{num(top + 3)} H{num(right - 6)}" fill="none" stroke="@woodLit" '
+           f'stroke-width="1.6" opacity="0.9"/>',
+           nail(cx, top + 5), nail(cx, bottom - 5)]
+    for dy in (-7.0, 7.0):
+        yy = cy + dy
+        tip = yy + point * 7
+        chevron = (f"M{num(cx - 14)},{num(yy - point * 3.5)} L{num(cx)},{num(tip - point * 3.5)} "
+                   f"L{num(cx + 14)},{num(yy - point * 3.5)}")
+        out.append(f'<path d="{chevron}" fill="none" stroke="@outline" stroke-width="7.5" '
                    f'stroke-linecap="round" stroke-linejoin="round"/>')
-        out.append(f'<path d="{chevron}" fill="none" stroke="@goldLit" stroke-width="2.6" '
+        out.append(f'<path d="{chevron}" fill="none" stroke="@goldLit" stroke-width="4" '
                    f'stroke-linecap="round" stroke-linejoin="round"/>')
     return "".join(out)
 
@@ -97,8 +103,9 @@ def frame():
     for px in range(int(ox) + 60, int(ox + ow) - 40, 96):
         out.append(f'<path d="M{num(px)},{num(oy + 4)} q14,1.5 30,0" fill="none" stroke="@woodShade" '
                    f'stroke-width="0.9" opacity="0.7"/>')
-    out.append(scroll_tab(x + w / 2, y, 1))
-    out.append(scroll_tab(x + w / 2, y + h, -1))
+    # The tabs hang on the frame's left side, clear of the back button below.
+    out.append(scroll_tab(x - RIM, y + 36, -1))
+    out.append(scroll_tab(x - RIM, y + 160, 1))
     out.append(corner_plate(ox, oy, 1, 1))
     out.append(corner_plate(ox + ow, oy, -1, 1))
     out.append(corner_plate(ox, oy + oh, 1, -1))

@@ -12,8 +12,8 @@
 5  a lit pip, a bright gold stud with a star's glint; anchored on its middle
 6  the blue ribbon that stands where the price was, once the item is bought
    out; anchored on the item's top-left corner
-7  a dusk laid over the other toggle's board, so that it stands back as the
-   offer; anchored on the toggle's middle
+7  a grey wash over an item the lumber cannot pay for; anchored on the
+   item's top-left corner
 
 src/library/battle_ui.cpp lays the game's texts out on these in the same units.
 """
@@ -214,14 +214,14 @@ def ribbon():
             f'stroke-dasharray="3 2"/>')
 
 
-TOGGLE = (210.0, 56.0)  # the kit's medium board, which the sound toggles stand on
-
-
-def toggle_dusk():
-    w, h = TOGGLE
-    left, top = -w / 2 + 1.5, -h / 2 + 1.5
-    bw, bh = w - 6, h - 7
-    return f'<path d="{rounded(left, top, bw, bh, 10)}" fill="@shadow" opacity="0.4"/>'
+def item_veil():
+    """A grey wash over an item that the lumber cannot pay for: plaque,
+    medallion, icon and pips stand back together; the code sets the line and
+    the price above it."""
+    w, h = ITEM
+    return (f'<path d="{rounded(0.5, 0.5, w - 3, h - 4, 9)}" fill="@stoneShade" opacity="0.62"/>'
+            f'<circle cx="{num(MEDAL[0])}" cy="{num(MEDAL[1])}" r="{num(MEDAL[2])}" fill="@stoneShade" '
+            f'opacity="0.35"/>')
 
 
 cells = [
@@ -232,7 +232,7 @@ cells = [
     (pip(False), "0 0"),
     (pip(True), "0 0"),
     (ribbon(), "0 0"),
-    (toggle_dusk(), "0 0"),
+    (item_veil(), "0 0"),
 ]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="{a}">{c}</g>' for i, (c, a) in enumerate(cells))
 print(svg((-250, -215, 620, 430), body, scale=2, defs=DEFS))

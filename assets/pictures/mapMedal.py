@@ -4,9 +4,10 @@ gold. Each cell is anchored on its middle.
 
 The three difficulties differ in shape as well as colour: the normal medal is
 round, the hard one has eight points, the mayhem one is a spiked star. Each
-shows the same shape as an empty socket of pale stone, inked round its rim,
-until a medal is won there, so a player sees at once which medal is still to
-win, even on a phone and against the wood it lies on. A won medal bears one,
+shows the same shape as an empty socket, a dark hollow sunk in the wood with
+only a faint rim, until a medal is won there, so a player sees at once which
+medal is still to win and never takes an empty socket for silver, even on a
+phone. A won medal bears one,
 two or three stars for bronze, silver and gold, as the victory's medals do.
 """
 
@@ -14,7 +15,8 @@ import math
 
 from svgart import num, outline_attrs, pts, svg
 
-R = 8.4  # the medal's outer radius
+R = 10.0  # the medal's outer radius: 20 units across, to read on a phone
+K = R / 8.4  # the stars grow with it
 
 
 def outline_points(difficulty: int, r: float):
@@ -46,8 +48,9 @@ METALS = {
 
 def socket(difficulty: int) -> str:
     return (
-        shape(difficulty, R, f'fill="@stoneLit" {outline_attrs(1.4, "@outline")}')
-        + shape(difficulty, R - 2.2, 'fill="@stoneMid" stroke="@stoneShade" stroke-width="1"')
+        shape(difficulty, R, f'fill="@trough" opacity="0.45" {outline_attrs(1.4, "@outline")}')
+        + shape(difficulty, R - 2.4, 'fill="@night" opacity="0.35" stroke="@outline" stroke-width="0.8"')
+        + shape(difficulty, R - 0.4, 'fill="none" stroke="@woodLit" stroke-width="0.8" opacity="0.4"')
     )
 
 
@@ -57,6 +60,7 @@ def medal(difficulty: int, metal: int) -> str:
     # metals differ in more than their hue.
     layout = {1: [(0, 0, 3.4)], 2: [(-2.6, 0.3, 2.5), (2.6, 0.3, 2.5)],
               3: [(0, -2.2, 2.3), (-2.7, 2.0, 2.1), (2.7, 2.0, 2.1)]}[metal]
+    layout = [(x * K, y * K, s * K) for x, y, s in layout]
     stars = ""
     for cx, cy, size in layout:
         star = []
@@ -81,4 +85,4 @@ for d in range(3):
     cells.append(f'<g data-cell="socket{d}">{socket(d)}</g>')
     for m in (1, 2, 3):
         cells.append(f'<g data-cell="medal{d}_{m}">{medal(d, m)}</g>')
-print(svg((-10, -10, 20, 20), "\n".join(cells), scale=4, anchor=(0, 0)))
+print(svg((-12, -12, 24, 24), "\n".join(cells), scale=4, anchor=(0, 0)))

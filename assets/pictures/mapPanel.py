@@ -9,7 +9,10 @@
 3 a padlock, for a difficulty still locked;
 4-6 the emblems of the three difficulties: a sword (normal), two crossed swords
   (hard), a horned skull in flames (mayhem), each anchored on its middle;
-7 the parchment tab that names the difficulty button, anchored on its middle.
+7 the parchment tab that names the difficulty button, anchored on its middle;
+8 the mark of the difficulty in force: a lit gold rim round a medium board
+  (210 x 56) with a green seal and a tick pinned on its right end, anchored
+  on the board's middle.
 """
 
 import math
@@ -192,5 +195,34 @@ def tab() -> str:
     )
 
 
-cells = [board(), veil(), plate(), padlock(), emblem_normal(), emblem_hard(), emblem_mayhem(), tab()]
+def in_force() -> str:
+    """A gold rim just outside the medium board's face, the face lit warm, and
+    a green seal with a tick on the rim's right end."""
+    W, H = 210.0, 56.0
+    left, top = -W / 2 + 1.5, -H / 2 + 1.5
+    bw, bh = W - 6, H - 7
+    ox, oy, ow, oh = left - 3, top - 1, bw + 6, bh + 6
+    rim = f'x="{num(ox)}" y="{num(oy)}" width="{num(ow)}" height="{num(oh)}" rx="13"'
+    tick = "M82,-16.4 L86.2,-11.6 L94.6,-21.8"
+    return (
+        '<g data-cell="inForce" data-anchor="0 0">'
+        + f'<rect x="{num(left + 4)}" y="{num(top + 6)}" width="{num(bw - 8)}" height="{num(bh - 8)}" rx="9" '
+        f'fill="@sunWarm" opacity="0.22"/>'
+        + f'<rect {rim} fill="none" stroke="@outline" stroke-width="6"/>'
+        + f'<rect {rim} fill="none" stroke="@gold" stroke-width="4.4"/>'
+        + f'<rect {rim} fill="none" stroke="@goldLit" stroke-width="1.4" stroke-dasharray="60 200" '
+        f'stroke-dashoffset="-6"/>'
+        + '<circle cx="88.8" cy="-15.6" r="12.4" fill="@shadow" opacity="0.4"/>'
+        + f'<circle cx="88" cy="-17" r="12.4" fill="@leafShade" {outline_attrs(2.2)}/>'
+        + '<circle cx="87.1" cy="-17.9" r="9.8" fill="@leafMid"/>'
+        + f'<path d="{tick}" fill="none" stroke="@outline" stroke-width="5.6" stroke-linecap="round" '
+        f'stroke-linejoin="round"/>'
+        + f'<path d="{tick}" fill="none" stroke="@flowerWhite" stroke-width="3" stroke-linecap="round" '
+        f'stroke-linejoin="round"/>'
+        + "</g>"
+    )
+
+
+cells = [board(), veil(), plate(), padlock(), emblem_normal(), emblem_hard(), emblem_mayhem(), tab(),
+         in_force()]
 print(svg((-120, -40, 1240, 350), "\n".join(cells), scale=2, anchor=(0, 0), defs="".join(defs)))

@@ -51,9 +51,9 @@ def numeral(text: str, size: float, cx: float, baseline: float) -> str:
 def plank() -> str:
     """The little board that carries the medal sockets."""
     return (
-        f'<rect x="3" y="{num(57)}" width="60" height="15" rx="5" fill="@woodShade" '
+        f'<rect x="0.5" y="{num(54.5)}" width="65" height="21" rx="6" fill="@woodShade" '
         f'{outline_attrs(1.4)}/>'
-        f'<rect x="5" y="58.4" width="56" height="4" rx="2" fill="@woodMid" opacity="0.8"/>'
+        f'<rect x="2.5" y="56" width="61" height="4" rx="2" fill="@woodMid" opacity="0.8"/>'
     )
 
 

@@ -222,7 +222,7 @@ add(f'<g fill="@sunCore" opacity="0.18" filter="url(#beamBlur)">'
 
 
 # --- The banner that carries the buttons -----------------------------------------------------
-BX0, BX1, BTOP, BBOTTOM = 368, 612, 104, 410
+BX0, BX1, BTOP, BBOTTOM = 348, 632, 104, 410
 defs.append(soft_gradient("cloth", [(0, "@bannerBlue"), (0.5, "@bannerBlueShade"), (1, "@bannerBlueShade")],
                           x1=BX0, y1=0, x2=BX1, y2=0, units="userSpaceOnUse"))
 cloth = [(BX0, BTOP), (BX1, BTOP), (BX1, BBOTTOM), ((BX0 + BX1) / 2, BBOTTOM - 28), (BX0, BBOTTOM)]

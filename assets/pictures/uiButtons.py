@@ -2,11 +2,12 @@
 left, with a warm dark outline and a soft shadow beneath. The caption and the
 icon are drawn on top by the game, so one board serves every button of a kind.
 
-Cells, three for each kind in the order large, medium, small, link: the board
+Cells, three for each kind in the order large, medium, small, link, wide: the board
 as it stands, pressed in (lower, its shadow gone) and greyed out (a button that
 can't be used). Each cell's anchor is the middle of the button's box, and the
 whole cell, shadow included, lies inside that box. The link kind is a quiet tag
-of pale wood that carries dark letters.
+of pale wood that carries dark letters; the wide kind is the medium board
+stretched for a long caption.
 """
 
 import random
@@ -15,7 +16,7 @@ from svgart import blur_filter, num, outline_attrs, svg
 
 # Width and height of each kind's box, in stage units; the game's button boxes
 # are the same sizes (src/library/ui.cpp).
-KINDS = [("large", 240, 66), ("medium", 210, 56), ("small", 58, 58), ("link", 190, 54)]
+KINDS = [("large", 240, 66), ("medium", 210, 56), ("small", 58, 58), ("link", 190, 54), ("wide", 262, 56)]
 # Room for the shadow, on the right and at the bottom of the box.
 SHADOW_X, SHADOW_Y = 3, 4
 PRESS_DROP = 2  # how far a pressed board sinks
@@ -137,7 +138,7 @@ def board(kind, w, h, state, seed):
         parts.append(f'<path d="{face}" fill="@shadow" opacity="0.16"/>')
 
     # Iron: straps across both ends of the big boards, plates on the others' corners.
-    if kind in ("large", "medium"):
+    if kind in ("large", "medium", "wide"):
         strap, margin = (11, 7) if kind == "large" else (9, 5)
         for side in (-1, 1):
             sx = left + margin if side < 0 else left + bw - margin - strap

@@ -1,7 +1,8 @@
 """Small icons for buttons and counters, each about 32 units across, anchored
 on its middle: back, close, confirm, cancel, play, map, shop, trophy, web (the
-button icons, in that order), then coin, lumber and medal, and last the
-sponsor's button icon. Light from the upper
+button icons, in that order), then coin, lumber and medal, then the
+sponsor's button icon, and last the warning seal for an answer that loses
+something. Light from the upper
 left, a warm dark outline, bright faces that read on dark wood and on
 parchment alike.
 """
@@ -192,9 +193,23 @@ def sponsor():
     )
 
 
+def warning():
+    """A red wax seal with a white mark of warning: the answer that loses
+    something."""
+    rim = [(math.cos(a * math.pi / 8) * (13.5 if a % 2 == 0 else 12.2),
+            math.sin(a * math.pi / 8) * (13.5 if a % 2 == 0 else 12.2)) for a in range(16)]
+    return (
+        poly(rim, "@bannerRedShade")
+        + f'<circle cx="-0.6" cy="-0.8" r="9.6" fill="@bannerRed"/>'
+        + line([(-7, -5), (-4, -8.2)], "@bannerRedLit", 1.8, 0.9)
+        + chunky([(0, -6.5), (0, 1.5)], "@flowerWhite", "@cloudLit", "@cloudShade", 4.2)
+        + f'<circle cx="0" cy="7" r="2.9" fill="@flowerWhite" {outline_attrs(1.6)}/>'
+    )
+
+
 ICONS = [back, lambda: cross("@cloudLit", "@sunCore", "@stoneShade"), tick,
          lambda: cross("@flowerRed", "@cloudLit", "@goldDeep"), play, map_icon, shop, trophy, web,
-         coin, lumber, medal, sponsor]
+         coin, lumber, medal, sponsor, warning]
 
 cells = [
     f'<g data-cell="{i}" data-anchor="0 0">{draw()}</g>' for i, draw in enumerate(ICONS)

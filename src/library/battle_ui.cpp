@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,7 @@ enum PanelCell {
   pipEmpty,
   pipFull,
   maxedRibbon,
-  toggleDusk
+  itemVeil
 };
 enum VictoryCell {
   glow = 0,
@@ -195,10 +196,10 @@ constexpr double kPriceLogScale = 0.8;
 constexpr double kPriceSize = 25;
 constexpr Rect kPriceRow{285, 0, 64, 0};
 constexpr double kPriceMiddleY = 45;
-// An item the player cannot pay: its icon and log faded, its price's ink
-// softened but still to be read on the plaque.
-constexpr double kShortOfLumberAlpha = 0.45;
-constexpr double kShortPriceAlpha = 0.75;
+// An item the player cannot pay: the whole item greyed under a wash, its
+// price in a dark brick red that still reads on the greyed plaque.
+constexpr double kShortOfLumberAlpha = 0.6;
+constexpr Color kShortPriceInk{122, 31, 22, 255};
 constexpr double kMaxedSize = 18;
 constexpr Rect kMaxedRow{256, 0, 90, 0};
 constexpr double kMaxedMiddleY = 46;
@@ -238,8 +239,6 @@ constexpr double kToggleCaptionLeft = -49;
 constexpr double kToggleCaptionRight = 86;
 constexpr double kToggleCaptionSize = 22;
 constexpr Point kSealAt{88, -17};
-// The toggle on offer stands back in a dusk, its horn faded.
-constexpr double kOfferIconAlpha = 0.7;
 
 // --- The end screens ----------------------------------------------------------------------
 
@@ -427,6 +426,13 @@ void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
     return log;
   });
   item.art(last, last, Art{Picture::battleUiPanel, maxedRibbon, {0, 0}});
+  // While the lumber is short a grey wash lies over the plaque, its icon and
+  // pips; the line and the price stand above it at full ink, to be read.
+  item.place<Clip>(parts.shortVeil, 1, lastPriced, [&stage] {
+    auto veil = still(stage, Picture::battleUiPanel, itemVeil);
+    veil->visible = false;
+    return veil;
+  });
 
   const std::string line = info(kind).line;
   const TextStyle ink = sized(textStyle(TextKind::body, Align::left, true), kItemLineSize);
@@ -450,9 +456,21 @@ void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
       sized(textStyle(TextKind::number, Align::left, false, Ground::light), kPriceSize);
   const TextStyle priceBack =
       sized(shadowStyle(TextKind::number, Align::left, false, Ground::light), kPriceSize);
-  placePair(item, parts.lumberText, parts.shadowText, 1, lastPriced,
-            lineArea(kPriceRow.x, kPriceRow.w, kPriceMiddleY, kPriceSize, kInkMiddle), price,
-            priceBack);
+  const Rect priceArea = lineArea(kPriceRow.x, kPriceRow.w, kPriceMiddleY, kPriceSize, kInkMiddle);
+  placePair(item, parts.lumberText, parts.shadowText, 1, lastPriced, priceArea, price, priceBack);
+  // Shown only while the lumber is short: the red price over the greyed plaque.
+  TextStyle shortPrice = price;
+  shortPrice.color = kShortPriceInk;
+  for (const auto& [member, area, style] :
+       {std::tuple{&parts.shortShadowText, shifted(priceArea, kShadowOffset), priceBack},
+        std::tuple{&parts.shortText, priceArea, shortPrice}}) {
+    item.place<TextField>(*member, 1, lastPriced, [&stage, area = area, style = style] {
+      auto field = stage.make<TextField>(area, style);
+      field->takesPresses = false;
+      field->visible = false;
+      return field;
+    });
+  }
   const TextStyle maxed = sized(textStyle(TextKind::label, Align::center), kMaxedSize);
   const TextStyle maxedBack = sized(shadowStyle(TextKind::label, Align::center), kMaxedSize);
   placeWords(item, last, last,
@@ -464,9 +482,11 @@ void showShortOfLumber(UpgradeItemParts& parts, bool shortOf) {
   const double faded = shortOf ? kShortOfLumberAlpha : 1;
   if (parts.icon) parts.icon->alpha = faded;
   if (parts.priceLog) parts.priceLog->alpha = faded;
-  const double price = shortOf ? kShortPriceAlpha : 1;
-  if (parts.lumberText) parts.lumberText->alpha = price;
-  if (parts.shadowText) parts.shadowText->alpha = price;
+  if (parts.lumberText) parts.lumberText->visible = !shortOf;
+  if (parts.shadowText) parts.shadowText->visible = !shortOf;
+  if (parts.shortVeil) parts.shortVeil->visible = shortOf;
+  if (parts.shortText) parts.shortText->visible = shortOf;
+  if (parts.shortShadowText) parts.shortShadowText->visible = shortOf;
 }
 
 // --- The pause popup -------------------------------------------------------------------------
@@ -475,7 +495,8 @@ namespace {
 
 // One of the sound switch's two toggles: frame 1 marks the setting in force
 // (the board sunk in, a gold rim, a green seal, gold letters),
-// frame 2 offers it (the board standing up in a dusk, its horn faded).
+// frame 2 offers it (the board standing up in plain wood, as usable as any
+// other button).
 ClipPtr soundToggle(stage::Stage& stage, const std::string& caption, int hornCell, Point at) {
   auto toggle = stage.make<Clip>();
   toggle->setFrameCount(2);
@@ -490,17 +511,10 @@ ClipPtr soundToggle(stage::Stage& stage, const std::string& caption, int hornCel
     const double middleY = kBoardMiddle.y + (inForce ? kPressDrop : 0);
     // The medium board's cells in the kit's sheet: 3 standing, 4 pressed in.
     toggle->art(frame, frame, Art{Picture::uiButtons, inForce ? 4 : 3, {0, 0}});
-    if (inForce) {
-      toggle->art(frame, frame, Art{Picture::battleUiHud, inForceRim, {0, 0}});
-    } else {
-      toggle->art(frame, frame, Art{Picture::battleUiPanel, toggleDusk, {0, 0}});
-    }
-    toggle->art(frame, frame,
-                Art{Picture::battleUiHud,
-                    hornCell,
-                    {kToggleIconX, middleY},
-                    inForce ? 1.0 : kOfferIconAlpha,
-                    kToggleIconScale});
+    if (inForce) toggle->art(frame, frame, Art{Picture::battleUiHud, inForceRim, {0, 0}});
+    toggle->art(
+        frame, frame,
+        Art{Picture::battleUiHud, hornCell, {kToggleIconX, middleY}, 1.0, kToggleIconScale});
     TextStyle front = sized(textStyle(TextKind::label, Align::center), size);
     if (inForce) front.color = textStyle(TextKind::title).color;
     const TextStyle back = sized(shadowStyle(TextKind::label, Align::center), size);

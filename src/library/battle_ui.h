@@ -62,8 +62,9 @@ void dressUpgradeWindow(stage::Clip& window, UpgradeWindowParts& parts,
 // out). Its icon and a plain line on what it does, its level as five pips,
 // and the lumber price of the next step as a text and its shadow (frames 1 to
 // 5). Its box, at least 54 x 54, covers it; it is drawn pressed in while held.
-// `icon` (every frame) and `priceLog` (frames 1 to 5) are the parts that
-// showShortOfLumber fades while the player cannot pay the price.
+// While the player cannot pay the price, showShortOfLumber fades `icon` and
+// `priceLog`, lays the grey `shortVeil` over its plaque and pips and shows the
+// price as `shortText` (the same digits in red) in place of `lumberText`.
 enum class UpgradeKind {
   gathering,
   unitProduction,
@@ -79,10 +80,13 @@ struct UpgradeItemParts {
   stage::TextField* shadowText = nullptr;
   stage::Clip* icon = nullptr;
   stage::Clip* priceLog = nullptr;
+  stage::Clip* shortVeil = nullptr;
+  stage::TextField* shortText = nullptr;
+  stage::TextField* shortShadowText = nullptr;
 };
 void dressUpgradeItem(stage::Clip& item, UpgradeItemParts& parts, UpgradeKind kind);
-// An item whose price the lumber does not reach: its icon and log faded, its
-// price in a muted ink; or, with `shortOf` false, its usual look.
+// An item whose price the lumber does not reach: the whole item greyed and its
+// price in red; or, with `shortOf` false, its usual look.
 void showShortOfLumber(UpgradeItemParts& parts, bool shortOf);
 inline constexpr int kUpgradeItemFrames = 6;
 // The kind that the window's `makeItem` names ("gathering", "knightSpeed", ...),

@@ -38,8 +38,8 @@ constexpr std::array<Point, kMapSiteCount> kSites{{
 constexpr int kClosedCells = kMapSiteCount;
 // Medal sockets below the shield, left to right normal, hard, mayhem; the sheet
 // has four cells for each difficulty: socket, bronze, silver, gold.
-constexpr std::array<double, 3> kMedalX{14, 33, 52};
-constexpr double kMedalY = 64;
+constexpr std::array<double, 3> kMedalX{11, 33, 55};
+constexpr double kMedalY = 65;
 constexpr int kMedalFrames = 4;
 
 // The marker's banner waves through its cells, two frames each.
@@ -65,6 +65,7 @@ enum PanelCell {
   kHardEmblemCell,
   kMayhemEmblemCell,
   kTabCell,
+  kInForceCell,
 };
 
 // The difficulty menu, around its origin at kDifficultyMenuPlace: the board
@@ -228,6 +229,19 @@ difficultymenu::difficultymenu(stage::Stage& stage) : Clip(stage) {
   });
   place<difficultyButtons>(buttons, 1, 1, [&stage] { return stage.make<difficultyButtons>(); });
   place<difficultyImages>(images, 1, 1, [&stage] { return stage.make<difficultyImages>(); });
+  // Over the buttons, the mark of the difficulty in force: one frame a row.
+  place<Clip>(inForce, 1, 1, [&stage] {
+    auto mark = stage.make<Clip>();
+    mark->name = "inForce";
+    mark->setFrameCount(static_cast<int>(kRowY.size()));
+    for (std::size_t row = 0; row < kRowY.size(); ++row) {
+      const int frame = static_cast<int>(row) + 1;
+      mark->art(frame, frame, Art{Picture::mapPanel, kInForceCell, {kRowButtonX, kRowY[row]}});
+    }
+    mark->stop();
+    mark->takesPresses = false;
+    return mark;
+  });
 }
 
 void dressMap(Clip& map, MapParts& parts) {

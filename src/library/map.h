@@ -96,6 +96,9 @@ struct DifficultyMenuParts {
   difficultyButtons* buttons = nullptr;
   difficultyImages* images = nullptr;
   stage::Clip* invisBG = nullptr;
+  // A gold rim and a seal round the button of the difficulty in force: frame
+  // 1 normal, 2 hard, 3 mayhem; it takes no presses.
+  stage::Clip* inForce = nullptr;
 };
 
 inline constexpr Point kDifficultyMenuPlace{329, 261};

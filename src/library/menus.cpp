@@ -284,16 +284,18 @@ void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
   screen.art(1, 1, Art{Picture::playerHall, 0, {0, 0}});
   placeButton(screen, parts.testRestart, 1, 1,
               ButtonLook{ButtonKind::large, "Next Battle", ButtonIcon::play}, {490, 150});
-  placeButton(screen, parts.map, 1, 1, ButtonLook{ButtonKind::medium, "Map", ButtonIcon::map},
+  // The other buttons are all wide boards, so that every caption, the
+  // longest included, stands at the one full size.
+  placeButton(screen, parts.map, 1, 1, ButtonLook{ButtonKind::wide, "Map", ButtonIcon::map},
               {490, 226});
-  placeButton(screen, parts.shop, 1, 1, ButtonLook{ButtonKind::medium, "Shop", ButtonIcon::shop},
+  placeButton(screen, parts.shop, 1, 1, ButtonLook{ButtonKind::wide, "Shop", ButtonIcon::shop},
               {490, 292});
   placeButton(screen, parts.achievements, 1, 1,
-              ButtonLook{ButtonKind::medium, "Achievements", ButtonIcon::trophy}, {490, 358});
+              ButtonLook{ButtonKind::wide, "Achievements", ButtonIcon::trophy}, {490, 358});
   placeButton(screen, parts.mobileLink, 1, 1,
-              ButtonLook{ButtonKind::medium, "Our Website", ButtonIcon::web}, {120, 446});
+              ButtonLook{ButtonKind::wide, "Our Website", ButtonIcon::web}, {150, 446});
   placeButton(screen, parts.sponsor_btn, 1, 1,
-              ButtonLook{ButtonKind::medium, "Sponsor", ButtonIcon::sponsor}, {340, 446});
+              ButtonLook{ButtonKind::wide, "Sponsor", ButtonIcon::sponsor}, {420, 446});
 }
 
 Point battleQuestionPlace(const Rect& askedAbout, const std::vector<Rect>& alsoInSight) {
@@ -434,7 +436,8 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
   // on the stage than the others by its creator; its frame stands (25, 52)
   // further right and down, which brings it level with the others and then
   // hangs it 36 lower, clear of the title over the main menu.
-  const auto span = [&](int from, int to, Point shift, Rect questionArea, double questionSize) {
+  const auto span = [&](int from, int to, Point shift, Rect questionArea, double questionSize,
+                        ButtonIcon yesIcon) {
     const auto at = [shift](Point p) { return Point{p.x + shift.x, p.y + shift.y}; };
     const auto in = [shift](Rect r) { return Rect{r.x + shift.x, r.y + shift.y, r.w, r.h}; };
     placeDim(from, to, in(kDimArea), 1);
@@ -446,16 +449,19 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
     for (int frame = from; frame <= to; ++frame) placeQuestion(frame, in(questionArea), ink, lift);
     const Point confirmAt = at(kConfirmAt);
     const Point cancelAt = at(kCancelAt);
-    window.place<Clip>(parts.confirm_btn, from, to, [&stage, confirmAt] {
-      return makeButtonWithGreyFrame(
-          stage, ButtonLook{ButtonKind::medium, "Yes", ButtonIcon::confirm}, confirmAt);
+    window.place<Clip>(parts.confirm_btn, from, to, [&stage, confirmAt, yesIcon] {
+      return makeButtonWithGreyFrame(stage, ButtonLook{ButtonKind::medium, "Yes", yesIcon},
+                                     confirmAt);
     });
     window.place<Clip>(parts.cancel_btn, from, to, [&stage, cancelAt] {
       return makeButton(stage, ButtonLook{ButtonKind::medium, "No", ButtonIcon::cancel}, cancelAt);
     });
   };
-  span(kBattleQuestions + 1, last - 1, {0, 0}, kQuestionArea, textStyle(TextKind::heading).size);
-  span(last, last, kWarningShift, kWarningArea, kWarningSize);
+  span(kBattleQuestions + 1, last - 1, {0, 0}, kQuestionArea, textStyle(TextKind::heading).size,
+       ButtonIcon::confirm);
+  // The deletion warning's "Yes" loses the saved game: it wears the red seal
+  // of warning, not the friendly tick.
+  span(last, last, kWarningShift, kWarningArea, kWarningSize, ButtonIcon::warning);
   placeStill(window, last, last, [&stage] { return still(stage, Picture::promptWindow, 2); },
              {key(last, {kWarningSeal.x + kWarningShift.x, kWarningSeal.y + kWarningShift.y})});
 }

@@ -78,11 +78,12 @@ constexpr double kMinTextSize = 16;
 constexpr double kIconHalf = 15;  // half an icon's width at scale 1 (uiIcons.py)
 
 const ButtonStyle& buttonStyle(ButtonKind kind) {
-  static const std::array<ButtonStyle, 4> styles{{
+  static const std::array<ButtonStyle, 5> styles{{
       {240, 66, 28, 1.0, -78, -58, 95, -96.5, 93.5, 0, true},   // large
       {210, 56, 22, 0.8, -72, -57, 84, -87, 84, 3, true},       // medium
       {58, 58, 22, 1.15, kBoardMiddle.x, 0, 0, 0, 0, 6, true},  // small
       {190, 54, 18, 0.72, -66, -52, 78, -78, 75, 9, false},     // link
+      {262, 56, 22, 0.8, -98, -83, 110, -113, 110, 12, true},   // wide
   }};
   return styles.at(static_cast<std::size_t>(kind));
 }
@@ -109,10 +110,13 @@ constexpr double kHintingPixels = 1.5;
 
 Picture buttonIconPicture() { return Picture::uiIcons; }
 // The button icons stand first in the sheet, in their order, and the
-// sponsor's last, after the counters' icons (uiIcons.py).
+// sponsor's and the warning's last, after the counters' icons (uiIcons.py).
 constexpr int kSponsorCell = 12;
+constexpr int kWarningCell = 13;
 int buttonIconCell(ButtonIcon icon) {
-  return icon == ButtonIcon::sponsor ? kSponsorCell : static_cast<int>(icon) - 1;
+  if (icon == ButtonIcon::sponsor) return kSponsorCell;
+  if (icon == ButtonIcon::warning) return kWarningCell;
+  return static_cast<int>(icon) - 1;
 }
 
 ClipPtr caption(stage::Stage& stage, const std::string& text, Rect area, double size,

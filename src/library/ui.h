@@ -48,8 +48,22 @@ enum class ButtonKind {
   medium,  // a screen's other actions, 210 x 56
   small,   // back, close and the like, 58 x 58, iron corners, an icon and no caption
   link,    // a quiet tag of pale wood with dark letters, for outside links, 190 x 54
+  wide,    // a medium board stretched for a long caption at the medium's size, 262 x 56
 };
-enum class ButtonIcon { none, back, close, confirm, cancel, play, map, shop, trophy, web, sponsor };
+enum class ButtonIcon {
+  none,
+  back,
+  close,
+  confirm,
+  cancel,
+  play,
+  map,
+  shop,
+  trophy,
+  web,
+  sponsor,
+  warning,  // a red seal: the answer that loses something
+};
 struct ButtonLook {
   ButtonKind kind = ButtonKind::medium;
   std::string caption;

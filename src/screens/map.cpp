@@ -195,6 +195,7 @@ void mapClass::openDifficultyMenu() {
     images.mayhem->gotoAndStop(library::kLockedFrame);
   }
   menu->invisBG->hook(Event::press, "removeDifficultyMenu", [this] { removeDifficultyMenu(); });
+  menu->inForce->gotoAndStop(difficultyIndex(hub.currentDifficulty) + 1);
   openMenu_ = menu;
   host_.mapChildArray.push_back(menu);
   addChild(menu);

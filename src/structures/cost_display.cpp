@@ -36,6 +36,8 @@ void CostDisplay::showPrice(int step) {
   const std::string digits = library::wholeNumber(cost);
   lumberText->setText(digits);
   shadowText->setText(digits);
+  if (shortText) shortText->setText(digits);
+  if (shortShadowText) shortShadowText->setText(digits);
 }
 
 }  // namespace varnholt

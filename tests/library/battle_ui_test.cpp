@@ -333,6 +333,11 @@ TEST_F(BattleLooks, PausePopupOffersResumeRestartExitAndTheSoundSwitch) {
     EXPECT_FALSE(toggle->isPlaying());
     expectTapTarget(*toggle, "a sound toggle");
     EXPECT_NE(toggle->artOf(1).size(), toggle->artOf(2).size());
+    // The one on offer is as usable as any button: no wash over it, nothing faded.
+    for (const stage::Art& art : toggle->artOf(2)) {
+      EXPECT_NE(art.picture, Picture::battleUiPanel) << "a dusk over the toggle on offer";
+      EXPECT_EQ(art.alpha, 1) << "a faded part on the toggle on offer";
+    }
     toggle->gotoAndStop(1);
   }
 }

@@ -258,6 +258,19 @@ TEST_F(Looks, PlayerScreenButtonsStandClearOfEachOtherAndOfThePopUps) {
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(buttons[i]->overlaps(*buttons[j]));
   }
   expectButtonsIn(*screen);
+  // Beside the main action every caption, the longest included, stands at one
+  // size, none shrunk to fit its board.
+  std::vector<double> sizes;
+  for (Clip* button :
+       {parts.map, parts.shop, parts.achievements, parts.mobileLink, parts.sponsor_btn}) {
+    for (const stage::ClipPtr& child : button->children()) {
+      if (auto* field = dynamic_cast<const TextField*>(child.get()))
+        sizes.push_back(field->style().size);
+    }
+  }
+  ASSERT_FALSE(sizes.empty());
+  for (double size : sizes) EXPECT_EQ(size, sizes.front()) << "a caption shrunk beside the others";
+  EXPECT_GE(sizes.front(), 20);
 }
 
 TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
@@ -288,6 +301,20 @@ TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {
 
     EXPECT_EQ(parts.confirm_btn->totalFrames(), 2);
     EXPECT_EQ(parts.confirm_btn->currentFrame(), 1);
+    // The front end's "Yes" wears the tick, except where it deletes the saved
+    // game: there it wears the red seal of warning.
+    if (frame >= 4) {
+      std::vector<int> icons;
+      for (const stage::Art& art : parts.confirm_btn->artOf(1)) {
+        if (art.picture == Picture::uiIcons) icons.push_back(art.cell);
+      }
+      const std::vector<int> tick{2};
+      if (frame == 5) {
+        EXPECT_NE(icons, tick) << "the deleting answer looks like the safe one";
+      } else {
+        EXPECT_EQ(icons, tick);
+      }
+    }
     EXPECT_FALSE(parts.confirm_btn->isPlaying());
     EXPECT_FALSE(parts.confirm_btn->overlaps(*parts.cancel_btn));
     expectButtonsIn(*window);

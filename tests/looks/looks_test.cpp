@@ -521,7 +521,10 @@ class Looks : public testing::FrontEnd {
       auto* display = static_cast<CostDisplay*>(item);
       // An item that the lumber cannot pay looks so, and only such an item.
       const bool payable = item->currentFrame() == 6 || display->cost <= units().lumberTextCounter;
-      const bool faded = display->icon && display->icon->alpha < 1;
+      // Greyed means the whole item: the wash over it and the price in red.
+      const bool faded = display->icon && display->icon->alpha < 1 && display->shortVeil &&
+                         display->shortVeil->visible && display->shortText &&
+                         display->shortText->visible && !display->lumberText->visible;
       if (faded == payable) {
         fault(castle ? "castle upgrade page" : "tower upgrade page",
               payable ? "an upgrade it pays for faded" : "an upgrade it cannot pay looks usable",

@@ -79,6 +79,10 @@ class LevelMap : public testing::FrontEnd {
     tapAt(kBeside);
   }
 
+  static Point centreOf(const Clip& clip) {
+    const Rect area = clip.bounds();
+    return {area.x + area.w / 2, area.y + area.h / 2};
+  }
   // Where a tap in the middle of a clip lands, whether or not the clip takes it.
   void tapWhereItStands(const Clip& clip) {
     const Rect area = clip.bounds();
@@ -242,6 +246,10 @@ TEST_F(LevelMap, EachDifficultySetsItsFactorAndButtonOnceUnlocked) {
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->images->hard->currentFrame(), library::kChoosableFrame);
     EXPECT_EQ(menu->images->mayhem->currentFrame(), library::kChoosableFrame);
+    // The difficulty in force is marked, and the mark takes none of the taps.
+    EXPECT_EQ(menu->inForce->currentFrame(), map().difficultyButton->currentFrame());
+    EXPECT_EQ(game.stage().pressTarget(centreOf(*((*menu->buttons).*c.button))),
+              (*menu->buttons).*c.button);
     tap(*((*menu->buttons).*c.button));
     EXPECT_EQ(hub().currentDifficulty, c.word);
     EXPECT_EQ(hub().difficultyMultiplier, c.multiplier);

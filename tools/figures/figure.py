@@ -67,6 +67,10 @@ IRON = ("@steelShade", "@ironMid", "@ironShade")
 SKIN = ("@skinLit", "@skinLit", "@skinShade")
 LEATHER = ("@woodMid", "@woodShade", "@trunkShade")
 BOOT = ("@woodShade", "@trunkShade", "@outlineSoft")
+# The red archer wears a jerkin of dark leather over his red shirt, and carries
+# a quiver and a bow darker still, so that on a phone he is more than one red.
+JERKIN = ("@woodShade", "@trunkShade", "@outlineSoft")
+DARK_QUIVER = ("@trunkShade", "@outlineSoft", "@outline")
 WOOD = ("@woodLit", "@woodMid", "@woodShade")
 GOLD = ("@goldLit", "@gold", "@goldShade")
 TROUSERS = ("@woodMid", "@woodShade", "@trunkShade")
@@ -251,6 +255,8 @@ def _torso(cell, body):
     look = body.look
     t = body.torso
     cloth = look.cloth
+    if look.kind == "archer" and look.side == "red":
+        cloth = JERKIN
     rings = [(-1.6, 7.4, 5.7), (1.4, 6.9, 5.2), (8.6, 7.2, 5.0), (11.9, 5.4, 4.0)]
     if look.kind == "worker":
         rings = [(-1.5, 7.3, 5.6), (1.4, 6.9, 5.3), (8.6, 7.1, 5.0), (11.9, 5.3, 4.0)]
@@ -845,7 +851,7 @@ def _quiver(cell, body):
         for i in range(14):
             a = 2 * math.pi * i / 14
             pts.append(add(end, add(mul(u, r * math.cos(a)), mul(w, r * math.sin(a)))))
-    svg, _ = rig.hull_svg(pts, LEATHER, size=4.4, shine=0.8)
+    svg, _ = rig.hull_svg(pts, DARK_QUIVER if body.look.side == "red" else LEATHER, size=4.4, shine=0.8)
     feathers = ""
     out = t.vec((1.0, 0.0, 0.0))
     for k, off in enumerate((-1.2, 0.3, 1.7)):
@@ -874,7 +880,11 @@ def _bow(cell, body):
         bend = 2.8 * (1 - s * s) * (1 + 0.5 * body.pose.draw_back)
         pts.append(add(add(wrist, mul(line, s * half * (1 - 0.06 * body.pose.draw_back))), mul(back, -bend)))
     tip_a, tip_b = pts[0], pts[-1]
-    svg = rig.stick_svg(pts, 1.9, "@woodLit", ol=0.7, glint="@goldLit")
+    if body.look.side == "red":
+        # A heavy bow of dark wood: on a phone a thin pale stave is lost.
+        svg = rig.stick_svg(pts, 2.9, "@woodShade", ol=0.9, glint="@woodLit")
+    else:
+        svg = rig.stick_svg(pts, 1.9, "@woodLit", ol=0.7, glint="@goldLit")
     nock = lerp(tip_a, tip_b, 0.5)
     if body.pose.draw_back > 0:
         nock = rwrist
