@@ -341,14 +341,35 @@ void pagePressStructure(Clip& frame, const TutorialFacts& facts) {
 constexpr Point kSliderCentre{371, 210};
 constexpr double kSliderWidth = 689;
 
-// The towers' window, as a tap on a tower opens it.
+// The towers' window, as a tap on a tower opens it: on the left the finger on
+// the tower, on the right the window that opens, the strength bar above it,
+// cut to the two and so larger than the battle's whole screen would show it.
+constexpr double kPressPanel = 100;
+constexpr Rect kTowersWindowShown{116, 0, 510, 419};
+
 void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  auto view = lookAt(frame, kSliderCentre, kSliderWidth);
+  const Rect& all = kTutorialPicture;
+  const Rect pressSide{all.x, all.y, kPressPanel, all.h};
+  const Rect windowSide{all.x + kPressPanel + 2 * kHalfGap, all.y,
+                        all.w - kPressPanel - 2 * kHalfGap, all.h};
+  const Rect tower = towerPicture(f.site);
   {
+    auto view = fitView(frame, tower.united(barsArea(f.siteBar)), pressSide, 10);
+    {
+      Field field(*view, f.level);
+      field.tower(towerCell(Side::blue), f.site);
+      field.structureBars(Bar::healthBlue, f.siteBar, 100, 60);
+    }
+    pointAt(frame, onPage(*view, {tower.x + tower.w / 2, tower.y + tower.h * 0.55}));
+  }
+  const Rect& shown = kTowersWindowShown;
+  auto view = fitView(frame, shown, windowSide, 0);
+  {
+    // The red castle stands beyond the window's left edge: the ground alone
+    // shows there.
     Field field(*view, f.level);
     field.castle(Side::blue, f.blueCastle, f.blueBar);
-    field.castle(Side::red, f.redCastle, f.redBar);
     field.tower(towerCell(Side::blue), f.site);
     field.structureBars(Bar::healthBlue, f.siteBar, 100, 60);
   }
@@ -394,18 +415,30 @@ void pageGauge(Clip& frame, const TutorialFacts& facts) {
   field.structureBars(Bar::healthBlue, f.siteBar, 80, 55);
 }
 
-// A tower going up again on its ruined site, its build bar half full.
+// The ruined site as a battle may leave it, and beside it the same site with
+// its tower going up again, the build bar half full.
 void pageRebuild(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
+  const Rect& all = kTutorialPicture;
+  const double half = all.w / 2 - kHalfGap;
+  const Rect ruinSide{all.x, all.y, half, all.h};
+  const Rect buildSide{all.x + all.w - half, all.y, half, all.h};
   const Rect tower = towerPicture(f.site);
-  auto view =
-      lookAt(frame, {tower.x + tower.w / 2, (f.siteBar.y + tower.y + tower.h) / 2 + 4}, 230);
+  const Point centre{tower.x + tower.w / 2, (f.siteBar.y + tower.y + tower.h) / 2 + 4};
+  constexpr double kWidth = 150;
+  {
+    auto view = lookAt(frame, centre, kWidth, ruinSide);
+    Field field(*view, f.level);
+    field.tower(ruinCell(), f.site);
+  }
+  auto view = lookAt(frame, centre, kWidth, buildSide);
   Field field(*view, f.level);
   field.tower(towerBuildingCell(Side::blue, buildStageAt(60)), f.site);
   field.buildBar(f.siteBar, 60);
 }
 
-// A ruined site, and red knights on the road from their castle towards it.
+// The ruined site going up under red scaffolding, and red knights on the road
+// from their castle towards it.
 void pageHurry(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   Rect shown = castlePicture(f.redCastle).united(barsArea(f.redBar));
@@ -413,7 +446,8 @@ void pageHurry(Clip& frame, const TutorialFacts& facts) {
   auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::red, f.redCastle, f.redBar);
-  field.tower(ruinCell(), f.site);
+  field.tower(towerBuildingCell(Side::red, buildStageAt(70)), f.site);
+  field.buildBar(f.siteBar, 70);
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
