@@ -297,12 +297,17 @@ void pageKingdoms(Clip& frame, const TutorialFacts& facts) {
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
-// The worker at his tree, close up, as the battle shows him there: the tree
-// that the ground grows at his chop spot stands where his axe falls.
+// The worker at his tree, close up: the tree that the ground grows at his chop
+// spot stands where his axe falls. In the battle his body hides the trunk; on
+// the page he stands a step back from it, so that the blade meets the bark.
+constexpr Point kStepBack{12, 9};
+
 void pageWorker(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  const TutorialFigure& worker = f.chopping;
-  auto view = lookAt(frame, {worker.feet.x - 14, worker.feet.y - 16}, 190);
+  TutorialFigure worker = f.chopping;
+  worker.feet = {worker.feet.x + kStepBack.x, worker.feet.y + kStepBack.y};
+  worker.bar = {worker.bar.x + kStepBack.x, worker.bar.y + kStepBack.y};
+  auto view = lookAt(frame, {worker.feet.x - 18, worker.feet.y - 18}, 190);
   Field field(*view, f.level);
   field.figure(worker);
 }
