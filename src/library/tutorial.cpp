@@ -312,19 +312,24 @@ void pageWorker(Clip& frame, const TutorialFacts& facts) {
   field.figure(worker);
 }
 
-// The corner of the battle with the pause button and the lumber beside it,
-// close up, down to the foot of the screen where they stand.
-constexpr Rect kCornerControls{60, 408, 230, 72};
+// The foot of the battle as the game draws it: the pause button and the
+// lumber beside it along the screen's lower edge, and above them the worker at
+// his tree, where the lumber comes from. A finger on the count.
+constexpr double kControlsLeft = 50;
+constexpr double kFootWidth = 495;
 constexpr double kScreenFoot = 480;
+constexpr Point kCountAt{54, 32};  // below and right of the number, in the counter
 
 void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
-  const double width = kCornerControls.w + 2 * kAround;
-  const double height = width * kTutorialPicture.h / kTutorialPicture.w;
-  auto view =
-      lookAt(frame, {kCornerControls.x + kCornerControls.w / 2, kScreenFoot - height / 2}, width);
-  { Field ground(*view, facts.field.level); }  // the ground alone: no unit stands here
+  const double height = kFootWidth * kTutorialPicture.h / kTutorialPicture.w;
+  auto view = lookAt(frame, {kControlsLeft + kFootWidth / 2, kScreenFoot - height / 2}, kFootWidth);
+  {
+    Field field(*view, facts.field.level);
+    field.figure(facts.field.chopping);
+  }
   controls(*view, facts);
-  pointAt(frame, onPage(*view, {kLumberCounterPlace.x + 74, kLumberCounterPlace.y + 36}));
+  pointAt(frame,
+          onPage(*view, {kLumberCounterPlace.x + kCountAt.x, kLumberCounterPlace.y + kCountAt.y}));
 }
 
 // A finger on the blue castle.
