@@ -487,9 +487,12 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const Rect firingSide{all.x + all.w - half, all.y, half, all.h};
   constexpr double kWidth = 124;
   {
-    auto view = lookAt(frame, {f.pile.x + 4, f.pile.y - 18}, kWidth, brokenSide);
+    // The worker on his way to mend it, close behind.
+    const Rect shown = figureArea(f.mending).united({f.pile.x - 50, f.pile.y - 70, 100, 80});
+    auto view = fitView(frame, shown, brokenSide);
     Field field(*view, f.level);
     field.put(trebuchetCell(TrebuchetState::broken), f.pile);
+    field.figure(f.mending);
   }
   const Point castle{f.redCastle.x + kCastleAnchor.x, f.redCastle.y + kCastleAnchor.y - 30};
   const Facing facing = facingToward(castle.x - f.pile.x, castle.y - f.pile.y);

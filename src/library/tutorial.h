@@ -60,6 +60,7 @@ struct TutorialField {
   Point pile;                               // a lumber spot
   TutorialFigure chopping;                  // the worker at his tree
   TutorialFigure errand;                    // the worker on his way to the pile
+  TutorialFigure mending;                   // the worker nearly at the lumber spot
   TutorialFigure lurking;                   // a red knight near the worker's way
   std::vector<TutorialFigure> blueKnights;  // leaving the blue castle, nearest first
   std::vector<TutorialFigure> redKnights;   // on the road from the red castle

@@ -93,6 +93,8 @@ constexpr int kSouthEast = 7;
 constexpr int kAxeFalls = 5;
 // How many frames of his errand the worker is short of the pile on its page.
 constexpr int kNearThePile = 62;
+// And on the trebuchet's page, how many he is short of the spot.
+constexpr int kAtTheSpot = 22;
 
 // A figure of `figure` whose body clip stands at `place`, doing `action`.
 library::TutorialFigure figureAt(library::Figure figure, library::Action action, int facing,
@@ -147,6 +149,7 @@ library::TutorialFacts gatherFacts() {
                               worker.path};
   const levels::Errand& errand = worker.errands.front();
   field.errand = walker(Figure::worker, errands, errand.turnBack - kNearThePile, 3);
+  field.mending = walker(Figure::worker, errands, errand.turnBack - kAtTheSpot, 5);
   // Knights a good way apart on their road, each his own figure.
   for (const int frame : {44, 90, 136}) {
     field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
