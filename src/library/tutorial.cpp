@@ -415,14 +415,21 @@ void pageProduction(Clip& frame, const TutorialFacts& facts) {
 }
 
 // A tower close up with its two bars: health, and under it the next archer.
+constexpr Point kGaugePoint{0, 4};  // from the gauge's middle, at its lower edge
+
 void pageGauge(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   const Rect tower = towerPicture(f.site);
   auto view =
       lookAt(frame, {tower.x + tower.w / 2 + 10, (f.siteBar.y + tower.y + tower.h) / 2}, 240);
-  Field field(*view, f.level);
-  field.tower(towerCell(Side::blue), f.site);
-  field.structureBars(Bar::healthBlue, f.siteBar, 80, 55);
+  {
+    Field field(*view, f.level);
+    field.tower(towerCell(Side::blue), f.site);
+    field.structureBars(Bar::healthBlue, f.siteBar, 80, 55);
+  }
+  // A finger under the gauge.
+  pointAt(frame, onPage(*view, {f.siteBar.x + kGaugeAt.x + kGaugePoint.x,
+                                f.siteBar.y + kGaugeAt.y + kGaugePoint.y}));
 }
 
 // The ruined site as a battle may leave it, and beside it the same site with
