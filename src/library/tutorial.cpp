@@ -495,19 +495,20 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   constexpr double kWidth = 124;
   {
     // The worker on his way to mend it, close behind.
-    const Rect shown = figureArea(f.mending).united({f.pile.x - 50, f.pile.y - 70, 100, 80});
+    const Rect shown =
+        figureArea(f.mending).united({f.trebuchet.x - 50, f.trebuchet.y - 70, 100, 80});
     auto view = fitView(frame, shown, brokenSide);
     Field field(*view, f.level);
-    field.put(trebuchetCell(TrebuchetState::broken), f.pile);
+    field.put(trebuchetCell(TrebuchetState::broken), f.trebuchet);
     field.figure(f.mending);
   }
   const Point castle{f.redCastle.x + kCastleAnchor.x, f.redCastle.y + kCastleAnchor.y - 30};
-  const Facing facing = facingToward(castle.x - f.pile.x, castle.y - f.pile.y);
+  const Facing facing = facingToward(castle.x - f.trebuchet.x, castle.y - f.trebuchet.y);
   const Point release = throwRelease(facing);
-  const Point sling{f.pile.x + release.x, f.pile.y + release.y};
-  auto view = lookAt(frame, {f.pile.x + 6, f.pile.y - 40}, kWidth, firingSide);
+  const Point sling{f.trebuchet.x + release.x, f.trebuchet.y + release.y};
+  auto view = lookAt(frame, {f.trebuchet.x + 6, f.trebuchet.y - 40}, kWidth, firingSide);
   Field field(*view, f.level);
-  field.put(throwCell(facing, kThrowReleasePose + 1), f.pile);
+  field.put(throwCell(facing, kThrowReleasePose + 1), f.trebuchet);
   for (int k = 1; k <= kTrail; ++k) {
     const double along = kTrailStep * (k + 1);
     const Point at{sling.x + (castle.x - sling.x) * along, sling.y + (castle.y - sling.y) * along};

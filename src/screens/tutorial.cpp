@@ -9,9 +9,11 @@
 #include "hub/prompt_window.h"
 #include "hub/save_record.h"
 #include "hub/screen_host.h"
+#include "levels/boxes.h"
 #include "levels/levels.h"
 #include "screens/shop.h"
 #include "stage/stage.h"
+#include "structures/trebuchet.h"
 #include "structures/upgrade_prices.h"
 #include "troops/body.h"
 
@@ -94,7 +96,7 @@ constexpr int kAxeFalls = 5;
 // How many frames of his errand the worker is short of the pile on its page.
 constexpr int kNearThePile = 62;
 // And on the trebuchet's page, how many he is short of the spot.
-constexpr int kAtTheSpot = 22;
+constexpr int kAtTheSpot = 42;
 
 // A figure of `figure` whose body clip stands at `place`, doing `action`.
 library::TutorialFigure figureAt(library::Figure figure, library::Action action, int facing,
@@ -134,7 +136,12 @@ library::TutorialFacts gatherFacts() {
   const levels::TowerSite& site = level.sites.front();
   field.site = site.at;
   field.siteBar = site.bar;
-  field.pile = level.lumberSpots.front().pile;
+  // The pile and the trebuchet stand where the battle draws them, each at its
+  // own foot within the spot.
+  const Point spotAt = level.lumberSpots.front().pile;
+  constexpr Rect kPile = levels::boxes::kPickup;
+  field.pile = {spotAt.x + kPile.x + kPile.w / 2, spotAt.y + kPile.y + kPile.h};
+  field.trebuchet = {spotAt.x + Trebuchet::kAnchor.x, spotAt.y + Trebuchet::kAnchor.y};
   const levels::WorkerRoute& worker = *level.worker;
   // At his first tree, his axe coming down on it. He faces the way he walked
   // there from his other spot, the diagonal of the battle's walk, and the
