@@ -297,29 +297,39 @@ void pageKingdoms(Clip& frame, const TutorialFacts& facts) {
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
-// The worker at his tree, close up, as the battle shows him there: the tree
-// that the ground grows at his chop spot stands where his axe falls.
+// The worker at his tree, close up: the tree that the ground grows at his chop
+// spot stands where his axe falls. In the battle his body hides the trunk; on
+// the page he stands a step back from it, so that the blade meets the bark.
+constexpr Point kStepBack{12, 9};
+
 void pageWorker(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  const TutorialFigure& worker = f.chopping;
-  auto view = lookAt(frame, {worker.feet.x - 14, worker.feet.y - 16}, 190);
+  TutorialFigure worker = f.chopping;
+  worker.feet = {worker.feet.x + kStepBack.x, worker.feet.y + kStepBack.y};
+  worker.bar = {worker.bar.x + kStepBack.x, worker.bar.y + kStepBack.y};
+  auto view = lookAt(frame, {worker.feet.x - 18, worker.feet.y - 18}, 190);
   Field field(*view, f.level);
   field.figure(worker);
 }
 
-// The corner of the battle with the pause button and the lumber beside it,
-// close up, down to the foot of the screen where they stand.
-constexpr Rect kCornerControls{60, 408, 230, 72};
+// The foot of the battle as the game draws it: the pause button and the
+// lumber beside it along the screen's lower edge, and above them the worker at
+// his tree, where the lumber comes from. A finger on the count.
+constexpr double kControlsLeft = 50;
+constexpr double kFootWidth = 495;
 constexpr double kScreenFoot = 480;
+constexpr Point kCountAt{54, 32};  // below and right of the number, in the counter
 
 void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
-  const double width = kCornerControls.w + 2 * kAround;
-  const double height = width * kTutorialPicture.h / kTutorialPicture.w;
-  auto view =
-      lookAt(frame, {kCornerControls.x + kCornerControls.w / 2, kScreenFoot - height / 2}, width);
-  { Field ground(*view, facts.field.level); }  // the ground alone: no unit stands here
+  const double height = kFootWidth * kTutorialPicture.h / kTutorialPicture.w;
+  auto view = lookAt(frame, {kControlsLeft + kFootWidth / 2, kScreenFoot - height / 2}, kFootWidth);
+  {
+    Field field(*view, facts.field.level);
+    field.figure(facts.field.chopping);
+  }
   controls(*view, facts);
-  pointAt(frame, onPage(*view, {kLumberCounterPlace.x + 74, kLumberCounterPlace.y + 36}));
+  pointAt(frame,
+          onPage(*view, {kLumberCounterPlace.x + kCountAt.x, kLumberCounterPlace.y + kCountAt.y}));
 }
 
 // A finger on the blue castle.
@@ -341,14 +351,35 @@ void pagePressStructure(Clip& frame, const TutorialFacts& facts) {
 constexpr Point kSliderCentre{371, 210};
 constexpr double kSliderWidth = 689;
 
-// The towers' window, as a tap on a tower opens it.
+// The towers' window, as a tap on a tower opens it: on the left the finger on
+// the tower, on the right the window that opens, the strength bar above it,
+// cut to the two and so larger than the battle's whole screen would show it.
+constexpr double kPressPanel = 100;
+constexpr Rect kTowersWindowShown{116, 0, 510, 419};
+
 void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  auto view = lookAt(frame, kSliderCentre, kSliderWidth);
+  const Rect& all = kTutorialPicture;
+  const Rect pressSide{all.x, all.y, kPressPanel, all.h};
+  const Rect windowSide{all.x + kPressPanel + 2 * kHalfGap, all.y,
+                        all.w - kPressPanel - 2 * kHalfGap, all.h};
+  const Rect tower = towerPicture(f.site);
   {
+    auto view = fitView(frame, tower.united(barsArea(f.siteBar)), pressSide, 10);
+    {
+      Field field(*view, f.level);
+      field.tower(towerCell(Side::blue), f.site);
+      field.structureBars(Bar::healthBlue, f.siteBar, 100, 60);
+    }
+    pointAt(frame, onPage(*view, {tower.x + tower.w / 2, tower.y + tower.h * 0.55}));
+  }
+  const Rect& shown = kTowersWindowShown;
+  auto view = fitView(frame, shown, windowSide, 0);
+  {
+    // The red castle stands beyond the window's left edge: the ground alone
+    // shows there.
     Field field(*view, f.level);
     field.castle(Side::blue, f.blueCastle, f.blueBar);
-    field.castle(Side::red, f.redCastle, f.redBar);
     field.tower(towerCell(Side::blue), f.site);
     field.structureBars(Bar::healthBlue, f.siteBar, 100, 60);
   }
@@ -384,28 +415,47 @@ void pageProduction(Clip& frame, const TutorialFacts& facts) {
 }
 
 // A tower close up with its two bars: health, and under it the next archer.
+constexpr Point kGaugePoint{0, 4};  // from the gauge's middle, at its lower edge
+
 void pageGauge(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   const Rect tower = towerPicture(f.site);
   auto view =
       lookAt(frame, {tower.x + tower.w / 2 + 10, (f.siteBar.y + tower.y + tower.h) / 2}, 240);
-  Field field(*view, f.level);
-  field.tower(towerCell(Side::blue), f.site);
-  field.structureBars(Bar::healthBlue, f.siteBar, 80, 55);
+  {
+    Field field(*view, f.level);
+    field.tower(towerCell(Side::blue), f.site);
+    field.structureBars(Bar::healthBlue, f.siteBar, 80, 55);
+  }
+  // A finger under the gauge.
+  pointAt(frame, onPage(*view, {f.siteBar.x + kGaugeAt.x + kGaugePoint.x,
+                                f.siteBar.y + kGaugeAt.y + kGaugePoint.y}));
 }
 
-// A tower going up again on its ruined site, its build bar half full.
+// The ruined site as a battle may leave it, and beside it the same site with
+// its tower going up again, the build bar half full.
 void pageRebuild(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
+  const Rect& all = kTutorialPicture;
+  const double half = all.w / 2 - kHalfGap;
+  const Rect ruinSide{all.x, all.y, half, all.h};
+  const Rect buildSide{all.x + all.w - half, all.y, half, all.h};
   const Rect tower = towerPicture(f.site);
-  auto view =
-      lookAt(frame, {tower.x + tower.w / 2, (f.siteBar.y + tower.y + tower.h) / 2 + 4}, 230);
+  const Point centre{tower.x + tower.w / 2, (f.siteBar.y + tower.y + tower.h) / 2 + 4};
+  constexpr double kWidth = 150;
+  {
+    auto view = lookAt(frame, centre, kWidth, ruinSide);
+    Field field(*view, f.level);
+    field.tower(ruinCell(), f.site);
+  }
+  auto view = lookAt(frame, centre, kWidth, buildSide);
   Field field(*view, f.level);
   field.tower(towerBuildingCell(Side::blue, buildStageAt(60)), f.site);
   field.buildBar(f.siteBar, 60);
 }
 
-// A ruined site, and red knights on the road from their castle towards it.
+// The ruined site going up under red scaffolding, and red knights on the road
+// from their castle towards it.
 void pageHurry(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   Rect shown = castlePicture(f.redCastle).united(barsArea(f.redBar));
@@ -413,7 +463,8 @@ void pageHurry(Clip& frame, const TutorialFacts& facts) {
   auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::red, f.redCastle, f.redBar);
-  field.tower(ruinCell(), f.site);
+  field.tower(towerBuildingCell(Side::red, buildStageAt(70)), f.site);
+  field.buildBar(f.siteBar, 70);
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
@@ -443,17 +494,21 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const Rect firingSide{all.x + all.w - half, all.y, half, all.h};
   constexpr double kWidth = 124;
   {
-    auto view = lookAt(frame, {f.pile.x + 4, f.pile.y - 18}, kWidth, brokenSide);
+    // The worker on his way to mend it, close behind.
+    const Rect shown =
+        figureArea(f.mending).united({f.trebuchet.x - 50, f.trebuchet.y - 70, 100, 80});
+    auto view = fitView(frame, shown, brokenSide);
     Field field(*view, f.level);
-    field.put(trebuchetCell(TrebuchetState::broken), f.pile);
+    field.put(trebuchetCell(TrebuchetState::broken), f.trebuchet);
+    field.figure(f.mending);
   }
   const Point castle{f.redCastle.x + kCastleAnchor.x, f.redCastle.y + kCastleAnchor.y - 30};
-  const Facing facing = facingToward(castle.x - f.pile.x, castle.y - f.pile.y);
+  const Facing facing = facingToward(castle.x - f.trebuchet.x, castle.y - f.trebuchet.y);
   const Point release = throwRelease(facing);
-  const Point sling{f.pile.x + release.x, f.pile.y + release.y};
-  auto view = lookAt(frame, {f.pile.x + 6, f.pile.y - 40}, kWidth, firingSide);
+  const Point sling{f.trebuchet.x + release.x, f.trebuchet.y + release.y};
+  auto view = lookAt(frame, {f.trebuchet.x + 6, f.trebuchet.y - 40}, kWidth, firingSide);
   Field field(*view, f.level);
-  field.put(throwCell(facing, kThrowReleasePose + 1), f.pile);
+  field.put(throwCell(facing, kThrowReleasePose + 1), f.trebuchet);
   for (int k = 1; k <= kTrail; ++k) {
     const double along = kTrailStep * (k + 1);
     const Point at{sling.x + (castle.x - sling.x) * along, sling.y + (castle.y - sling.y) * along};

@@ -57,9 +57,11 @@ struct TutorialField {
   int level = 0;  // 0 to 9, as the hub counts them
   Point blueCastle, blueBar, redCastle, redBar;
   Point site, siteBar;                      // a tower site: the tower's place and its bars'
-  Point pile;                               // a lumber spot
+  Point pile;                               // a lumber pile's foot on its spot
+  Point trebuchet;                          // where a trebuchet on that spot stands
   TutorialFigure chopping;                  // the worker at his tree
   TutorialFigure errand;                    // the worker on his way to the pile
+  TutorialFigure mending;                   // the worker nearly at the lumber spot
   TutorialFigure lurking;                   // a red knight near the worker's way
   std::vector<TutorialFigure> blueKnights;  // leaving the blue castle, nearest first
   std::vector<TutorialFigure> redKnights;   // on the road from the red castle

@@ -9,9 +9,11 @@
 #include "hub/prompt_window.h"
 #include "hub/save_record.h"
 #include "hub/screen_host.h"
+#include "levels/boxes.h"
 #include "levels/levels.h"
 #include "screens/shop.h"
 #include "stage/stage.h"
+#include "structures/trebuchet.h"
 #include "structures/upgrade_prices.h"
 #include "troops/body.h"
 
@@ -32,50 +34,50 @@ constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
     "You rule the blue kingdom. Your task is to conquer the red kingdoms of the land, "
     "one by one.",
     // 3
-    "Your worker chops wood, and the wood gives you lumber for upgrades and repairs. If your "
+    "Your worker cuts wood, and the wood turns into lumber for upgrades and for repairs. If your "
     "worker dies, the lumber stops.",
     // 4
-    "Your lumber count stands next to the pause button. Spend it well: lumber left over when "
+    "Your lumber count is right beside the pause button. Spend it well: any lumber left over when "
     "a battle ends is lost.",
     // 5
-    "To spend lumber on upgrades, first press one of your own structures.",
+    "To spend your lumber on upgrades, press a structure of your own.",
     // 6
-    "Press your castle or one of your towers, and its upgrade window opens.",
+    "Press your castle or one of your towers and its upgrade window opens.",
     // 7
-    "Upgrade windows let your worker gather lumber faster, fortify your castle and "
-    "towers, and make your soldiers stronger.",
+    "The upgrade windows let you speed up your worker, fortify your castle and your towers, and "
+    "make all your soldiers stronger.",
     // 8
-    "Your soldiers come without your help: castles send out knights, and towers send out "
+    "Your soldiers turn out on their own: castles send out knights, and each tower sends out "
     "archers.",
     // 9
-    "The gauge below a structure's health bar shows how far along its next soldier is.",
+    "The gold bar under a structure's health bar shows how far along its next soldier is.",
     // 10
-    "A ruined tower must be rebuilt before it can be upgraded. Once it stands again, it sends "
-    "out archers by itself.",
+    "A ruined tower must be rebuilt before you can upgrade it. As soon as it stands again, it "
+    "sends out archers by itself.",
     // 11
     "Don't wait too long to rebuild a tower, or the red kingdom may take it first!",
     // 12
-    "Lumber piles turn up here and there. Send your worker to collect one, but beware of the "
-    "enemy on the way.",
+    "Lumber piles turn up here and there. Send your worker to collect one, but beware of the enemy "
+    "on the way.",
     // 13
-    "Sometimes a broken trebuchet turns up instead. Send your worker to repair it; it "
-    "then fires once and badly damages an enemy structure.",
+    "Now and then a broken trebuchet shows up instead. Send your worker to repair it, and it fires "
+    "a single shot that badly damages an enemy structure.",
     // 14
-    "Once the red castle's health is gone, the battle is won and its castle is yours.",
+    "Your soldiers batter the red castle's health bar down to nothing, and the battle is won.",
     // 15
-    "Between battles you return to the player screen, where you buy upgrades and see how far "
+    "After each battle you go back to the player screen, where you buy upgrades and check how far "
     "you have come.",
     // 16
-    "The map shows your progress and lets you choose another level, and how hard its battle will "
-    "be.",
+    "The map shows how far you have come, lets you choose another level, and tells you how hard "
+    "its battle will be.",
     // 17
-    "The shop button takes you to the shop, where gold buys upgrades that last.",
+    "The shop button brings you into the shop. There your gold buys upgrades that last.",
     // 18
     "The achievements button shows the list of tasks that earn you extra gold.",
     // 19
     "When you are ready, press the Next Battle button to lead your army into battle.",
     // 20
-    "That is all you need to know. Varnholt awaits its new ruler: enjoy the game!",
+    "That is all you need to know. Varnholt now awaits its new ruler: enjoy the game!",
 };
 
 // --- What the pictures show -----------------------------------------------------------
@@ -93,6 +95,8 @@ constexpr int kSouthEast = 7;
 constexpr int kAxeFalls = 5;
 // How many frames of his errand the worker is short of the pile on its page.
 constexpr int kNearThePile = 62;
+// And on the trebuchet's page, how many he is short of the spot.
+constexpr int kAtTheSpot = 42;
 
 // A figure of `figure` whose body clip stands at `place`, doing `action`.
 library::TutorialFigure figureAt(library::Figure figure, library::Action action, int facing,
@@ -132,7 +136,12 @@ library::TutorialFacts gatherFacts() {
   const levels::TowerSite& site = level.sites.front();
   field.site = site.at;
   field.siteBar = site.bar;
-  field.pile = level.lumberSpots.front().pile;
+  // The pile and the trebuchet stand where the battle draws them, each at its
+  // own foot within the spot.
+  const Point spotAt = level.lumberSpots.front().pile;
+  constexpr Rect kPile = levels::boxes::kPickup;
+  field.pile = {spotAt.x + kPile.x + kPile.w / 2, spotAt.y + kPile.y + kPile.h};
+  field.trebuchet = {spotAt.x + Trebuchet::kAnchor.x, spotAt.y + Trebuchet::kAnchor.y};
   const levels::WorkerRoute& worker = *level.worker;
   // At his first tree, his axe coming down on it. He faces the way he walked
   // there from his other spot, the diagonal of the battle's walk, and the
@@ -147,11 +156,12 @@ library::TutorialFacts gatherFacts() {
                               worker.path};
   const levels::Errand& errand = worker.errands.front();
   field.errand = walker(Figure::worker, errands, errand.turnBack - kNearThePile, 3);
+  field.mending = walker(Figure::worker, errands, errand.turnBack - kAtTheSpot, 5);
   // Knights a good way apart on their road, each his own figure.
-  for (const int frame : {24, 74, 124}) {
+  for (const int frame : {44, 90, 136}) {
     field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
   }
-  for (const int frame : {20, 60, 120}) {
+  for (const int frame : {40, 80, 125}) {
     field.redKnights.push_back(walker(Figure::knightRed, *level.redKnight, frame, frame % 8));
   }
   // On the red road, on its way to the pile.
@@ -162,7 +172,7 @@ library::TutorialFacts gatherFacts() {
   // At the red castle's gate, at the end of the blue knights' road.
   const levels::Route& road = *level.blueKnight;
   const int end = road.path.frames();
-  for (const int back : {0, 45, 90}) {
+  for (const int back : {30, 70, 110}) {
     library::TutorialFigure unit = walker(Figure::knightBlue, road, end - back, 0);
     unit.action = Action::attack;
     unit.pose = 3 + back / 17;

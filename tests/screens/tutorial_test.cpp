@@ -234,6 +234,37 @@ TEST_F(Tutorial, EveryPageTextFitsItsPairWithTheRealFonts) {
   }
 }
 
+// No justified line of a page opens a river: the widest gap between two words
+// stays within 1.6 normal spaces, on either canvas.
+TEST_F(Tutorial, NoPageTextSpreadsItsWordsFarApart) {
+  openOffer();
+  confirm();
+  varnholt::testing::RealCanvases real;
+  const stage::TextStyle& style = pages().tutText->style();
+  for (int page = 1; page <= tutorialMain_426::kPages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    for (auto& canvas : real) {
+      // The words as the field sets them on this canvas, against a space at
+      // the field's own size.
+      const double scale = stage::Viewport::fit(canvas->pixelWidth(), canvas->pixelHeight()).scale;
+      const auto width = [&](const std::string& text) {
+        return canvas->measureText(style.font, style.size * scale, text).width / scale;
+      };
+      const double space = canvas->measureText(style.font, style.size, "a b").width -
+                           canvas->measureText(style.font, style.size, "ab").width;
+      const auto pieces = pages().tutText->pieces(*canvas);
+      double widest = 0;
+      for (std::size_t k = 1; k < pieces.size(); ++k) {
+        if (pieces[k].at.y != pieces[k - 1].at.y) continue;
+        const double gap = pieces[k].at.x - pieces[k - 1].at.x - width(pieces[k - 1].text);
+        widest = std::max(widest, gap);
+      }
+      EXPECT_LE(widest, 1.6 * space) << pages().tutText->text() << " (space " << space << ")";
+    }
+    turnPage();
+  }
+}
+
 // Each page's picture is drawn from the game's own sheets, those that show
 // what the page tells; its numbers are the game's own.
 class TutorialPictures : public Tutorial {
