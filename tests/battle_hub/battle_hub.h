@@ -65,6 +65,22 @@ class BattleHub : public FrontEnd {
     return *units().lumberArray.back().name;
   }
 
+  // The spawner is made to place a pile, or a broken trebuchet, at a lumber
+  // spot on the next running frame; the spot is then marked free again, so
+  // that another can follow it there.
+  Pickup& spawnOnFreeSpot(int spot, bool trebuchet) {
+    units().spawnerType = trebuchet ? 1 : 2;
+    units().lumberPosition = spot;
+    units().lumberTimer = 1;
+    units().lumberTicker = 0;
+    (spot == 1 ? units().lumber1Up : units().lumber2Up) = 0;
+    const std::size_t before = units().lumberArray.size();
+    frames(1);
+    EXPECT_EQ(units().lumberArray.size(), before + 1) << "nothing spawned at spot " << spot;
+    (spot == 1 ? units().lumber1Up : units().lumber2Up) = 0;
+    return *units().lumberArray.back().name;
+  }
+
   int count(Sound sound, const std::vector<Sound>& sounds) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
   }

@@ -79,21 +79,6 @@ class BattleField : public testing::BattleHub, public ::testing::WithParamInterf
   }
   const levels::Level& level() { return levels::level(GetParam()); }
 
-  // The pickup that the spawner puts on a lumber spot on the next frame; the
-  // spot is then marked free again, so that another can follow it there.
-  Pickup& spawn(int spot, bool trebuchet) {
-    units().spawnerType = trebuchet ? 1 : 2;
-    units().lumberPosition = spot;
-    units().lumberTimer = 1;
-    units().lumberTicker = 0;
-    (spot == 1 ? units().lumber1Up : units().lumber2Up) = 0;
-    const std::size_t before = units().lumberArray.size();
-    frames(1);
-    EXPECT_EQ(units().lumberArray.size(), before + 1) << "nothing spawned at spot " << spot;
-    (spot == 1 ? units().lumber1Up : units().lumber2Up) = 0;
-    return *units().lumberArray.back().name;
-  }
-
   // A castle or tower site with its bars.
   Rect siteArea(std::size_t index) {
     structureRecord& record = units().structureStatus[index];
@@ -156,9 +141,10 @@ TEST_P(BattleField, TheControlsHideNoFigureBarPickupOrStructure) {
            worker.path.at(frame), false);
   }
   for (int spot = 1; spot <= static_cast<int>(level().lumberSpots.size()); ++spot) {
-    shown.emplace_back("the pile at spot " + std::to_string(spot), drawnArea(spawn(spot, false)));
+    shown.emplace_back("the pile at spot " + std::to_string(spot),
+                       drawnArea(spawnOnFreeSpot(spot, false)));
     shown.emplace_back("the trebuchet at spot " + std::to_string(spot),
-                       drawnArea(spawn(spot, true)));
+                       drawnArea(spawnOnFreeSpot(spot, true)));
   }
   for (std::size_t i = 0; i < units().structureStatus.size(); ++i) {
     shown.emplace_back(i < 2 ? "castle " + std::to_string(i) : "tower site " + std::to_string(i),
@@ -196,8 +182,8 @@ TEST_P(BattleField, AQuestionNeverHidesWhatItAsksAbout) {
   for (int spot = 1; spot <= static_cast<int>(level().lumberSpots.size()); ++spot) {
     SCOPED_TRACE("lumber spot " + std::to_string(spot));
     const std::string n = std::to_string(spot);
-    ask("goLumber" + n, drawnArea(spawn(spot, false)), 0, 0);
-    ask("goTrebuchet" + n, drawnArea(spawn(spot, true)), 0, 0);
+    ask("goLumber" + n, drawnArea(spawnOnFreeSpot(spot, false)), 0, 0);
+    ask("goTrebuchet" + n, drawnArea(spawnOnFreeSpot(spot, true)), 0, 0);
   }
 }
 

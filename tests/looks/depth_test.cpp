@@ -129,14 +129,7 @@ TEST_F(Depth, AKnightInFrontOfAPileOrOfAnotherIsDrawnOverIt) {
   enter(1);
   Unit& first = knight(0);
   Unit& second = knight(1);  // later in the tree
-  units().spawnerType = 2;   // a pile at spot 1 on the next frame
-  units().lumberPosition = 1;
-  units().lumberTimer = 1;
-  units().lumberTicker = 0;
-  units().lumber1Up = 0;
-  frames(1);
-  ASSERT_FALSE(units().lumberArray.empty());
-  Pickup& pile = *units().lumberArray.back().name;
+  Pickup& pile = spawnOnFreeSpot(1, false);
   ASSERT_TRUE(pile.standsAt);
   const Point pileFoot = pile.toRoot(*pile.standsAt);
 

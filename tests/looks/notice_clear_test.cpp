@@ -32,18 +32,7 @@ class NoticeOnTheField : public testing::BattleHub, public ::testing::WithParamI
   const levels::Level& level() { return levels::level(GetParam()); }
 
   // The pile or the trebuchet that the spawner puts on a lumber spot.
-  Rect spawned(int spot, bool trebuchet) {
-    units().spawnerType = trebuchet ? 1 : 2;
-    units().lumberPosition = spot;
-    units().lumberTimer = 1;
-    units().lumberTicker = 0;
-    (spot == 1 ? units().lumber1Up : units().lumber2Up) = 0;
-    const std::size_t before = units().lumberArray.size();
-    frames(1);
-    EXPECT_EQ(units().lumberArray.size(), before + 1) << "nothing spawned at spot " << spot;
-    (spot == 1 ? units().lumber1Up : units().lumber2Up) = 0;
-    return drawnArea(*units().lumberArray.back().name);
-  }
+  Rect spawned(int spot, bool trebuchet) { return drawnArea(spawnOnFreeSpot(spot, trebuchet)); }
 };
 
 TEST_P(NoticeOnTheField, HidesNoStructurePickupOrControl) {
