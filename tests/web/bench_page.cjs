@@ -8,9 +8,8 @@
 //   node tests/web/bench_page.cjs SITE_FOLDER [SECONDS]
 'use strict';
 
-const {spawn, execFileSync} = require('node:child_process');
-const path = require('node:path');
 const {chromium} = require('playwright-core');
+const {findChromium, serve} = require('./site.cjs');
 
 const [site, secondsArg] = process.argv.slice(2);
 if (!site) {
@@ -26,28 +25,6 @@ const kDevices = [
    isMobile: true, hasTouch: true},
 ];
 
-function findChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', 'command -v ' + name]).toString().trim();
-    } catch (error) {
-      // not this one
-    }
-  }
-  throw new Error('no Chromium on PATH');
-}
-
-function serve() {
-  const server = spawn('python3', [path.join(__dirname, '../../web/serve.py'), site, '0'],
-                       {stdio: ['ignore', 'pipe', 'inherit']});
-  return new Promise((resolve, reject) => {
-    server.stdout.on('data', (data) => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(data.toString());
-      if (found) resolve({server, url: found[0]});
-    });
-    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
-  });
-}
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -141,7 +118,7 @@ async function bench(browser, url, device) {
 }
 
 (async () => {
-  const {server, url} = await serve();
+  const {server, url} = await serve(site);
   const browser = await chromium.launch({
     executablePath: findChromium(),
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',

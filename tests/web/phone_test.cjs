@@ -14,10 +14,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {spawn, execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const {chromium} = require('playwright-core');
+const {findChromium, serve} = require('./site.cjs');
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -37,30 +37,6 @@ const kFps = 24;
 // Playwright waits by requestAnimationFrame unless told otherwise, and that is the test's clock.
 const kPoll = {polling: 50, timeout: 60000};
 
-function findChromium() {
-  if (process.env.VARNHOLT_CHROMIUM) return process.env.VARNHOLT_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', 'command -v ' + name]).toString().trim();
-    } catch (error) {
-      // not this one
-    }
-  }
-  throw new Error('no Chromium on PATH (set VARNHOLT_CHROMIUM)');
-}
-
-// The site on a free loopback port, compressed as a static host sends it.
-function serve() {
-  const server = spawn('python3', [path.join(__dirname, '../../web/serve.py'), site, '0'],
-                       {stdio: ['ignore', 'pipe', 'inherit']});
-  return new Promise((resolve, reject) => {
-    server.stdout.on('data', (data) => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(data.toString());
-      if (found) resolve({server, url: found[0]});
-    });
-    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
-  });
-}
 
 // Runs before the page: the test's clock, and a document.hidden that the test sets.
 function pageHooks() {
@@ -569,7 +545,7 @@ function withinLimit(running, name) {
 // --- The run ----------------------------------------------------------------------------------
 
 (async () => {
-  const {server, url} = await serve();
+  const {server, url} = await serve(site);
   const browser = await chromium.launch({
     executablePath: findChromium(),
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
