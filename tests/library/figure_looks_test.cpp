@@ -5,20 +5,17 @@
 // unit's bar sits on its own head, never touching the bar of the unit it
 // fights.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "levels/boxes.h"
+#include "library/baked_sheet.h"
 #include "library/battle_pictures.h"
 #include "library/figures.h"
 #include "troops/body.h"
@@ -26,48 +23,11 @@
 namespace varnholt::library {
 namespace {
 
+using baked::Cell;
+using baked::Sheet;
+using baked::sheet;
+
 constexpr double kPhoneScale = 390.0 / 480.0;  // phone pixels to a stage unit
-
-struct Cell {
-  int x, y, w, h;
-  double ax, ay;
-};
-
-struct Sheet {
-  double scale = 2;
-  std::vector<Cell> cells;
-  std::shared_ptr<SDL_Surface> pixels;
-
-  // The cell's pixel at (x, y), as straight RGBA in 0..1.
-  std::array<double, 4> at(const Cell& c, int x, int y) const {
-    const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + (c.y + y) * pixels->pitch;
-    const std::uint8_t* p = row + 4 * (c.x + x);
-    return {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0, p[3] / 255.0};
-  }
-};
-
-const Sheet& sheet(Picture picture) {
-  static std::vector<std::unique_ptr<Sheet>> loaded(kPictureCount);
-  auto& slot = loaded[static_cast<int>(picture)];
-  if (!slot) {
-    const std::string stem =
-        std::string(VARNHOLT_TEST_ASSETS) + "/pictures/" + std::string(assetName(picture));
-    slot = std::make_unique<Sheet>();
-    std::ifstream file(stem + ".json");
-    const auto json = nlohmann::json::parse(file);
-    slot->scale = json.at("scale");
-    for (const auto& c : json.at("cells")) {
-      slot->cells.push_back({c.at("x"), c.at("y"), c.at("w"), c.at("h"), c.at("ax"), c.at("ay")});
-    }
-    SDL_Surface* raw = IMG_Load((stem + ".webp").c_str());
-    EXPECT_NE(raw, nullptr) << IMG_GetError();
-    if (raw) {
-      slot->pixels.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-      SDL_FreeSurface(raw);
-    }
-  }
-  return *slot;
-}
 
 // A picture in stage units, premultiplied RGBA per pixel, `perUnit` pixels to
 // a unit, its top-left corner at `origin`.

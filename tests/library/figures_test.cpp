@@ -5,18 +5,20 @@
 #include "library/figures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "library/baked_sheet.h"
+
 namespace varnholt::library {
 namespace {
+
+using baked::Cell;
+using baked::Sheet;
+using baked::sheet;
 
 constexpr Figure kFigures[] = {Figure::knightBlue, Figure::knightRed, Figure::archerBlue,
                                Figure::archerRed, Figure::worker};
@@ -25,49 +27,6 @@ constexpr Picture kSheets[] = {Picture::figureKnightBlue, Picture::figureKnightR
                                Picture::figureArcherBlue, Picture::figureArcherRed,
                                Picture::figureWorker,     Picture::figureDeathBlue,
                                Picture::figureDeathRed};
-
-struct Cell {
-  int x, y, w, h;
-  double ax, ay;
-};
-
-// A baked sheet: its cells from the json and its pixels, as RGBA.
-struct Sheet {
-  std::vector<Cell> cells;
-  std::shared_ptr<SDL_Surface> pixels;
-
-  std::vector<std::uint32_t> block(const Cell& c, bool mirrored = false) const {
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < c.h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(
-          static_cast<const std::uint8_t*>(pixels->pixels) + (c.y + y) * pixels->pitch);
-      for (int x = 0; x < c.w; ++x) out.push_back(row[c.x + (mirrored ? c.w - 1 - x : x)]);
-    }
-    return out;
-  }
-};
-
-const Sheet& sheet(Picture picture) {
-  static std::vector<std::unique_ptr<Sheet>> loaded(kPictureCount);
-  auto& slot = loaded[static_cast<int>(picture)];
-  if (!slot) {
-    const std::string stem =
-        std::string(VARNHOLT_TEST_ASSETS) + "/pictures/" + std::string(assetName(picture));
-    slot = std::make_unique<Sheet>();
-    std::ifstream file(stem + ".json");
-    const auto json = nlohmann::json::parse(file);
-    for (const auto& c : json.at("cells")) {
-      slot->cells.push_back({c.at("x"), c.at("y"), c.at("w"), c.at("h"), c.at("ax"), c.at("ay")});
-    }
-    SDL_Surface* raw = IMG_Load((stem + ".webp").c_str());
-    EXPECT_NE(raw, nullptr) << IMG_GetError();
-    if (raw) {
-      slot->pixels.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-      SDL_FreeSurface(raw);
-    }
-  }
-  return *slot;
-}
 
 TEST(Figures, EveryNamedCellIsInItsSheetAndTheyFillIt) {
   for (Picture p : kSheets) {
