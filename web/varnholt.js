@@ -23,7 +23,7 @@
   let files = null;        // files.json
   let game = null;         // the Emscripten module
   let running = false;
-  const stats = {presents: 0, draws: 0, repaints: 0, ticks: 0, loadedBytes: 0, firstBytes: 0};
+  const stats = {presents: 0, draws: 0, repaints: 0, ticks: 0, animationFrames: 0, rests: 0, loadedBytes: 0, firstBytes: 0};
 
   // --- Files ------------------------------------------------------------------------------
   // Every file is fetched once, in the order of its rank. What the picture
@@ -235,7 +235,7 @@
     };
     promise.then(() => {
       settled();
-      if (waiting.size === 0 && game) game._vh_redraw();
+      if (waiting.size === 0 && game) redraw();
     }, settled);
   }
 
@@ -269,7 +269,7 @@
       return;
     }
     // What the picture lacked is asked for again when it is drawn again.
-    game._vh_redraw();
+    redraw();
   });
 
   // --- Pictures ---------------------------------------------------------------------------
@@ -387,7 +387,7 @@
       clipped = false;
       back.imageSmoothingEnabled = true;
       back.imageSmoothingQuality = 'high';
-      if (game) game._vh_redraw();
+      if (game) redraw();
     });
   }
 
@@ -669,6 +669,8 @@
   function endGame() {
     if (!running) return;
     running = false;
+    clearTimeout(restTimer);
+    restTimer = 0;
     stopAllSound();
     letSleep();
     game._vh_end();
@@ -683,25 +685,88 @@
     if (!history.state || history.state.varnholt !== 'game') history.pushState({varnholt: 'game'}, '');
     game._vh_launch(Date.now() % 4294967296);
     resize();
-    requestAnimationFrame(tick);
+    still = 0;
+    onFrames();
   }
 
   // Held upright, the page shows the sign to turn the phone (varnholt.css) in
   // place of the game.
   const upright = window.matchMedia('(orientation: portrait)');
 
+  // The loop ticks on the page's animation frames while the picture moves.
+  // Once kStillTicks game frames in a row changed nothing, it rests: a timer
+  // wakes it when the game's next frame is due, and the browser is no longer
+  // woken at every refresh of the screen for a picture that stands still. A
+  // picture drawn, a touch, a key, a resize, a file that arrived or the page
+  // shown again bring the animation frames back.
+  const kStillTicks = 12;
+  const kDrew = 1;
+  const kQuit = 2;
+  const kStill = 3;
+  let still = 0;           // game frames in a row that changed nothing
+  let framePending = false;
+  let restTimer = 0;       // the timer of a loop at rest
+
+  function onFrames() {
+    if (framePending) return;
+    framePending = true;
+    requestAnimationFrame(tickOnFrame);
+  }
+
+  function tickOnFrame(time) {
+    framePending = false;
+    ++stats.animationFrames;
+    tick(time);
+  }
+
+  // A timer passes no time; the page's clock is the animation frames' own.
+  function tickAtRest(time = performance.now()) {
+    restTimer = 0;
+    tick(time);
+  }
+
+  // The picture is drawn again at the next tick.
+  function redraw() {
+    game._vh_redraw();
+    wake();
+  }
+
+  function wake() {
+    still = 0;
+    if (!restTimer) return;
+    clearTimeout(restTimer);
+    restTimer = 0;
+    if (running) onFrames();
+  }
+
   function tick(time) {
     if (!running) return;
-    requestAnimationFrame(tick);
     ++stats.ticks;
     // The game waits while the picture lacks a file, and while the phone is
     // held upright; its clock catches up a few frames at most afterwards.
     if (waiting.size > 0) {
       showProgress();
+      onFrames();
       return;
     }
-    if (upright.matches) return;
-    if (game._vh_tick(time / 1000) === 2) endGame();
+    if (upright.matches) {
+      onFrames();
+      return;
+    }
+    const done = game._vh_tick(time / 1000);
+    if (done === kQuit) {
+      endGame();
+      return;
+    }
+    if (done === kDrew) still = 0;
+    if (done === kStill) ++still;
+    if (still < kStillTicks) {
+      onFrames();
+      return;
+    }
+    ++stats.rests;
+    // A millisecond late rather than a hair early, which would find no frame due.
+    restTimer = setTimeout(tickAtRest, game._vh_until_next(time / 1000) * 1000 + 1);
   }
 
   page('title').addEventListener('click', () => {
@@ -719,6 +784,7 @@
       return;
     }
     game._vh_key(1);
+    wake();
     // A game that did not quit keeps its step; endGame, when it did, runs first.
     queueMicrotask(() => {
       if (running) history.pushState({varnholt: 'game'}, '');
@@ -729,6 +795,7 @@
     if (!running || event.repeat) return;
     unlockSound();
     game._vh_key(event.key === 'Escape' ? 1 : 0);
+    wake();
   });
 
   function hidden() {
@@ -739,6 +806,7 @@
       hidden();
     } else if (running) {
       game._vh_presence(1);
+      wake();
       if (wantAwake) keepAwake();
     }
   });
@@ -757,6 +825,7 @@
     if (!running) return;
     const [dx, dy] = devicePoint(x, y);
     game._vh_pointer(phase, dx, dy);
+    wake();
   }
 
   const touchOptions = {passive: false};
@@ -785,7 +854,9 @@
   screenCanvas.addEventListener('touchcancel', (event) => {
     if (!ourTouch(event)) return;
     finger = null;
-    if (running) game._vh_pointer(3, 0, 0);
+    if (!running) return;
+    game._vh_pointer(3, 0, 0);
+    wake();
   }, touchOptions);
 
   let mouseDown = false;
@@ -829,7 +900,9 @@
     }
     back.imageSmoothingEnabled = true;
     back.imageSmoothingQuality = 'high';
-    if (running) game._vh_resize(width, height);
+    if (!running) return;
+    game._vh_resize(width, height);
+    wake();
   }
 
   if (window.ResizeObserver) {
@@ -906,7 +979,7 @@
     // The next picture is drawn whole, as after a resize.
     redrawWhole: () => {
       kept = false;
-      if (game) game._vh_redraw();
+      if (game) redraw();
     },
   };
 

@@ -1,9 +1,11 @@
 // What the page costs the browser's main thread, scene by scene, on a phone
 // (844 x 390 CSS pixels at 3x, touch) and a tablet (1180 x 820 at 2x), in
 // headless Chromium with its software canvas. Each scene is timed for ten
-// seconds of real time on the page's own animation frames: the share of the
-// main thread spent in tasks (Chromium's TaskDuration), the animation frames
-// and the pictures shown a second. It reports and never fails on a figure.
+// seconds of real time: the share of the main thread spent in tasks
+// (Chromium's TaskDuration), the page's loop ticks a second (animation frames
+// while the picture moves, a timer at the game's rate while it stands still),
+// the animation frames asked for and the pictures shown a second. It reports
+// and never fails on a figure.
 //
 //   node tests/web/bench_page.cjs SITE_FOLDER [SECONDS]
 'use strict';
@@ -57,8 +59,8 @@ class Page {
     await sleep(250);
   }
 
-  // The share of the main thread in tasks, the animation frames and the
-  // pictures shown a second, over kSeconds.
+  // The share of the main thread in tasks, the loop's ticks, the animation
+  // frames asked for and the pictures shown a second, over kSeconds.
   async measure() {
     const metric = async () => {
       const {metrics} = await this.cdp.send('Performance.getMetrics');
@@ -66,7 +68,8 @@ class Page {
       return {task: found('TaskDuration'), time: found('Timestamp')};
     };
     const counts = () => this.page.evaluate(
-        () => ({ticks: window.varnholt.stats.ticks, presents: window.varnholt.stats.presents}));
+        () => ({ticks: window.varnholt.stats.ticks, animationFrames: window.varnholt.stats.animationFrames,
+                presents: window.varnholt.stats.presents}));
     const before = await metric();
     const countsBefore = await counts();
     await sleep(kSeconds * 1000);
@@ -75,7 +78,8 @@ class Page {
     const wall = after.time - before.time;
     return {
       share: (100 * (after.task - before.task)) / wall,
-      frames: (countsAfter.ticks - countsBefore.ticks) / wall,
+      ticks: (countsAfter.ticks - countsBefore.ticks) / wall,
+      animationFrames: (countsAfter.animationFrames - countsBefore.animationFrames) / wall,
       pictures: (countsAfter.presents - countsBefore.presents) / wall,
     };
   }
@@ -83,7 +87,8 @@ class Page {
 
 function line(device, scene, m) {
   console.log(`${device.padEnd(24)} ${scene.padEnd(16)} main thread ${m.share.toFixed(1).padStart(5)}%` +
-              `   ${m.frames.toFixed(1).padStart(5)} animation frames/s` +
+              `   ${m.ticks.toFixed(1).padStart(5)} ticks/s` +
+              `   ${m.animationFrames.toFixed(1).padStart(5)} animation frames/s` +
               `   ${m.pictures.toFixed(1).padStart(5)} pictures/s`);
 }
 

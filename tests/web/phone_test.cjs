@@ -39,18 +39,48 @@ const kPoll = {polling: 50, timeout: 60000};
 
 
 // Runs before the page: the test's clock, and a document.hidden that the test sets.
+// The clock stands in for the animation frames and for the timer that wakes
+// the page's loop at rest (tickAtRest, which takes the clock's time); other
+// timers keep real time.
 function pageHooks() {
   let callbacks = [];
+  let timers = [];
   let now = 0;
+  let nextTimer = 1;
   window.requestAnimationFrame = (callback) => {
     callbacks.push(callback);
+    ++window.__clock.frameRequests;
     return callbacks.length;
   };
+  const realSetTimeout = window.setTimeout;
+  const realClearTimeout = window.clearTimeout;
+  window.setTimeout = function(callback, ms, ...rest) {
+    if (typeof callback !== 'function' || callback.name !== 'tickAtRest') {
+      return realSetTimeout.call(window, callback, ms, ...rest);
+    }
+    const id = -(nextTimer++);
+    timers.push({id, at: now + Math.max(0, Number(ms) || 0), callback});
+    return id;
+  };
+  window.clearTimeout = function(id) {
+    if (typeof id === 'number' && id < 0) {
+      timers = timers.filter((timer) => timer.id !== id);
+      return;
+    }
+    realClearTimeout.call(window, id);
+  };
   window.__clock = {
+    frameRequests: 0,
     now: () => now,
-    // One refresh of a screen of `hz`.
+    // One refresh of a screen of `hz`: the timers due by then, then the animation frame.
     refresh(hz) {
       now += 1000 / hz;
+      for (;;) {
+        const due = timers.filter((timer) => timer.at <= now).sort((a, b) => a.at - b.at)[0];
+        if (!due) break;
+        timers = timers.filter((timer) => timer !== due);
+        due.callback(now);
+      }
       const due = callbacks;
       callbacks = [];
       for (const callback of due) callback(now);
@@ -255,7 +285,28 @@ check('a new game, level 1 won by touches, the achievements dragged, and a reloa
         await phone.shot('player-screen');
         const goldBefore = state.money;
 
-        await phone.tap('nextBattle');
+        // Standing still, the page's loop rests: the game keeps its 24 frames a
+        // second on a timer and asks for no animation frame; a touch brings the
+        // animation frames back at once.
+        const rest = await phone.page.evaluate(() => {
+          const rests = window.varnholt.stats.rests;
+          for (let i = 0; i < 300 && window.varnholt.stats.rests === rests; ++i) {
+            window.__clock.refresh(60);
+          }
+          const frames = window.varnholt.frames();
+          const requests = window.__clock.frameRequests;
+          for (let i = 0; i < 120; ++i) window.__clock.refresh(60);
+          return {frames: window.varnholt.frames() - frames,
+                  requests: window.__clock.frameRequests - requests};
+        });
+        assert.ok(Math.abs(rest.frames - 2 * kFps) <= 1, `${rest.frames} game frames in 2 s at rest`);
+        assert.equal(rest.requests, 0, 'animation frames asked for by a still screen');
+        const leave = await phone.probe('tap nextBattle');
+        const requests = await phone.page.evaluate(() => window.__clock.frameRequests);
+        await phone.touch(leave);
+        assert.ok(await phone.page.evaluate(() => window.__clock.frameRequests) > requests,
+                  'a touch left the loop at rest');
+        await phone.run(2);
         await phone.until('state', (s) => s.screen === 'overlay', 'showed the route overlay');
         await phone.run(12);
         await phone.shot('overlay');

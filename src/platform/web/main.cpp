@@ -1,8 +1,9 @@
 // The browser program: the page's script (web/varnholt.js) launches the game,
 // hands it the page's touches, keys and visibility, and calls vh_tick from
-// requestAnimationFrame with the frame's time. The game's own frame clock says
-// how many game frames are due, so the game runs at its rate on a screen of
-// any refresh rate, and a picture is drawn only when it changed.
+// requestAnimationFrame with the frame's time, or from a timer while its
+// picture stands still. The game's own frame clock says how many game frames
+// are due, so the game runs at its rate on a screen of any refresh rate, and a
+// picture is drawn only when it changed.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -44,7 +45,9 @@ class Launch {
 // The page has one game at a time; a fresh launch replaces a quit one.
 std::unique_ptr<Launch> launch;
 
-enum Tick { kIdle = 0, kDrew = 1, kQuit = 2 };
+// What a tick did: nothing was due; a picture was drawn; the game quit; game
+// frames ran and the picture stayed as it was.
+enum Tick { kIdle = 0, kDrew = 1, kQuit = 2, kStill = 3 };
 
 }  // namespace
 }  // namespace varnholt::web
@@ -85,7 +88,13 @@ EMSCRIPTEN_KEEPALIVE int vh_tick(double now) {
   const bool force = launch->redraw;
   launch->redraw = false;
   // Drawing ends on the canvas's present().
-  return game.draw(launch->canvas(), force) ? kDrew : kIdle;
+  return game.draw(launch->canvas(), force) ? kDrew : kStill;
+}
+
+// Seconds from `now` until the next game frame is due, for a page that waits
+// by a timer while the picture stands still.
+EMSCRIPTEN_KEEPALIVE double vh_until_next(double now) {
+  return launch ? launch->game().clock().untilNext(now) : 0;
 }
 
 // The picture must be drawn again: a picture or font it lacked arrived, or the
