@@ -477,10 +477,12 @@ def _head(cell, body):
         face_axis = unit(add(fwd, mul(up, -0.16 if look.kind == "knight" else -0.22)))
         alpha = math.radians(64 if look.kind == "knight" else 58)
         region = rig.cap_region(c, r, face_axis, alpha)
+        if region and look.kind == "knight":
+            region = _under_brow(region, c, r, fwd, up)
         if region:
             out.append(_face(region, c, r, fwd, up, body))
-        if look.kind == "knight":
-            out.append(_visor(c, r, fwd, up, look))
+            if look.kind == "knight":
+                out.append(_visor(region, c, r, fwd, up, look))
     cell.add(depth(c), "".join(out))
     # Headgear that stands off the head: the blue knight's plume, the red one's
     # spike, the archers' hood points and the worker's cap.
@@ -496,25 +498,51 @@ def _head(cell, body):
         _cap(cell, c, fwd, up, hf)
 
 
-def _visor(c, r, fwd, up, look):
-    """A knight's brow ridge over the face opening, and the nasal bar down from
-    it: seen from the side the ridge leads to the front and the bar juts out
-    ahead of the helmet, so that a knight in profile looks where he walks."""
+# How high on the helmet its brow edge runs, over the face's middle.
+BROW_LAT = math.radians(23)
+
+
+def _brow_line(c, r, fwd, up):
+    """The helmet's brow edge on the screen: a point on it over the face's
+    middle, and its direction across the face."""
     right = unit(cross(fwd, up))
+    mid = screen(add(c, mul(unit(add(mul(fwd, math.cos(BROW_LAT)), mul(up, math.sin(BROW_LAT)))), r)))
+    a = rig.screen_vec(right)
+    n = math.hypot(a[0], a[1]) or 1.0
+    return mid, (a[0] / n, a[1] / n)
+
+
+def _under_brow(region, c, r, fwd, up):
+    """The face opening cut straight across under the helmet's brow: the
+    knight looks out through a level slit, not an arch."""
+    mid, (ax, ay) = _brow_line(c, r, fwd, up)
+    # A large square whose top edge is the brow line, below it on the screen.
+    far = 4 * r
+    nx, ny = -ay, ax   # the line's normal, pointing down the screen
+    if ny < 0:
+        nx, ny = -nx, -ny
+    p0 = (mid[0] - ax * far, mid[1] - ay * far)
+    p1 = (mid[0] + ax * far, mid[1] + ay * far)
+    window = [p0, p1, (p1[0] + nx * far, p1[1] + ny * far), (p0[0] + nx * far, p0[1] + ny * far)]
+    cut = rig.clip_convex(region, window)
+    return cut if len(cut) > 2 else None
+
+
+def _visor(region, c, r, fwd, up, look):
+    """The helmet's brow over the face opening, a bright lip along its edge, and
+    a short plain nasal down from it between the eyes: seen from the side the
+    nasal juts a little ahead of the helmet, so that a knight in profile looks
+    where he walks."""
     tones = armour(look)
-    runs, cur = [], []
-    for i in range(-8, 9):
-        a = math.radians(i * 8.0)
-        lat = math.radians(30 + 10 * (i / 8) ** 2)
-        d = unit(add(mul(up, math.sin(lat)), mul(add(mul(fwd, math.cos(a)), mul(right, math.sin(a))), math.cos(lat))))
-        if rig.facing_camera(d) > 0.12:
-            cur.append(add(c, mul(d, r + 0.25)))
-        elif cur:
-            runs.append(cur)
-            cur = []
-    if cur:
-        runs.append(cur)
-    out = [rig.stick_svg(run, 1.2, tones[2], ol=0.5) for run in runs if len(run) > 1]
+    mid, (ax, ay) = _brow_line(c, r, fwd, up)
+    # The lip: the part of the face's outline that lies on the brow line.
+    on = [p for p in region if abs((p[0] - mid[0]) * -ay + (p[1] - mid[1]) * ax) < 0.05]
+    out = []
+    if len(on) >= 2:
+        on.sort(key=lambda p: p[0] * ax + p[1] * ay)
+        a, b = on[0], on[-1]
+        out.append(f'<path d="M{rig.num(a[0])},{rig.num(a[1] - 0.7)} L{rig.num(b[0])},{rig.num(b[1] - 0.7)}" '
+                   f'fill="none" stroke="{tones[0]}" stroke-width="0.8" stroke-linecap="round"/>')
     out.append(_nose_guard(c, r, fwd, up, tones))
     return "".join(out)
 
@@ -580,11 +608,11 @@ def _brow(c, r, fwd, up, right, s):
 
 
 def _nose_guard(c, r, fwd, up, tones=STEEL):
-    top = add(c, mul(unit(add(fwd, mul(up, 0.62))), r + 0.2))
-    bottom = add(c, mul(unit(add(fwd, mul(up, 0.06))), r + 1.1))
+    top = add(c, mul(unit(add(mul(fwd, math.cos(BROW_LAT)), mul(up, math.sin(BROW_LAT) + 0.08))), r + 0.1))
+    bottom = add(c, mul(unit(add(fwd, mul(up, 0.02))), r + 0.7))
     if rig.facing_camera(unit(sub(top, c))) < -0.1:
         return ""
-    return rig.stick_svg([top, bottom], 1.6, tones[1], ol=0.6, glint=tones[0])
+    return rig.stick_svg([top, bottom], 1.15, tones[1], ol=0.45)
 
 
 def _plume(cell, c, fwd, up):
