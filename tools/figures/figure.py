@@ -63,7 +63,7 @@ class Look:
 STEEL = ("@steelLit", "@steelMid", "@steelShade")
 # The red side's knights go in blackened iron, the blue in bright steel: the
 # two read apart by their value as well as by their colour.
-IRON = ("@steelShade", "@ironMid", "@ironShade")
+IRON = ("@ashShade", "@leafDeadMid", "@leafDeadShade")
 SKIN = ("@skinLit", "@skinLit", "@skinShade")
 LEATHER = ("@woodMid", "@woodShade", "@trunkShade")
 BOOT = ("@woodShade", "@trunkShade", "@outlineSoft")
@@ -263,7 +263,9 @@ def _torso(cell, body):
     pts = []
     for z, rx, ry in rings:
         pts += rig.ring(t, z, rx, ry, count=14)
-    svg, outline = rig.hull_svg(pts, cloth, size=12)
+    # Knights keep most of the tabard in the side's full colour: a smaller
+    # highlight, so that the largest surface of each reads as blue or red.
+    svg, outline = rig.hull_svg(pts, cloth, size=12, shine=0.55 if look.kind == "knight" else 1.0)
     centre = t.point((0, 0, 5))
     extras = [svg]
     # The belt: the front half of a ring round the waist.
@@ -385,7 +387,7 @@ def _tabard_device(t: Frame, look: Look):
         pts = [(-1.6, y, 5.2), (-1.6, y, 8.4), (-1.0, y, 8.4), (-1.0, y, 7.8), (-0.3, y, 7.8), (-0.3, y, 8.4),
                (0.3, y, 8.4), (0.3, y, 7.8), (1.0, y, 7.8), (1.0, y, 8.4), (1.6, y, 8.4), (1.6, y, 5.2)]
         return _surface_panel(t, pts, "@gold", stroke=False)
-    pts = [(-5.2, y, 6.0), (5.2, y, 6.0), (5.0, y, 7.7), (-5.0, y, 7.7)]
+    pts = [(-5.0, y, 6.4), (5.0, y, 6.4), (4.9, y, 7.5), (-4.9, y, 7.5)]
     return _surface_panel(t, pts, "@flowerWhite", stroke=False)
 
 
@@ -830,15 +832,15 @@ def _shield(cell, body):
         if len(inner) > 2:
             svg.append(f'<path d="{rig.poly_d(face)} {rig.poly_d(inner)}" fill="{cloth[2]}" fill-rule="evenodd"/>')
         if look.side == "blue":
-            ring2 = [(5.0 * math.cos(a), 5.0 * math.sin(a)) for a in (2 * math.pi * i / 28 for i in range(28))]
+            ring2 = [(5.5 * math.cos(a), 5.5 * math.sin(a)) for a in (2 * math.pi * i / 28 for i in range(28))]
             rp = [screen(p) for p in rig.plate_points(frame, ring2, offset=0.05)]
-            svg.append(f'<path d="{rig.poly_d(rp)}" fill="none" stroke="@gold" stroke-width="1.1"/>')
+            svg.append(f'<path d="{rig.poly_d(rp)}" fill="none" stroke="@gold" stroke-width="0.8"/>')
             tower = [(-1.9, -2.4), (-1.9, 1.6), (-1.2, 1.6), (-1.2, 2.5), (-0.4, 2.5), (-0.4, 1.6), (0.4, 1.6),
                      (0.4, 2.5), (1.2, 2.5), (1.2, 1.6), (1.9, 1.6), (1.9, -2.4)]
             tp = [screen(p) for p in rig.plate_points(frame, tower, offset=0.05)]
             svg.append(f'<path d="{rig.poly_d(tp)}" fill="@gold" stroke="@goldDeep" stroke-width="0.4"/>')
         else:
-            bar = [(-6.6, 1.2), (6.6, 1.2), (6.5, -1.0), (-6.5, -1.0)]
+            bar = [(-6.6, 0.8), (6.6, 0.8), (6.5, -0.7), (-6.5, -0.7)]
             bp = [screen(p) for p in rig.plate_points(frame, bar, offset=0.05)]
             band = rig.clip_convex(bp, face)
             if len(band) > 2:
