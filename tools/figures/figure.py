@@ -446,6 +446,12 @@ def _arms(cell, body):
             # Sleeves rolled up to the elbow: cloth above, bare forearm below.
             svg += rig.limb_svg([shoulder, elbow], 3.9, sleeve)
             svg += rig.limb_svg([elbow, wrist], 3.3, SKIN)
+        elif look.kind == "knight":
+            # A padded sleeve in the side's colour under the shoulder plate, a
+            # vambrace from the elbow: seen from the side, a knight is more than
+            # his armour's grey.
+            svg += rig.limb_svg([elbow, wrist], 3.8, sleeve)
+            svg += rig.limb_svg([shoulder, elbow], 4.1, look.cloth)
         else:
             svg += rig.limb_svg([shoulder, elbow, wrist], 3.8, sleeve)
         if look.kind == "knight":
@@ -850,7 +856,9 @@ def _shield(cell, body):
                        f'stroke="@outline" stroke-width="0.5"/>')
         svg.append(f'<path d="{rig.poly_d(face)}" fill="none" stroke="@outline" stroke-width="0.8"/>')
     else:
-        svg.append(rig.flat(rig.path_el(face), "@woodMid", ol=0.8))
+        # The back is painted in the side's colour too: seen from behind or the
+        # side, the shield is still the largest patch of blue or red.
+        svg.append(rig.flat(rig.path_el(face), cloth[2], ol=0.8))
         # Planks and the arm strap on the back.
         for x in (-2.4, 2.4):
             a = screen(frame.point((x, 0.0, -7.5 if look.side == "blue" else -6.0)))

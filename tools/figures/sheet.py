@@ -38,9 +38,9 @@ RIM = 1.25
 # A light line just inside the top of the outline, where the light catches the
 # figure's edge: where one figure stands before another, the dark rim and this
 # line part its head and shoulders from the one behind.
-LIT_RIM = 0.8
+LIT_RIM = 1.0
 LIT_RIM_COLOUR = "flowerWhite"
-LIT_RIM_OPACITY = 0.75
+LIT_RIM_OPACITY = 0.9
 # Lines thinner than twice this, a bowstring, get no rim of their own.
 RIM_THINNEST = 0.35
 
