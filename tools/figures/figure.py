@@ -216,7 +216,7 @@ def _shadow(cell, body):
     cy = (min(ys) + max(ys)) / 2
     rx = max(7.5, (max(xs) - min(xs)) / 2 + 5.5)
     ry = max(5.5, (max(ys) - min(ys)) / 2 + 4.5)
-    c2 = screen((cx + 0.8, cy - 0.6, 0.0))
+    c2 = screen((cx + 1.4, cy - 1.0, 0.0))
     cell.shadow.append(f'<ellipse cx="{rig.num(c2[0])}" cy="{rig.num(c2[1])}" rx="{rig.num(rx)}" '
                        f'ry="{rig.num(ry * rig.SIN_E)}"/>')
 

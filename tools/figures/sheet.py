@@ -40,7 +40,7 @@ RIM = 1.25
 # line part its head and shoulders from the one behind.
 LIT_RIM = 1.0
 LIT_RIM_COLOUR = "flowerWhite"
-LIT_RIM_OPACITY = 0.9
+LIT_RIM_OPACITY = 1
 # Lines thinner than twice this, a bowstring, get no rim of their own.
 RIM_THINNEST = 0.35
 
@@ -63,7 +63,7 @@ def poses_of(look: Look, action: str) -> list:
 def cell_svg(look: Look, pose, direction) -> str:
     cell = draw(look, pose, direction)
     return (f'<g data-cell="" transform="scale({num(scale_of(look.kind))})">'
-            f'<g fill="@shadow" opacity="0.45" filter="url(#figureShadow)">{"".join(cell.shadow)}</g>'
+            f'<g fill="@shadow" opacity="0.55" filter="url(#figureShadow)">{"".join(cell.shadow)}</g>'
             f'<g filter="url(#figureRim)">{cell.svg()}</g></g>')
 
 
