@@ -61,8 +61,9 @@ class Look:
 
 
 STEEL = ("@steelLit", "@steelMid", "@steelShade")
-# The red side's knights go in blackened iron, the blue in bright steel: the
-# two read apart by their value as well as by their colour.
+# The red side's knights go in dark iron, the blue in bright steel: the two
+# read apart by their value as well as by their colour. The iron is a warm
+# grey, so that in a crowd it goes with the red cloth and never passes for blue.
 IRON = ("@ashShade", "@leafDeadMid", "@leafDeadShade")
 SKIN = ("@skinLit", "@skinLit", "@skinShade")
 LEATHER = ("@woodMid", "@woodShade", "@trunkShade")
