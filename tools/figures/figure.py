@@ -618,7 +618,7 @@ def _brow(c, r, fwd, up, right, s):
 
 def _nose_guard(c, r, fwd, up, tones=STEEL):
     top = add(c, mul(unit(add(mul(fwd, math.cos(BROW_LAT)), mul(up, math.sin(BROW_LAT) + 0.08))), r + 0.1))
-    bottom = add(c, mul(unit(add(fwd, mul(up, 0.02))), r + 0.7))
+    bottom = add(c, mul(unit(add(fwd, mul(up, 0.1))), r + 0.5))
     if rig.facing_camera(unit(sub(top, c))) < -0.1:
         return ""
     return rig.stick_svg([top, bottom], 1.15, tones[1], ol=0.45)
