@@ -103,10 +103,15 @@ struct Pair {
   Point frontAt;  // from the back one's feet
 };
 
-// The share of the seam between two fighters, at phone size, where the front
-// one's edge is dark: its outermost wholly covered pixels wherever the back
-// one lies just beyond them.
-double darkSeam(const Pair& pair, int pose) {
+// The seam between two fighters at phone size: the front one's outermost
+// wholly covered pixels wherever the back one lies just beyond them.
+struct Seam {
+  double dark;  // the share of it where the front one's edge is dark
+  int top;      // its pixels with the back one above them
+  int lit;      // of those, where a lighter line shows just inside the dark edge
+};
+
+Seam seamOf(const Pair& pair, int pose) {
   const double sheetScale = sheet(picture(pair.back)).scale;
   Canvas full(240, 200, sheetScale, {-60, -80});
   Canvas frontOnly = full;
@@ -120,8 +125,8 @@ double darkSeam(const Pair& pair, int pose) {
   const double factor = kPhoneScale / sheetScale;
   const Canvas seen = full.shrunk(factor), f = frontOnly.shrunk(factor),
                b = backOnly.shrunk(factor);
-  int seam = 0, dark = 0;
-  for (int y = 1; y + 1 < seen.h; ++y) {
+  int seam = 0, dark = 0, top = 0, lit = 0;
+  for (int y = 1; y + 3 < seen.h; ++y) {
     for (int x = 1; x + 1 < seen.w; ++x) {
       if (f(x, y)[3] < 0.95) continue;
       bool edge = false;
@@ -130,29 +135,54 @@ double darkSeam(const Pair& pair, int pose) {
       }
       if (!edge) continue;
       ++seam;
-      if (luma(seen(x, y)) < 0.3) ++dark;
+      const double edgeLuma = luma(seen(x, y));
+      if (edgeLuma < 0.3) ++dark;
+      if (f(x, y - 1)[3] < 0.5 && b(x, y - 1)[3] > 0.95) {
+        ++top;
+        if (std::max(luma(seen(x, y + 1)), luma(seen(x, y + 2))) > edgeLuma + 0.15) ++lit;
+      }
     }
   }
-  return seam > 0 ? static_cast<double>(dark) / seam : 1.0;
+  return {seam > 0 ? static_cast<double>(dark) / seam : 1.0, top, lit};
 }
 
+// Fighters where their fight starts: the hit boxes meet 26 units apart, and
+// each of the two walks a step in the frame before they see it.
+const double kFightAt = levels::boxes::kBody.w - 2 * kWalkPace;
+const Pair kPairs[] = {
+    {"knights side by side", Figure::knightRed, Figure::knightBlue, kWest, kEast, {-kFightAt, 0}},
+    {"knights side by side", Figure::knightBlue, Figure::knightRed, kEast, kWest, {kFightAt, 0}},
+    {"knight before knight", Figure::knightRed, Figure::knightBlue, kSouth, kNorth, {0, kFightAt}},
+    {"knight before knight", Figure::knightBlue, Figure::knightRed, kSouth, kNorth, {0, kFightAt}},
+    {"knight and archer", Figure::archerRed, Figure::knightBlue, kWest, kEast, {-kFightAt, 0}},
+    {"knight and archer", Figure::archerBlue, Figure::knightRed, kEast, kWest, {kFightAt, 0}},
+    {"knight before the worker", Figure::worker, Figure::knightRed, kSouth, kNorth, {0, kFightAt}},
+};
+
 TEST(FigureLooks, FightersAtTheirFightsStartArePartedByADarkEdge) {
-  // Hit boxes meet 26 units apart; each of the two walks a step in the frame
-  // before they see it.
-  const double d = levels::boxes::kBody.w - 2 * kWalkPace;
-  const Pair pairs[] = {
-      {"knights side by side", Figure::knightRed, Figure::knightBlue, kWest, kEast, {-d, 0}},
-      {"knights side by side", Figure::knightBlue, Figure::knightRed, kEast, kWest, {d, 0}},
-      {"knight before knight", Figure::knightRed, Figure::knightBlue, kSouth, kNorth, {0, d}},
-      {"knight before knight", Figure::knightBlue, Figure::knightRed, kSouth, kNorth, {0, d}},
-      {"knight and archer", Figure::archerRed, Figure::knightBlue, kWest, kEast, {-d, 0}},
-      {"knight and archer", Figure::archerBlue, Figure::knightRed, kEast, kWest, {d, 0}},
-      {"knight before the worker", Figure::worker, Figure::knightRed, kSouth, kNorth, {0, d}},
-  };
-  for (const Pair& pair : pairs) {
+  for (const Pair& pair : kPairs) {
     for (int pose : {0, 4, 7}) {
-      EXPECT_GE(darkSeam(pair, pose), 0.9) << pair.what << ", attack pose " << pose;
+      EXPECT_GE(seamOf(pair, pose).dark, 0.9) << pair.what << ", attack pose " << pose;
     }
+  }
+}
+
+TEST(FigureLooks, TheFrontFightersTopIsLitInsideItsDarkEdge) {
+  // Where the one behind shows over the front one's head and shoulders, a
+  // light line inside the dark edge parts the two, whatever their colours:
+  // over the whole blow, on most of that seam.
+  for (const Pair& pair : kPairs) {
+    if (pair.frontAt.y <= 0) continue;
+    int top = 0, lit = 0;
+    for (int pose = 0; pose < poses(pair.front, Action::attack); ++pose) {
+      const Seam seam = seamOf(pair, pose);
+      top += seam.top;
+      lit += seam.lit;
+    }
+    ASSERT_GT(top, 0) << pair.what;
+    EXPECT_GE(static_cast<double>(lit) / top, 0.4)
+        << pair.what << ", " << assetName(picture(pair.front)) << " before "
+        << assetName(picture(pair.back));
   }
 }
 

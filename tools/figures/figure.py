@@ -61,9 +61,10 @@ class Look:
 
 
 STEEL = ("@steelLit", "@steelMid", "@steelShade")
-# The red side's knights go in blackened iron, the blue in bright steel: the
-# two read apart by their value as well as by their colour.
-IRON = ("@steelShade", "@ironMid", "@ironShade")
+# The red side's knights go in dark iron, the blue in bright steel: the two
+# read apart by their value as well as by their colour. The iron is a warm
+# grey, so that in a crowd it goes with the red cloth and never passes for blue.
+IRON = ("@ashShade", "@leafDeadMid", "@leafDeadShade")
 SKIN = ("@skinLit", "@skinLit", "@skinShade")
 LEATHER = ("@woodMid", "@woodShade", "@trunkShade")
 BOOT = ("@woodShade", "@trunkShade", "@outlineSoft")
@@ -216,7 +217,7 @@ def _shadow(cell, body):
     cy = (min(ys) + max(ys)) / 2
     rx = max(7.5, (max(xs) - min(xs)) / 2 + 5.5)
     ry = max(5.5, (max(ys) - min(ys)) / 2 + 4.5)
-    c2 = screen((cx + 0.8, cy - 0.6, 0.0))
+    c2 = screen((cx + 1.4, cy - 1.0, 0.0))
     cell.shadow.append(f'<ellipse cx="{rig.num(c2[0])}" cy="{rig.num(c2[1])}" rx="{rig.num(rx)}" '
                        f'ry="{rig.num(ry * rig.SIN_E)}"/>')
 
@@ -263,7 +264,9 @@ def _torso(cell, body):
     pts = []
     for z, rx, ry in rings:
         pts += rig.ring(t, z, rx, ry, count=14)
-    svg, outline = rig.hull_svg(pts, cloth, size=12)
+    # Knights keep most of the tabard in the side's full colour: a smaller
+    # highlight, so that the largest surface of each reads as blue or red.
+    svg, outline = rig.hull_svg(pts, cloth, size=12, shine=0.55 if look.kind == "knight" else 1.0)
     centre = t.point((0, 0, 5))
     extras = [svg]
     # The belt: the front half of a ring round the waist.
@@ -385,7 +388,7 @@ def _tabard_device(t: Frame, look: Look):
         pts = [(-1.6, y, 5.2), (-1.6, y, 8.4), (-1.0, y, 8.4), (-1.0, y, 7.8), (-0.3, y, 7.8), (-0.3, y, 8.4),
                (0.3, y, 8.4), (0.3, y, 7.8), (1.0, y, 7.8), (1.0, y, 8.4), (1.6, y, 8.4), (1.6, y, 5.2)]
         return _surface_panel(t, pts, "@gold", stroke=False)
-    pts = [(-5.2, y, 6.0), (5.2, y, 6.0), (5.0, y, 7.7), (-5.0, y, 7.7)]
+    pts = [(-5.0, y, 6.4), (5.0, y, 6.4), (4.9, y, 7.5), (-4.9, y, 7.5)]
     return _surface_panel(t, pts, "@flowerWhite", stroke=False)
 
 
@@ -444,6 +447,12 @@ def _arms(cell, body):
             # Sleeves rolled up to the elbow: cloth above, bare forearm below.
             svg += rig.limb_svg([shoulder, elbow], 3.9, sleeve)
             svg += rig.limb_svg([elbow, wrist], 3.3, SKIN)
+        elif look.kind == "knight":
+            # A padded sleeve in the side's colour under the shoulder plate, a
+            # vambrace from the elbow: seen from the side, a knight is more than
+            # his armour's grey.
+            svg += rig.limb_svg([elbow, wrist], 3.8, sleeve)
+            svg += rig.limb_svg([shoulder, elbow], 4.1, look.cloth)
         else:
             svg += rig.limb_svg([shoulder, elbow, wrist], 3.8, sleeve)
         if look.kind == "knight":
@@ -477,10 +486,12 @@ def _head(cell, body):
         face_axis = unit(add(fwd, mul(up, -0.16 if look.kind == "knight" else -0.22)))
         alpha = math.radians(64 if look.kind == "knight" else 58)
         region = rig.cap_region(c, r, face_axis, alpha)
+        if region and look.kind == "knight":
+            region = _under_brow(region, c, r, fwd, up)
         if region:
             out.append(_face(region, c, r, fwd, up, body))
-        if look.kind == "knight":
-            out.append(_visor(c, r, fwd, up, look))
+            if look.kind == "knight":
+                out.append(_visor(region, c, r, fwd, up, look))
     cell.add(depth(c), "".join(out))
     # Headgear that stands off the head: the blue knight's plume, the red one's
     # spike, the archers' hood points and the worker's cap.
@@ -496,25 +507,51 @@ def _head(cell, body):
         _cap(cell, c, fwd, up, hf)
 
 
-def _visor(c, r, fwd, up, look):
-    """A knight's brow ridge over the face opening, and the nasal bar down from
-    it: seen from the side the ridge leads to the front and the bar juts out
-    ahead of the helmet, so that a knight in profile looks where he walks."""
+# How high on the helmet its brow edge runs, over the face's middle.
+BROW_LAT = math.radians(23)
+
+
+def _brow_line(c, r, fwd, up):
+    """The helmet's brow edge on the screen: a point on it over the face's
+    middle, and its direction across the face."""
     right = unit(cross(fwd, up))
+    mid = screen(add(c, mul(unit(add(mul(fwd, math.cos(BROW_LAT)), mul(up, math.sin(BROW_LAT)))), r)))
+    a = rig.screen_vec(right)
+    n = math.hypot(a[0], a[1]) or 1.0
+    return mid, (a[0] / n, a[1] / n)
+
+
+def _under_brow(region, c, r, fwd, up):
+    """The face opening cut straight across under the helmet's brow: the
+    knight looks out through a level slit, not an arch."""
+    mid, (ax, ay) = _brow_line(c, r, fwd, up)
+    # A large square whose top edge is the brow line, below it on the screen.
+    far = 4 * r
+    nx, ny = -ay, ax   # the line's normal, pointing down the screen
+    if ny < 0:
+        nx, ny = -nx, -ny
+    p0 = (mid[0] - ax * far, mid[1] - ay * far)
+    p1 = (mid[0] + ax * far, mid[1] + ay * far)
+    window = [p0, p1, (p1[0] + nx * far, p1[1] + ny * far), (p0[0] + nx * far, p0[1] + ny * far)]
+    cut = rig.clip_convex(region, window)
+    return cut if len(cut) > 2 else None
+
+
+def _visor(region, c, r, fwd, up, look):
+    """The helmet's brow over the face opening, a bright lip along its edge, and
+    a short plain nasal down from it between the eyes: seen from the side the
+    nasal juts a little ahead of the helmet, so that a knight in profile looks
+    where he walks."""
     tones = armour(look)
-    runs, cur = [], []
-    for i in range(-8, 9):
-        a = math.radians(i * 8.0)
-        lat = math.radians(30 + 10 * (i / 8) ** 2)
-        d = unit(add(mul(up, math.sin(lat)), mul(add(mul(fwd, math.cos(a)), mul(right, math.sin(a))), math.cos(lat))))
-        if rig.facing_camera(d) > 0.12:
-            cur.append(add(c, mul(d, r + 0.25)))
-        elif cur:
-            runs.append(cur)
-            cur = []
-    if cur:
-        runs.append(cur)
-    out = [rig.stick_svg(run, 1.2, tones[2], ol=0.5) for run in runs if len(run) > 1]
+    mid, (ax, ay) = _brow_line(c, r, fwd, up)
+    # The lip: the part of the face's outline that lies on the brow line.
+    on = [p for p in region if abs((p[0] - mid[0]) * -ay + (p[1] - mid[1]) * ax) < 0.05]
+    out = []
+    if len(on) >= 2:
+        on.sort(key=lambda p: p[0] * ax + p[1] * ay)
+        a, b = on[0], on[-1]
+        out.append(f'<path d="M{rig.num(a[0])},{rig.num(a[1] - 0.7)} L{rig.num(b[0])},{rig.num(b[1] - 0.7)}" '
+                   f'fill="none" stroke="{tones[0]}" stroke-width="0.8" stroke-linecap="round"/>')
     out.append(_nose_guard(c, r, fwd, up, tones))
     return "".join(out)
 
@@ -580,11 +617,11 @@ def _brow(c, r, fwd, up, right, s):
 
 
 def _nose_guard(c, r, fwd, up, tones=STEEL):
-    top = add(c, mul(unit(add(fwd, mul(up, 0.62))), r + 0.2))
-    bottom = add(c, mul(unit(add(fwd, mul(up, 0.06))), r + 1.1))
+    top = add(c, mul(unit(add(mul(fwd, math.cos(BROW_LAT)), mul(up, math.sin(BROW_LAT) + 0.08))), r + 0.1))
+    bottom = add(c, mul(unit(add(fwd, mul(up, 0.1))), r + 0.5))
     if rig.facing_camera(unit(sub(top, c))) < -0.1:
         return ""
-    return rig.stick_svg([top, bottom], 1.6, tones[1], ol=0.6, glint=tones[0])
+    return rig.stick_svg([top, bottom], 1.15, tones[1], ol=0.45)
 
 
 def _plume(cell, c, fwd, up):
@@ -802,15 +839,15 @@ def _shield(cell, body):
         if len(inner) > 2:
             svg.append(f'<path d="{rig.poly_d(face)} {rig.poly_d(inner)}" fill="{cloth[2]}" fill-rule="evenodd"/>')
         if look.side == "blue":
-            ring2 = [(5.0 * math.cos(a), 5.0 * math.sin(a)) for a in (2 * math.pi * i / 28 for i in range(28))]
+            ring2 = [(5.5 * math.cos(a), 5.5 * math.sin(a)) for a in (2 * math.pi * i / 28 for i in range(28))]
             rp = [screen(p) for p in rig.plate_points(frame, ring2, offset=0.05)]
-            svg.append(f'<path d="{rig.poly_d(rp)}" fill="none" stroke="@gold" stroke-width="1.1"/>')
+            svg.append(f'<path d="{rig.poly_d(rp)}" fill="none" stroke="@gold" stroke-width="0.8"/>')
             tower = [(-1.9, -2.4), (-1.9, 1.6), (-1.2, 1.6), (-1.2, 2.5), (-0.4, 2.5), (-0.4, 1.6), (0.4, 1.6),
                      (0.4, 2.5), (1.2, 2.5), (1.2, 1.6), (1.9, 1.6), (1.9, -2.4)]
             tp = [screen(p) for p in rig.plate_points(frame, tower, offset=0.05)]
             svg.append(f'<path d="{rig.poly_d(tp)}" fill="@gold" stroke="@goldDeep" stroke-width="0.4"/>')
         else:
-            bar = [(-6.6, 1.2), (6.6, 1.2), (6.5, -1.0), (-6.5, -1.0)]
+            bar = [(-6.6, 0.8), (6.6, 0.8), (6.5, -0.7), (-6.5, -0.7)]
             bp = [screen(p) for p in rig.plate_points(frame, bar, offset=0.05)]
             band = rig.clip_convex(bp, face)
             if len(band) > 2:
@@ -820,7 +857,9 @@ def _shield(cell, body):
                        f'stroke="@outline" stroke-width="0.5"/>')
         svg.append(f'<path d="{rig.poly_d(face)}" fill="none" stroke="@outline" stroke-width="0.8"/>')
     else:
-        svg.append(rig.flat(rig.path_el(face), "@woodMid", ol=0.8))
+        # The back is painted in the side's colour too: seen from behind or the
+        # side, the shield is still the largest patch of blue or red.
+        svg.append(rig.flat(rig.path_el(face), cloth[2], ol=0.8))
         # Planks and the arm strap on the back.
         for x in (-2.4, 2.4):
             a = screen(frame.point((x, 0.0, -7.5 if look.side == "blue" else -6.0)))

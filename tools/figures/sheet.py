@@ -29,12 +29,18 @@ DEATH_SHEETS = {
 
 # Room enough around the feet for a figure with its sword up or lying at length.
 VIEW = (-70.0, -72.0, 140.0, 112.0)
-SHADOW_BLUR = 1.3
+SHADOW_BLUR = 1.0
 # The rim: the whole figure's outline grown by this much (in the body's units)
 # in the outline's colour, round the outline that every shape has. Where two
 # figures stand one before the other, the front one's rim parts them, and a
 # figure keeps its edge on a ground of its own tone.
-RIM = 0.85
+RIM = 1.25
+# A light line just inside the top of the outline, where the light catches the
+# figure's edge: where one figure stands before another, the dark rim and this
+# line part its head and shoulders from the one behind.
+LIT_RIM = 1.0
+LIT_RIM_COLOUR = "flowerWhite"
+LIT_RIM_OPACITY = 1
 # Lines thinner than twice this, a bowstring, get no rim of their own.
 RIM_THINNEST = 0.35
 
@@ -57,7 +63,7 @@ def poses_of(look: Look, action: str) -> list:
 def cell_svg(look: Look, pose, direction) -> str:
     cell = draw(look, pose, direction)
     return (f'<g data-cell="" transform="scale({num(scale_of(look.kind))})">'
-            f'<g fill="@shadow" opacity="0.3" filter="url(#figureShadow)">{"".join(cell.shadow)}</g>'
+            f'<g fill="@shadow" opacity="0.55" filter="url(#figureShadow)">{"".join(cell.shadow)}</g>'
             f'<g filter="url(#figureRim)">{cell.svg()}</g></g>')
 
 
@@ -73,10 +79,15 @@ def sheet(name: str) -> str:
             f'<defs><filter id="figureShadow" x="-50%" y="-50%" width="200%" height="200%">'
             f'<feGaussianBlur stdDeviation="{num(SHADOW_BLUR)}"/></filter>'
             f'<filter id="figureRim" x="-20%" y="-20%" width="140%" height="140%">'
-            f'<feMorphology in="SourceAlpha" operator="erode" radius="{num(RIM_THINNEST)}"/>'
-            f'<feMorphology operator="dilate" radius="{num(RIM_THINNEST + RIM)}" result="grown"/>'
-            f'<feFlood flood-color="@outline"/><feComposite in2="grown" operator="in"/>'
-            f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter></defs>\n'
+            f'<feMorphology in="SourceAlpha" operator="erode" radius="{num(RIM_THINNEST)}" result="solid"/>'
+            f'<feMorphology in="solid" operator="dilate" radius="{num(RIM_THINNEST + RIM)}" result="grown"/>'
+            f'<feFlood flood-color="@outline"/><feComposite in2="grown" operator="in" result="dark"/>'
+            f'<feOffset in="solid" dx="{num(LIT_RIM * 0.6)}" dy="{num(LIT_RIM)}" result="under"/>'
+            f'<feComposite in="solid" in2="under" operator="out" result="edge"/>'
+            f'<feFlood flood-color="@{LIT_RIM_COLOUR}" flood-opacity="{num(LIT_RIM_OPACITY)}"/>'
+            f'<feComposite in2="edge" operator="in" result="lit"/>'
+            f'<feMerge><feMergeNode in="dark"/><feMergeNode in="SourceGraphic"/><feMergeNode in="lit"/>'
+            f'</feMerge></filter></defs>\n'
             + "\n".join(cells) + "\n</svg>\n")
 
 
