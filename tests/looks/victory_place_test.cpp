@@ -72,7 +72,9 @@ TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
     ASSERT_NE(won.progress, nullptr);
     const auto& studs = won.progress->artOf(won.progress->currentFrame());
     ASSERT_EQ(studs.size(), static_cast<std::size_t>(levels::kLevelCount));
-    if (!last) EXPECT_NE(studs.front().cell, studs.back().cell) << "won and ahead look alike";
+    if (!last) {
+      EXPECT_NE(studs.front().cell, studs.back().cell) << "won and ahead look alike";
+    }
     for (std::size_t stud = 0; stud < studs.size(); ++stud)
       EXPECT_EQ(studs[stud].cell == studs.front().cell, static_cast<int>(stud) <= level)
           << "stud " << stud + 1;
