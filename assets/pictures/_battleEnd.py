@@ -694,14 +694,26 @@ def scene(level):
                        f'fill="none" stroke="@trunkShade" stroke-width="2.2" stroke-linecap="round"/>')
         for x in (-36, -32, 4, 8, 34):
             out.append(f'<path d="M{num(x)},34 Q{num(x)},24 {num(x + 2)},20" fill="none" stroke="@reed" stroke-width="1.6"/>')
-    elif level == 7:  # Redstone Gorge: red walls and a dry floor
+    elif level == 7:  # Redstone Gorge: red walls in layers, a dry wash winding between
         out += [sky("@sunWarm", "@dustLit"),
-                '<path d="M-50,-30 L-22,-24 L-14,40 L-50,40Z" fill="@canyonMid" ' + ol(1.2) + '/>',
-                '<path d="M50,-18 L20,-10 L12,40 L50,40Z" fill="@canyonShade" ' + ol(1.2) + '/>',
-                '<path d="M-8,-6 L-2,-12 L6,-10 L8,-2Z" fill="@canyonLit" ' + ol(1) + '/>',
-                hills([(-50, 24), (50, 22)], "@roadCanyonMid")]
-        for y in (-12, 0, 12):
-            out.append(f'<path d="M-48,{num(y)} L-20,{num(y + 3)} M48,{num(y + 6)} L20,{num(y + 9)}" stroke="@canyonDeep" stroke-width="1.2"/>')
+                '<path d="M-50,4 L-30,-2 L-14,6 L2,-4 L18,4 L34,-6 L50,2 L50,50 L-50,50Z" fill="@canyonLit" ' + ol(1) + '/>']
+        # The dry wash, pale sand, winding up the gorge's floor.
+        out.append('<path d="M-6,40 Q-16,26 -2,16 T4,2 L8,2 Q14,10 6,18 T10,40Z" fill="@dustMid" ' + ol(1) + '/>')
+        # The gorge's walls: a cliff on either hand, in bands of red rock.
+        left = [(-50, -30), (-30, -26), (-22, -8), (-18, 10), (-12, 40), (-50, 40)]
+        right = [(50, -22), (30, -18), (22, -2), (16, 14), (12, 40), (50, 40)]
+        out.append(f'<polygon points="{pts(left)}" fill="@roadCanyonLit" {ol(1.3)}/>'
+                   f'<polygon points="{pts(right)}" fill="@roadCanyonMid" {ol(1.3)}/>')
+        for y in (-16, -4, 8, 20, 32):
+            out.append(f'<path d="M-50,{num(y)} L{num(-26 + (y + 26) * 0.25)},{num(y + 2)}" stroke="@canyonDeep" '
+                       f'stroke-width="1.4"/>'
+                       f'<path d="M50,{num(y + 3)} L{num(26 - (y + 22) * 0.25)},{num(y + 5)}" stroke="@roadCanyonEdge" '
+                       f'stroke-width="1.4"/>')
+        out.append('<path d="M-40,-24 L-28,-21" stroke="@canyonLit" stroke-width="1.6" stroke-linecap="round"/>')
+        # A lone rock spire on the floor, and a dead bush.
+        out.append('<path d="M-4,16 L-2,-2 L2,-6 L5,4 L6,16Z" fill="@canyonShade" ' + ol(1.1) + '/>'
+                   '<path d="M24,36 l-3,-6 M24,36 l2,-7 M24,36 l5,-4" fill="none" stroke="@trunkShade" '
+                   'stroke-width="1.3" stroke-linecap="round"/>')
     elif level == 8:  # Frostgate Pass: snowy peaks and the pass between
         out += [sky("@skyHigh", "@iceLit"),
                 '<path d="M-50,20 L-22,-26 L0,8 L24,-30 L50,16 L50,50 L-50,50Z" fill="@peakFarShade" ' + ol(1.2) + '/>',
