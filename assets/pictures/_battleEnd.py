@@ -41,7 +41,8 @@ DEFS = "".join([
     soft_gradient("clothGrey", [(0, "#5d6f9a"), (0.4, "#3e4c72"), (1, "#2a3452")], x1=0, y1=0, x2=1, y2=0.15),
     hard_gradient("gild", [(0, "@goldLit"), (0.32, "@gold"), (0.64, "@goldShade")], x1=0, y1=0, x2=0, y2=1),
     soft_gradient("plaqueWood", [(0, "@woodMid"), (1, "@woodShade")]),
-    soft_gradient("foot", [(0, "@night", 0), (0.62, "@night", 0), (0.8, "@night", 0.55), (1, "@night", 0.8)]),
+    soft_gradient("foot", [(0, "@night", 0), (0.6, "@night", 0), (0.78, "@night", 0.75), (0.86, "@night", 0.95),
+                           (1, "@night", 0.97)]),
     soft_gradient("victorySky", [(0, "@night"), (0.55, "@bannerBlueShade"), (1, "@night")]),
     soft_gradient("greySky", [(0, "#2a2f3d", 0.78), (0.6, "#3d4150", 0.7), (1, "#4a4a52", 0.66)]),
     hard_gradient("ironWord", [(0, "@steelLit"), (0.36, "@steelMid"), (0.7, "@steelShade")], x1=0, y1=0, x2=0,
@@ -625,13 +626,34 @@ def scene(level):
         for _ in range(14):
             x, y = rng.uniform(-34, 34), rng.uniform(24, 36)
             out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="1.4" fill="{rng.choice(["@flowerWhite", "@flowerYellow", "@flowerRed"])}"/>')
-    elif level == 1:  # Willow Ford: a river, stepping stones, a willow
-        out += [sky("@skyHigh", "@skyLow"), hills([(-50, 0), (0, -8), (50, -2)], "@hillFarLit"),
-                hills([(-50, 8), (50, 6)], "@grassMid"), water(12, 26),
-                hills([(-50, 28), (50, 30)], "@grassLit")]
-        for x in (-14, -2, 10):
-            out.append(f'<ellipse cx="{num(x)}" cy="19" rx="4.5" ry="2.4" fill="@stoneLit" {ol(1)}/>')
-        out.append(tree(-24, 12, 30, rng, ("@leafGoldLit", "@leafGoldMid", "@leafGoldShade")))
+    elif level == 1:  # Willow Ford: a river under a humped plank bridge, a willow on the bank
+        out += [sky("@skyHigh", "@skyLow"), hills([(-50, -2), (0, -10), (50, -4)], "@hillFarLit"),
+                hills([(-50, 6), (50, 2)], "@fordMid"), water(8, 28),
+                hills([(-50, 28), (-10, 25), (50, 30)], "@fordLit")]
+        # The bridge: piles in the stream, a deck that humps over it, a rail.
+        deck = "M-26,16 Q0,0 26,16"
+        for x in (-14, 0, 14):
+            y = 16 - 16 * (1 - (x / 26) ** 2) * 0.5
+            out.append(f'<path d="M{num(x)},{num(y + 1)} V26" stroke="@outline" stroke-width="3.4"/>'
+                       f'<path d="M{num(x)},{num(y + 1)} V26" stroke="@woodShade" stroke-width="1.8"/>')
+        out.append(f'<path d="{deck}" fill="none" stroke="@outline" stroke-width="6.4" stroke-linecap="round"/>'
+                   f'<path d="{deck}" fill="none" stroke="@plankMid" stroke-width="4.2" stroke-linecap="round"/>'
+                   f'<path d="M-24,14.6 Q0,-1.4 24,14.6" fill="none" stroke="@plankLit" stroke-width="1.3"/>'
+                   f'<path d="M-24,9 Q0,-7 24,9" fill="none" stroke="@outline" stroke-width="1.4"/>')
+        for x in (-20, -10, 0, 10, 20):
+            y = 16 - 16 * (1 - (x / 26) ** 2) * 0.5
+            out.append(f'<path d="M{num(x)},{num(y - 1)} V{num(y - 6.5)}" stroke="@outline" stroke-width="1.4"/>')
+        # A willow on the near bank, its boughs hanging to the water.
+        out.append('<path d="M-30,30 Q-28,14 -26,2" fill="none" stroke="@outline" stroke-width="4.4" stroke-linecap="round"/>'
+                   '<path d="M-30,30 Q-28,14 -26,2" fill="none" stroke="@trunk" stroke-width="2.6" stroke-linecap="round"/>')
+        out.append(f'<ellipse cx="-26" cy="0" rx="15" ry="10" fill="@leafMid" {ol(1.2)}/>'
+                   '<ellipse cx="-29" cy="-3" rx="9" ry="5.5" fill="@leafLit"/>')
+        for i in range(9):
+            x0 = -39 + i * 3.2
+            length = 14 + (4 - abs(i - 4)) * 2.5
+            out.append(f'<path d="M{num(x0)},4 q{num(rng.uniform(-1, 1))},{num(length * 0.6)} '
+                       f'{num(rng.uniform(-1.5, 1.5))},{num(length)}" fill="none" '
+                       f'stroke="{"@leafShade" if i % 2 else "@leafMid"}" stroke-width="1.6" stroke-linecap="round"/>')
     elif level == 2:  # Harrow Fields: striped fields and a windmill
         out += [sky("@skyHigh", "@skyLow"), hills([(-50, -2), (50, -6)], "@farmLit")]
         for i, tone in enumerate(("@fieldGold", "@farmMid", "@fieldGreen", "@fieldGoldShade", "@farmShade")):
@@ -672,14 +694,26 @@ def scene(level):
                        f'fill="none" stroke="@trunkShade" stroke-width="2.2" stroke-linecap="round"/>')
         for x in (-36, -32, 4, 8, 34):
             out.append(f'<path d="M{num(x)},34 Q{num(x)},24 {num(x + 2)},20" fill="none" stroke="@reed" stroke-width="1.6"/>')
-    elif level == 7:  # Redstone Gorge: red walls and a dry floor
+    elif level == 7:  # Redstone Gorge: red walls in layers, a dry wash winding between
         out += [sky("@sunWarm", "@dustLit"),
-                '<path d="M-50,-30 L-22,-24 L-14,40 L-50,40Z" fill="@canyonMid" ' + ol(1.2) + '/>',
-                '<path d="M50,-18 L20,-10 L12,40 L50,40Z" fill="@canyonShade" ' + ol(1.2) + '/>',
-                '<path d="M-8,-6 L-2,-12 L6,-10 L8,-2Z" fill="@canyonLit" ' + ol(1) + '/>',
-                hills([(-50, 24), (50, 22)], "@roadCanyonMid")]
-        for y in (-12, 0, 12):
-            out.append(f'<path d="M-48,{num(y)} L-20,{num(y + 3)} M48,{num(y + 6)} L20,{num(y + 9)}" stroke="@canyonDeep" stroke-width="1.2"/>')
+                '<path d="M-50,4 L-30,-2 L-14,6 L2,-4 L18,4 L34,-6 L50,2 L50,50 L-50,50Z" fill="@canyonLit" ' + ol(1) + '/>']
+        # The dry wash, pale sand, winding up the gorge's floor.
+        out.append('<path d="M-6,40 Q-16,26 -2,16 T4,2 L8,2 Q14,10 6,18 T10,40Z" fill="@dustMid" ' + ol(1) + '/>')
+        # The gorge's walls: a cliff on either hand, in bands of red rock.
+        left = [(-50, -30), (-30, -26), (-22, -8), (-18, 10), (-12, 40), (-50, 40)]
+        right = [(50, -22), (30, -18), (22, -2), (16, 14), (12, 40), (50, 40)]
+        out.append(f'<polygon points="{pts(left)}" fill="@roadCanyonLit" {ol(1.3)}/>'
+                   f'<polygon points="{pts(right)}" fill="@roadCanyonMid" {ol(1.3)}/>')
+        for y in (-16, -4, 8, 20, 32):
+            out.append(f'<path d="M-50,{num(y)} L{num(-26 + (y + 26) * 0.25)},{num(y + 2)}" stroke="@canyonDeep" '
+                       f'stroke-width="1.4"/>'
+                       f'<path d="M50,{num(y + 3)} L{num(26 - (y + 22) * 0.25)},{num(y + 5)}" stroke="@roadCanyonEdge" '
+                       f'stroke-width="1.4"/>')
+        out.append('<path d="M-40,-24 L-28,-21" stroke="@canyonLit" stroke-width="1.6" stroke-linecap="round"/>')
+        # A lone rock spire on the floor, and a dead bush.
+        out.append('<path d="M-4,16 L-2,-2 L2,-6 L5,4 L6,16Z" fill="@canyonShade" ' + ol(1.1) + '/>'
+                   '<path d="M24,36 l-3,-6 M24,36 l2,-7 M24,36 l5,-4" fill="none" stroke="@trunkShade" '
+                   'stroke-width="1.3" stroke-linecap="round"/>')
     elif level == 8:  # Frostgate Pass: snowy peaks and the pass between
         out += [sky("@skyHigh", "@iceLit"),
                 '<path d="M-50,20 L-22,-26 L0,8 L24,-30 L50,16 L50,50 L-50,50Z" fill="@peakFarShade" ' + ol(1.2) + '/>',
@@ -773,3 +807,50 @@ def finale_burst():
     rng = random.Random(77)
     return (firework(0, 0, 44, rng, ["@goldLit", "@gold", "@flowerWhite"])
             + firework(34, 30, 22, rng, ["@bannerBlueLit", "@flowerWhite"]))
+
+
+def finale_crown():
+    """The blue kingdom's crown, won with the last battle: it crowns the medal."""
+    points = [(-30, 16), (-34, -12), (-20, 0), (-12, -20), (0, -4), (12, -20), (20, 0), (34, -12), (30, 16)]
+    out = [f'<ellipse cx="2" cy="19" rx="32" ry="5" fill="@shadow" opacity="0.45" filter="url(#soft)"/>',
+           f'<polygon points="{pts(points)}" fill="url(#gild)" {ol(2.2)}/>',
+           f'<path d="M-31,8 Q0,2 31,8 L30,17 Q0,12 -30,17Z" fill="@goldShade" {ol(1.6)}/>',
+           '<path d="M-28,9.6 Q0,4 28,9.6" fill="none" stroke="@goldLit" stroke-width="1.2"/>']
+    for x, y in ((-34, -12), (-12, -20), (12, -20), (34, -12)):
+        out.append(f'<circle cx="{num(x)}" cy="{num(y - 2)}" r="3.6" fill="@flowerWhite" {ol(1.2)}/>')
+    out.append(f'<path d="M0,-9 L4,-4 L0,1 L-4,-4Z" fill="@bannerBlueLit" {ol(1.1)}/>')
+    for x, tone in ((-18, "@bannerRed"), (0, "@bannerBlueLit"), (18, "@bannerRed")):
+        out.append(f'<ellipse cx="{num(x)}" cy="11" rx="3.4" ry="2.6" fill="{tone}" {ol(1)}/>')
+    out.append(sparkle(-24, -20, 6) + sparkle(28, -26, 4.5))
+    return "".join(out)
+
+
+def finale_ribbon():
+    """A long ribbon of the blue kingdom behind the word after the last battle,
+    arched with it, its gilded edges lit and its swallow tails hanging."""
+    half, depth, rise = 238.0, 30.0, 16.0
+    out = []
+    for side in (-1, 1):
+        tail = [(side * (half - 22), -4), (side * (half + 34), 4), (side * (half + 16), 18),
+                (side * (half + 36), 34), (side * (half - 16), 30)]
+        out.append(f'<polygon points="{pts(tail)}" fill="@bannerBlueShade" {ol(2)}/>')
+        fold = [(side * (half - 22), -4), (side * (half - 4), 4), (side * (half - 16), 30)]
+        out.append(f'<polygon points="{pts(fold)}" fill="@night" opacity="0.5"/>')
+    top = f"M{num(-half)},{num(-depth / 2 + rise)} Q0,{num(-depth / 2 - rise * 1.6)} {num(half)},{num(-depth / 2 + rise)}"
+    low = f"L{num(half)},{num(depth / 2 + rise)} Q0,{num(depth / 2 - rise * 1.6)} {num(-half)},{num(depth / 2 + rise)}Z"
+    out.append(f'<path d="{top} {low}" transform="translate(3 5)" fill="@shadow" opacity="0.4" filter="url(#soft)"/>'
+               f'<path d="{top} {low}" fill="url(#clothDeep)" {ol(2.2)}/>')
+    for edge in (-1, 1):
+        y = edge * (depth / 2 - 4)
+        out.append(f'<path d="M{num(-half + 4)},{num(y + rise)} Q0,{num(y - rise * 1.6)} {num(half - 4)},{num(y + rise)}" '
+                   'fill="none" stroke="@gold" stroke-width="2.2"/>')
+    return "".join(out)
+
+
+def progress_pip(won):
+    """One of the ten studs along a ring's foot that count the battles: gilded
+    and lit for one won, a dark socket for one ahead."""
+    if won:
+        return (f'<circle cx="0" cy="0" r="4" fill="@goldLit" {ol(1.3)}/>'
+                '<circle cx="-1" cy="-1" r="1.6" fill="@flowerWhite"/>')
+    return f'<circle cx="0" cy="0" r="3.2" fill="@night" stroke="@goldDeep" stroke-width="1.2"/>'

@@ -22,17 +22,24 @@
 16 to 25 the ten places, one each, in the order of the road: a meadow in
    blossom, a river ford, striped fields and a windmill, dark firs, a lake
    shore, autumn hills, a marsh, a red gorge, a snowy pass, the ash lands
+26 the blue kingdom's crown over the medal, and 27 a long ribbon behind the
+   word, after the last battle
+28 a stud for a battle won and 29 for one ahead, ten along the foot of the
+   ring over "Battle N of 10"
 
 Every cell is anchored on its middle, the words on the middle of their
 baseline, the dusk on its top-left corner.
 """
 
-from _battleEnd import (DEFS, banner, broken_crown, finale_burst, laurel, medal, name_ribbon, plaque, rays,
-                        roundel_frame, scene, taken_castle, victory_sky, victory_word, wing)
+from _battleEnd import (DEFS, banner, broken_crown, finale_burst, finale_crown, finale_ribbon, laurel, medal,
+                        progress_pip,
+                        name_ribbon, plaque, rays, roundel_frame, scene, taken_castle, victory_sky, victory_word,
+                        wing)
 from svgart import svg
 
 cells = [rays(), banner(), laurel(), medal("bronze"), medal("silver"), medal("gold"), victory_word(), plaque(),
          victory_sky(), wing(31, 1), wing(32, -1), roundel_frame(), name_ribbon(), taken_castle(), broken_crown(),
-         finale_burst()] + [scene(level) for level in range(10)]
+         finale_burst()] + [scene(level) for level in range(10)] + [finale_crown(), finale_ribbon(),
+                                                                           progress_pip(True), progress_pip(False)]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-300, -300, 600, 600), body, scale=2, defs=DEFS))

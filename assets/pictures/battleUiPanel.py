@@ -215,13 +215,19 @@ def ribbon():
 
 
 def item_veil():
-    """A grey wash over an item that the lumber cannot pay for: plaque,
-    medallion, icon and pips stand back together; the code sets the line and
-    the price above it."""
+    """A wash over an item that the lumber cannot pay for. The medallion and
+    its icon, the pips and the rim stand back under grey; the parchment under
+    the line is only paled, so that the line keeps its full contrast. The code
+    sets the line and the red price above it."""
     w, h = ITEM
-    return (f'<path d="{rounded(0.5, 0.5, w - 3, h - 4, 9)}" fill="@stoneShade" opacity="0.62"/>'
-            f'<circle cx="{num(MEDAL[0])}" cy="{num(MEDAL[1])}" r="{num(MEDAL[2])}" fill="@stoneShade" '
-            f'opacity="0.35"/>')
+    cx, cy, r = MEDAL
+    rim = rounded(0.5, 0.5, w - 3, h - 4, 9)
+    face = rounded(6, 5.5, w - 14, h - 15, 5)
+    pips = rounded(250, 9, 98, 20, 8)
+    return (f'<path d="{rim} {face}" fill="@stoneShade" fill-rule="evenodd" opacity="0.55"/>'
+            f'<path d="{face}" fill="@cloudLit" opacity="0.35"/>'
+            f'<path d="{pips}" fill="@stoneLit" opacity="0.55"/>'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="@stoneShade" opacity="0.6"/>')
 
 
 cells = [

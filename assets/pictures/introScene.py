@@ -674,36 +674,74 @@ for hx, hy, hw, tones in ((176, 360, 22, thatch), (206, 378, 24, shingle), (150,
     village.append(cottage(hx, hy, hw, hw * 0.55, tones, int(hx)))
 
 
-# --- The rock the castle stands on ------------------------------------------------------
+# --- The knoll the castle stands on ----------------------------------------------------
+# A grassy rise on the hill's crown: lit on its upper left, shaded down its
+# right flank, its foot melting into the meadow. The walls stand on a low
+# course of stone footings, and the knoll casts its shadow to the lower right.
 motte = []
 rock_top = 298
-rock_edge = [(196, rock_top), (192, 306), (200, 316), (214, 322), (232, 320), (250, 328),
-             (272, 326), (292, 332), (310, 330), (334, 333), (354, 328), (376, 331), (398, 324),
-             (418, 326), (434, 318), (446, 308), (444, rock_top)]
-rock_d = smooth(rock_edge[1:-1], closed=False) + f" L{rock_edge[-1][0]},{rock_top} L{rock_edge[0][0]},{rock_top}Z"
-motte.append(f'<path d="{rock_d}" fill="@stoneShade" {outline_attrs(1.5)}/>')
-# Boulders in the rock: lit on their upper left, their cracks in shade.
-for i in range(1, len(rock_edge) - 2, 2):
-    (x0, y0), (x1, y1) = rock_edge[i], rock_edge[i + 1]
-    bx = (x0 + x1) / 2 + rng.uniform(-2, 2)
-    by = (rock_top + min(y0, y1)) / 2 + 3
-    face = blob(bx, by, (x1 - x0) * 0.5, (min(y0, y1) - rock_top) * 0.42, rng, points=7, wobble=0.15)
-    lit_face = [(x - 1.2, y - 1.2) for x, y in face]
-    tone = "@stoneMid" if bx < 330 else "@stoneShade"
-    motte.append(f'<path d="{smooth(face)}" fill="{tone}" stroke="@outlineSoft" stroke-width="1.1"/>')
-    if bx < 330:
-        motte.append(f'<path d="{smooth(lit_face[4:] + lit_face[:2], closed=False)}" fill="none" stroke="@stoneLit" stroke-width="1.2" stroke-linecap="round"/>')
-# Grass hangs over the rock's upper edge.
-for x in range(200, 442, 7):
-    h = rng.uniform(2.5, 5)
+knoll = [(150, 352), (168, 334), (186, 316), (204, 304), (226, 299), (330, 297), (414, 299),
+         (438, 304), (458, 318), (480, 338), (500, 354)]
+knoll_d = smooth(knoll, closed=False) + " Q330,362 150,352Z"
+defs.append(
+    soft_gradient("knollTone", [(0, "@grassLit"), (0.5, "@grassMid"), (1, "@grassShade")],
+                  x1=180, y1=296, x2=440, y2=360, units="userSpaceOnUse")
+)
+defs.append(
+    soft_gradient("knollFoot", [(0, "@grassMid", 0), (1, "@grassMid", 1)], x1=0, y1=326, x2=0, y2=356,
+                  units="userSpaceOnUse")
+)
+motte.append(f'<path d="{knoll_d}" fill="url(#knollTone)"/>')
+# The shaded right flank, away from the light.
+flank = [(392, 306), (430, 306), (452, 318), (474, 336), (496, 354), (440, 356), (412, 334)]
+motte.append(f'<path d="{smooth(flank)}" fill="@grassShade" opacity="0.55"/>')
+# The foot fades into the hill's own grass, so that the knoll rises out of it.
+motte.append(f'<path d="{knoll_d}" fill="url(#knollFoot)" opacity="0.8"/>')
+motte.append(f'<path d="{smooth(knoll[:-1], closed=False)}" fill="none" stroke="@grassDeep" stroke-width="1.3" '
+             'stroke-linecap="round" opacity="0.8"/>')
+# A light rim where the sun catches the brow on the left.
+motte.append('<path d="M176,326 Q196,306 232,300" fill="none" stroke="@grassLit" stroke-width="2.2" '
+             'stroke-linecap="round" opacity="0.9"/>')
+# Stone footings under the walls: a low course of dressed blocks.
+footing = []
+x = 204.0
+while x < 436:
+    w = rng.uniform(9, 14)
+    w = min(w, 436 - x)
+    tone = "@stoneMid" if x < 330 else "@stoneShade"
+    footing.append(f'<rect x="{num(x)}" y="{rock_top}" width="{num(w)}" height="7" rx="1.6" fill="{tone}" '
+                   'stroke="@outlineSoft" stroke-width="0.9"/>')
+    if x < 330:
+        footing.append(f'<path d="M{num(x + 1.2)},{rock_top + 1.3} h{num(w - 2.4)}" stroke="@stoneLit" '
+                       'stroke-width="1" stroke-linecap="round"/>')
+    x += w
+motte.append("".join(footing))
+# Grass tufts on the slope, and the grass hanging over the footings' foot.
+for i in range(34):
+    tx = rng.uniform(170, 480)
+    ty = rng.uniform(310, 348)
+    inside = ty > 352 - (352 - 300) * (1 - abs(tx - 325) / 175) ** 0.5
+    if not inside or 296 < tx < 342:
+        continue
+    h = rng.uniform(3, 5)
+    tone = "@grassDeep" if tx > 360 else "@grassShade"
     motte.append(
-        f'<path d="M{x},{rock_top + 1} q2,{num(h)} 4,0" fill="@grassMid" stroke="@grassShade" stroke-width="0.8"/>'
+        f'<path d="M{num(tx - 2)},{num(ty)} q0.5,{num(-h)} 1.5,{num(-h * 1.1)} M{num(tx + 1)},{num(ty)} '
+        f'q0.5,{num(-h * 0.8)} 2,{num(-h)}" stroke="{tone}" stroke-width="1" fill="none" stroke-linecap="round"/>'
     )
-# The rock's own soft shadow falls to the lower right on the meadow, away from the light.
-rock_shadows = Shadows("rockShadowBlur", 5, 0.5)
-rock_shadows.path(smooth([(x + 14, y + 10) for x, y in rock_edge[1:-1]], closed=False)
-                  + f" L{rock_edge[-1][0] + 14},{rock_top + 6} L{rock_edge[0][0] + 14},{rock_top + 6}Z")
-rock_shadows.ellipse(328, 334, 138, 12)
+for x in range(204, 436, 6):
+    h = rng.uniform(2, 3.6)
+    motte.append(
+        f'<path d="M{x},{rock_top + 8} q1.5,{num(-h)} 3,0" fill="@grassMid" stroke="@grassShade" stroke-width="0.8"/>'
+    )
+# The knoll's own soft shadow falls to the lower right on the meadow.
+rock_shadows = Shadows("rockShadowBlur", 6, 0.35)
+rock_shadows.path(smooth([(x + 16, y + 6) for x, y in knoll[5:]], closed=False) + " L480,366 L340,366Z")
+# The castle's shadow on the knoll's crown, to the lower right of the walls.
+crown_shadows = Shadows("crownShadowBlur", 3, 0.3)
+crown_shadows.path(f"M236,{rock_top + 6} L440,{rock_top + 6} L464,{rock_top + 20} L254,{rock_top + 20}Z")
+motte.append(crown_shadows.group())
+defs.append(crown_shadows.defs())
 
 
 # --- Foreground -----------------------------------------------------------------------

@@ -53,14 +53,58 @@ for row, y in enumerate(range(22, FLOOR, course)):
         h = min(course, FLOOR - y)
         stones.append(
             f'<rect x="{num(x + 1)}" y="{num(y + 1)}" width="{num(w - 2)}" height="{num(h - 2)}" rx="2.5" '
-            f'fill="{tone}" opacity="0.55"/>'
+            f'fill="{tone}" opacity="0.72"/>'
             f'<path d="M{num(x + 2)},{num(y + h - 2)} V{num(y + 2)} H{num(x + w - 2)}" fill="none" '
             f'stroke="@stoneLit" stroke-width="1.2" opacity="0.6"/>'
             f'<path d="M{num(x + 3)},{num(y + h - 1.5)} H{num(x + w - 1.5)} V{num(y + 3)}" fill="none" '
             f'stroke="@stoneDeep" stroke-width="1.2" opacity="0.55"/>'
         )
+        # The face of each stone is worn: a darker weathering and a paler
+        # patch where the light catches it, now and then a chip off a corner.
+        for _ in range(2):
+            bx, by = x + rng.uniform(8, w - 8), y + rng.uniform(6, h - 6)
+            stones.append(
+                f'<ellipse cx="{num(bx)}" cy="{num(by)}" rx="{num(rng.uniform(5, 12))}" ry="{num(rng.uniform(2.5, 5))}" '
+                f'fill="{rng.choice(("@stoneDeep", "@stoneShade"))}" opacity="{num(rng.uniform(0.1, 0.2))}"/>'
+            )
+        stones.append(
+            f'<ellipse cx="{num(x + w * 0.35)}" cy="{num(y + h * 0.35)}" rx="{num(w * 0.22)}" ry="{num(h * 0.18)}" '
+            f'fill="@stoneLit" opacity="0.28"/>'
+        )
+        if rng.random() < 0.22:
+            cx, cy = x + w - 3, y + h - 3
+            stones.append(
+                f'<path d="M{num(cx - 7)},{num(cy)} L{num(cx)},{num(cy)} L{num(cx)},{num(cy - 5)} Q{num(cx - 5)},{num(cy - 4)} '
+                f'{num(cx - 7)},{num(cy)}Z" fill="@stoneDeep" opacity="0.35"/>'
+            )
         x += w
 add("".join(stones))
+# Hairline cracks wandering across a few stones.
+cracks = []
+for _ in range(14):
+    cx, cy = rng.uniform(LEFT + 20, RIGHT - 20), rng.uniform(40, FLOOR - 30)
+    if 0 < cx < 300 and cy < 110:
+        continue  # the award pop-ups' corner stays calm
+    path = [(cx, cy)]
+    for _ in range(4):
+        cx += rng.uniform(-7, 7)
+        cy += rng.uniform(3, 8)
+        path.append((cx, cy))
+    cracks.append(f'<path d="{smooth(path, closed=False)}" fill="none" stroke="@stoneDeep" stroke-width="1" '
+                  'stroke-linecap="round" opacity="0.45"/>')
+add("".join(cracks))
+# Shade under the ceiling and down into the corner behind the banner, so that
+# the wall is lit from the windows and falls away from them.
+defs.append(soft_gradient("underBeam", [(0, "@night", 0.42), (1, "@night", 0)], x1=0, y1=0, x2=0, y2=110,
+                          units="userSpaceOnUse"))
+add(f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="110" fill="url(#underBeam)"/>')
+defs.append(soft_gradient("awayFromLight", [(0, "@night", 0), (0.55, "@night", 0), (1, "@night", 0.3)],
+                          x1=LEFT, y1=0, x2=RIGHT, y2=0, units="userSpaceOnUse"))
+add(f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{FLOOR}" fill="url(#awayFromLight)"/>')
+# Warm pools of torchlight on the stones about each torch.
+defs.append(radial("torchPool", [(0, "@sunWarm", 0.42), (0.5, "@sunWarm", 0.14), (1, "@sunWarm", 0)]))
+for tx, ty in ((150, 120), (-20, 120), (690, 130)):
+    add(f'<ellipse cx="{tx}" cy="{ty}" rx="92" ry="110" fill="url(#torchPool)"/>')
 # The light in the hall: bright about the windows, dim in the upper corners.
 defs.append(radial("hallGlow", [(0, "@sunCore", 0.5), (0.5, "@sunWarm", 0.16), (1, "@sunWarm", 0)],
                    cx=150, cy=170, r=420, units="userSpaceOnUse"))

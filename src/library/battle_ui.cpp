@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -255,6 +256,8 @@ constexpr double kGlowDimmest = 0.7;
 constexpr Point kBannerAt{320, 228};
 constexpr Point kWordAt{320, 82};
 constexpr Point kMedalAt{320, 202};
+constexpr Point kFinaleCrownAt{320, 146};
+constexpr Point kFinaleRibbonAt{320, 70};
 constexpr double kLaurelScale = 0.86;
 constexpr Point kLaurelAt{320, 198};
 // The plaque hangs below the banner's point, clear of it.
@@ -291,6 +294,16 @@ struct Burst {
 constexpr std::array<Burst, 4> kFinaleBursts{Burst{{70, 70}, 1}, Burst{{560, 86}, 1},
                                              Burst{{40, 340}, 0.7}, Burst{{600, 330}, 0.7}};
 constexpr int kLevels = 10;
+// After the places: the crown and the ribbon of the campaign's end.
+constexpr int kFinaleCrown = firstPlace + kLevels;
+constexpr int kFinaleRibbon = kFinaleCrown + 1;
+constexpr int kStudWon = kFinaleRibbon + 1;
+constexpr int kStudAhead = kStudWon + 1;
+// The studs that count the battles lie on the ring's foot, between the ring's
+// frame and its picture, from the lower left to the lower right.
+constexpr double kStudRadius = 42;
+constexpr double kStudFirstAngle = 160;  // degrees, clockwise from the right
+constexpr double kStudLastAngle = 20;
 constexpr Point kTornBannerAt{318, 228};
 constexpr double kTornBannerScale = 0.85;
 constexpr Point kDefeatWordAt{320, 96};
@@ -585,6 +598,24 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
     ringed(parts.fallen, *rings, kFallenAt, 2, takenCastle);
     return rings;
   });
+  screen.place<Clip>(parts.progress, 1, 1, [&stage] {
+    auto studs = stage.make<Clip>();
+    studs->setFrameCount(kLevels);
+    for (int frame = 1; frame <= kLevels; ++frame) {
+      for (int stud = 0; stud < kLevels; ++stud) {
+        const double angle =
+            (kStudFirstAngle + (kStudLastAngle - kStudFirstAngle) * stud / (kLevels - 1)) *
+            std::acos(-1.0) / 180;
+        const Point at{kFallenAt.x + kStudRadius * std::cos(angle),
+                       kFallenAt.y + kStudRadius * std::sin(angle)};
+        studs->art(frame, frame,
+                   Art{Picture::battleUiEnd, stud < frame ? kStudWon : kStudAhead, at});
+      }
+    }
+    studs->takesPresses = false;
+    studs->gotoAndStop(1);
+    return studs;
+  });
   TextStyle words =
       sized(textStyle(TextKind::heading, Align::center, false, Ground::dark), kRibbonWordsSize);
   const TextStyle wordsBack =
@@ -656,6 +687,15 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
     medals->gotoAndStop(1);
     return medals;
   });
+  // The campaign's end: the ribbon lies behind the word, the crown on the medal.
+  screen.place<Clip>(parts.crowning, 1, 1, [&stage] {
+    auto crowning = stage.make<Clip>();
+    crowning->art(1, 1, Art{Picture::battleUiEnd, kFinaleRibbon, kFinaleRibbonAt});
+    crowning->art(1, 1, Art{Picture::battleUiEnd, kFinaleCrown, kFinaleCrownAt});
+    crowning->takesPresses = false;
+    crowning->visible = false;
+    return crowning;
+  });
   picture(victoryWord, kWordAt, 1);
   dressPlaceWon(screen, parts);
   picture(rewardPlaque, kPlaqueAt, 1);
@@ -697,6 +737,7 @@ void captionNextBattle(VictoryScreenParts& parts, int level) {
 void showPlaceWon(VictoryScreenParts& parts, int level) {
   const int frame = std::min(std::max(level, 0), kLevels - 1) + 1;
   if (parts.placePicture) parts.placePicture->gotoAndStop(frame);
+  if (parts.progress) parts.progress->gotoAndStop(frame);
   const std::string name(placeName(frame - 1));
   const std::string count = "Battle " + std::to_string(frame) + " of " + std::to_string(kLevels);
   for (stage::TextField* field : {parts.placeName, parts.placeNameShadow}) {
@@ -708,6 +749,7 @@ void showPlaceWon(VictoryScreenParts& parts, int level) {
   const bool last = frame == kLevels;
   if (parts.fallen) parts.fallen->gotoAndStop(last ? 2 : 1);
   if (parts.finale) parts.finale->visible = last;
+  if (parts.crowning) parts.crowning->visible = last;
 }
 
 void dressDefeatScreen(Clip& screen, DefeatScreenParts& parts) {

@@ -137,8 +137,14 @@ struct VictoryScreenParts {
   stage::TextField* placeNameShadow = nullptr;
   stage::Clip* fallen = nullptr;
   stage::TextField* battleCount = nullptr;
+  // Ten studs along the foot of that ring, one lit for each battle of the
+  // road won so far: frame N lights N.
+  stage::Clip* progress = nullptr;
   stage::TextField* battleCountShadow = nullptr;
   stage::Clip* finale = nullptr;
+  // After the last battle too: the kingdom's crown over the medal and a long
+  // ribbon behind the word (hidden before).
+  stage::Clip* crowning = nullptr;
 };
 void dressVictoryScreen(stage::Clip& screen, VictoryScreenParts& parts);
 // Shows the place of `level` (0 to 9), the level just won.

@@ -27,6 +27,11 @@ constexpr Point kRightTowerTip{435.7, 195.4};
 // Where the wordmark's anchor (the middle of its baseline) comes to rest.
 constexpr Point kTitleRest{320, 96};
 constexpr double kTitleRise = 36;  // how far below its rest it starts
+// The glint's run along the wordmark: from this frame to the last, over this
+// far either side of its middle.
+constexpr int kGlintFrom = 104;
+constexpr double kGlintReach = 190;
+constexpr double kGlintSize = 1.4;
 
 // The banner shows each of its cells for two frames: a wave every half second.
 constexpr int kBannerCells = 12;
@@ -46,33 +51,39 @@ void describeIntroLogo(Clip& clip) {
   };
   const int last = kIntroFrames;
 
-  // Sun rays break over the land as the dark lifts, flare, and settle.
+  // Sun rays break over the land as the dark lifts and flare; they ebb while
+  // the title settles, then swell again into the warm late light that the
+  // menu opens on.
   put(1, last, [&stage] { return still(stage, Picture::introGlow, 0); },
-      {key(1, {0, 0}, 0), key(20, {0, 0}, 0), key(64, {0, 0}, 0.95), key(100, {0, 0}, 0.62),
-       key(124, {0, 0}, 0.72)});
+      {key(1, {0, 0}, 0), key(20, {0, 0}, 0), key(64, {0, 0}, 0.95), key(92, {0, 0}, 0.45),
+       key(128, {0, 0}, 0.9), key(last, {0, 0}, 0.85)});
 
-  // Clouds drift slowly to the right, the nearer ones faster.
+  // Clouds drift to the right, the nearer ones faster.
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 0); },
-      {key(1, {-24, 118}), key(last, {8, 118})});
+      {key(1, {-24, 118}), key(last, {64, 118})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 1); },
-      {key(1, {606, 96}), key(last, {630, 96})});
+      {key(1, {600, 96}), key(last, {660, 96})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 2); },
-      {key(1, {-156, 60}), key(last, {-118, 60})});
+      {key(1, {-160, 60}), key(last, {-60, 60})});
   put(1, last, [&stage] { return still(stage, Picture::introClouds, 1); },
-      {key(1, {760, 52}), key(last, {790, 52})});
+      {key(1, {760, 52}), key(last, {836, 52})});
 
-  // Three birds fly up the valley in front of the far mountains, out of step.
+  // Three birds fly up the valley in front of the far mountains, out of step,
+  // and while the title settles two more cross the sky from the right, high
+  // over the castle.
   struct Bird {
     Point from, to;
     int firstCell;
     double scale;
+    int start = 1;
   };
   for (const Bird& bird :
-       {Bird{{-60, 176}, {170, 148}, 0, 1.3}, Bird{{-84, 190}, {146, 162}, 3, 1.1},
-        Bird{{-104, 170}, {126, 142}, 5, 1.2}}) {
-    put(1, last,
+       {Bird{{-60, 176}, {250, 136}, 0, 1.3}, Bird{{-84, 190}, {226, 152}, 3, 1.1},
+        Bird{{-104, 170}, {206, 130}, 5, 1.2}, Bird{{860, 150}, {400, 120}, 2, 1.4, 80},
+        Bird{{890, 166}, {438, 138}, 6, 1.2, 80}}) {
+    put(bird.start, last,
         [&stage, bird] { return loop(stage, Picture::introBirds, kBirdCells, bird.firstCell); },
-        {key(1, bird.from, 1, bird.scale), key(last, bird.to, 1, bird.scale)});
+        {key(bird.start, bird.from, 1, bird.scale), key(last, bird.to, 1, bird.scale)});
   }
 
   // The castle's banners wave from the first frame to the last.
@@ -97,6 +108,14 @@ void describeIntroLogo(Clip& clip) {
        key(46, {kTitleRest.x, kTitleRest.y - 4}, 1, 1.03),
        key(52, {kTitleRest.x, kTitleRest.y - 2}, 1, 1.01), key(58, kTitleRest, 1, 0.995),
        key(64, kTitleRest, 1, 1)});
+
+  // Once it rests, a glint runs along the wordmark from its first letter to
+  // its last.
+  put(kGlintFrom, last, [&stage] { return still(stage, Picture::introGlow, 2); },
+      {key(kGlintFrom, {kTitleRest.x - kGlintReach, kTitleRest.y - 18}, 0, 0.4),
+       key(kGlintFrom + 4, {kTitleRest.x - kGlintReach + 30, kTitleRest.y - 22}, 1, kGlintSize),
+       key(last - 4, {kTitleRest.x + kGlintReach - 30, kTitleRest.y - 26}, 1, kGlintSize),
+       key(last, {kTitleRest.x + kGlintReach, kTitleRest.y - 24}, 0, 0.5)});
 
   // The dark that the intro opens on, lifting over its first second and a half.
   put(1, 40, [&stage] { return still(stage, Picture::introVeil, 0); },

@@ -280,12 +280,16 @@ void dressContinueTween(Clip& tween, Clip*& face) {
        key(kContinueTweenFrames, {rest.x, kBelow})});
 }
 
+constexpr Point kWebsiteAt{150, 448};
+constexpr Point kSponsorAt{360, 448};
+
 void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
   screen.art(1, 1, Art{Picture::playerHall, 0, {0, 0}});
   placeButton(screen, parts.testRestart, 1, 1,
               ButtonLook{ButtonKind::large, "Next Battle", ButtonIcon::play}, {490, 150});
-  // The other buttons are all wide boards, so that every caption, the
-  // longest included, stands at the one full size.
+  // The story's other buttons are all wide boards, so that every caption, the
+  // longest included, stands at the one full size; the links out of the game
+  // are quieter tags of pale wood on the floor beneath.
   placeButton(screen, parts.map, 1, 1, ButtonLook{ButtonKind::wide, "Map", ButtonIcon::map},
               {490, 226});
   placeButton(screen, parts.shop, 1, 1, ButtonLook{ButtonKind::wide, "Shop", ButtonIcon::shop},
@@ -293,9 +297,9 @@ void dressPlayerScreen(Clip& screen, PlayerScreenParts& parts) {
   placeButton(screen, parts.achievements, 1, 1,
               ButtonLook{ButtonKind::wide, "Achievements", ButtonIcon::trophy}, {490, 358});
   placeButton(screen, parts.mobileLink, 1, 1,
-              ButtonLook{ButtonKind::wide, "Our Website", ButtonIcon::web}, {150, 446});
+              ButtonLook{ButtonKind::link, "Our Website", ButtonIcon::web}, kWebsiteAt);
   placeButton(screen, parts.sponsor_btn, 1, 1,
-              ButtonLook{ButtonKind::wide, "Sponsor", ButtonIcon::sponsor}, {420, 446});
+              ButtonLook{ButtonKind::link, "Sponsor", ButtonIcon::sponsor}, kSponsorAt);
 }
 
 Point battleQuestionPlace(const Rect& askedAbout, const std::vector<Rect>& alsoInSight) {

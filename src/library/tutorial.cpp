@@ -415,7 +415,9 @@ void pageProduction(Clip& frame, const TutorialFacts& facts) {
 }
 
 // A tower close up with its two bars: health, and under it the next archer.
-constexpr Point kGaugePoint{0, 4};  // from the gauge's middle, at its lower edge
+// The finger comes from the right and touches the gauge's end, so that the
+// hand hides nothing of the bar that the page speaks of.
+constexpr Point kGaugePoint{27, 2};  // from the gauge's middle, just past its right end
 
 void pageGauge(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
@@ -427,7 +429,7 @@ void pageGauge(Clip& frame, const TutorialFacts& facts) {
     field.tower(towerCell(Side::blue), f.site);
     field.structureBars(Bar::healthBlue, f.siteBar, 80, 55);
   }
-  // A finger under the gauge.
+  // A finger at the gauge's end.
   pointAt(frame, onPage(*view, {f.siteBar.x + kGaugeAt.x + kGaugePoint.x,
                                 f.siteBar.y + kGaugeAt.y + kGaugePoint.y}));
 }

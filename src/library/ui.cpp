@@ -82,7 +82,7 @@ const ButtonStyle& buttonStyle(ButtonKind kind) {
       {240, 66, 28, 1.0, -78, -58, 95, -96.5, 93.5, 0, true},   // large
       {210, 56, 22, 0.8, -72, -57, 84, -87, 84, 3, true},       // medium
       {58, 58, 22, 1.15, kBoardMiddle.x, 0, 0, 0, 0, 6, true},  // small
-      {190, 54, 18, 0.72, -66, -52, 78, -78, 75, 9, false},     // link
+      {190, 54, 16, 0.72, -66, -52, 78, -78, 75, 9, false},     // link
       {262, 56, 22, 0.8, -98, -83, 110, -113, 110, 12, true},   // wide
   }};
   return styles.at(static_cast<std::size_t>(kind));

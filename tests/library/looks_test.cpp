@@ -258,19 +258,28 @@ TEST_F(Looks, PlayerScreenButtonsStandClearOfEachOtherAndOfThePopUps) {
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(buttons[i]->overlaps(*buttons[j]));
   }
   expectButtonsIn(*screen);
-  // Beside the main action every caption, the longest included, stands at one
-  // size, none shrunk to fit its board.
-  std::vector<double> sizes;
-  for (Clip* button :
-       {parts.map, parts.shop, parts.achievements, parts.mobileLink, parts.sponsor_btn}) {
-    for (const stage::ClipPtr& child : button->children()) {
-      if (auto* field = dynamic_cast<const TextField*>(child.get()))
-        sizes.push_back(field->style().size);
+  // Beside the main action every caption of the story's buttons, the longest
+  // included, stands at one size, none shrunk to fit its board; the two links
+  // out of the game share a smaller one that still reads.
+  const auto captionSizes = [](std::initializer_list<Clip*> group) {
+    std::vector<double> sizes;
+    for (Clip* button : group) {
+      for (const stage::ClipPtr& child : button->children()) {
+        if (auto* field = dynamic_cast<const TextField*>(child.get()))
+          sizes.push_back(field->style().size);
+      }
     }
-  }
-  ASSERT_FALSE(sizes.empty());
-  for (double size : sizes) EXPECT_EQ(size, sizes.front()) << "a caption shrunk beside the others";
-  EXPECT_GE(sizes.front(), 20);
+    return sizes;
+  };
+  const std::vector<double> story = captionSizes({parts.map, parts.shop, parts.achievements});
+  const std::vector<double> links = captionSizes({parts.mobileLink, parts.sponsor_btn});
+  ASSERT_FALSE(story.empty());
+  ASSERT_FALSE(links.empty());
+  for (double size : story) EXPECT_EQ(size, story.front()) << "a caption shrunk beside the others";
+  for (double size : links) EXPECT_EQ(size, links.front()) << "a link shrunk beside the other";
+  EXPECT_GE(story.front(), 20);
+  EXPECT_LT(links.front(), story.front()) << "the links speak as loud as the story";
+  EXPECT_GE(links.front(), 16);
 }
 
 TEST_F(Looks, PromptWindowAsksOneQuestionPerFrame) {

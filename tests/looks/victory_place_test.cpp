@@ -1,7 +1,8 @@
 // Every victory shows the place that was won: its own picture and its name,
-// the one the map gives it, and what fell there; the last battle alone ends
-// with the red king's crown and fireworks over the stage. The words on the
-// ribbons fit with the real fonts, on a desktop window and on a phone, and
+// the one the map gives it, and what fell there, with a stud lit for each
+// battle won so far; the last battle alone ends with the red king's crown,
+// fireworks over the stage and the kingdom's crown on the medal. The words on
+// the ribbons fit with the real fonts, on a desktop window and on a phone, and
 // stand on the stage clear of the buttons and of one another, the rings and
 // ribbons whole on the stage.
 #include <gtest/gtest.h>
@@ -65,6 +66,18 @@ TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
 
     const bool last = level == levels::kLevelCount - 1;
     EXPECT_EQ(won.finale->visible, last);
+    ASSERT_NE(won.crowning, nullptr);
+    EXPECT_EQ(won.crowning->visible, last);
+    // One stud lit for each battle of the road won, the rest dark.
+    ASSERT_NE(won.progress, nullptr);
+    const auto& studs = won.progress->artOf(won.progress->currentFrame());
+    ASSERT_EQ(studs.size(), static_cast<std::size_t>(levels::kLevelCount));
+    if (!last) {
+      EXPECT_NE(studs.front().cell, studs.back().cell) << "won and ahead look alike";
+    }
+    for (std::size_t stud = 0; stud < studs.size(); ++stud)
+      EXPECT_EQ(studs[stud].cell == studs.front().cell, static_cast<int>(stud) <= level)
+          << "stud " << stud + 1;
     EXPECT_EQ(won.fallen->currentFrame(), last ? 2 : 1);
 
     // The ribbons' words fit, on the stage, clear of the buttons and apart.
