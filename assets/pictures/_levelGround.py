@@ -1821,21 +1821,25 @@ def paint(level: int) -> None:
         shadows.ellipse(x + size * 0.18, y, size * spread, size * 0.13)
         standing.append((y, what))
 
-    # The trees the worker chops at: each stands where his axe falls, ahead
-    # of him as he arrives from the other spot (or from his route start).
+    # The trees the worker chops at. He faces the way he walked to the spot,
+    # from another spot or from his route start, and swings his axe ahead of
+    # him on that side: the tree stands there, beside him and a little behind
+    # his feet, so that his body never hides it and its crown shows above
+    # his shoulder. A spot he reaches walking east and walking west gets a
+    # tree on each side.
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     start = (data["routeStart"][0] + FEET[0], data["routeStart"][1] + FEET[1])
     chop_kind = kind
     chopped = []
     for i, s in enumerate(spots):
-        other = spots[1 - i] if len(spots) == 2 else start
-        dx, dy = s[0] - other[0], s[1] - other[1]
-        length = math.hypot(dx, dy) or 1
-        tx, ty = s[0] + dx / length * 15, s[1] + dy / length * 9 - 3
-        stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, rng))
-        chopped.append(((tx, ty + 2), "tree"))
-        spaced.add(tx, ty, 40)
-        field.block((tx - 14, ty - 40, tx + 14, ty + 4))
+        sides = sorted({1 if s[0] > o[0] else -1 for o in spots[:i] + spots[i + 1:] + [start]})
+        for side in sides:
+            spot = chop_tree_spot(field, s, side)
+            tx, ty = spot
+            stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, rng))
+            chopped.append(((s[0] + side * 12, s[1] + 1), "tree"))
+            spaced.add(tx, ty, 40)
+            field.block((tx - 14, ty - 40, tx + 14, ty + 4))
 
     # Where archers stop to shoot out in the open, their way ends at a
     # shooting post: an arc of sharpened stakes beyond them.
@@ -2117,6 +2121,23 @@ def canyon_walls(field, rng):
                 out.append(f'<path d="M{num(x)},{num(y + 10)} l{num(rng.uniform(-3, 3))},{num(rng.uniform(6, 14))}" '
                            f'stroke="@canyonShade" stroke-width="1.1" fill="none"/>')
     return "".join(out)
+
+
+# Where a chop tree's foot stands from the worker's feet: CHOP_REACH units
+# out to his axe side, CHOP_BEHIND units up the field from them.
+CHOP_REACH, CHOP_BEHIND = 25, 7
+
+
+def chop_tree_spot(field, feet, side):
+    """The foot of the tree the worker chops at from `feet`, his axe on
+    `side` (1 east, -1 west): where he reaches it, nudged out or back where
+    a road or a box lies there."""
+    for reach in (CHOP_REACH, CHOP_REACH + 4, CHOP_REACH + 8):
+        for behind in (CHOP_BEHIND, CHOP_BEHIND + 4, CHOP_BEHIND - 3):
+            p = (feet[0] + side * reach, feet[1] - behind)
+            if field.free(p, 4) and field.free((p[0], p[1] - 24), 8):
+                return p
+    return feet[0] + side * CHOP_REACH, feet[1] - CHOP_BEHIND
 
 
 def stake(x, y, rng):
