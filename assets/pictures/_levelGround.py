@@ -748,8 +748,9 @@ def trodden(network, rng, mid, edge):
         if network.at((x + r, y)) > -6 or network.at((x - r, y)) > -6:
             continue
         tone, strength = (mid, 0.55) if rng.random() < 0.5 else ("dustLit", 0.35)
-        out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 1.5)}" ry="{num(r)}" fill="@{tone}" '
-                   f'opacity="{num(strength)}"/>')
+        turn = rng.uniform(-35, 35)
+        out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 2)}" ry="{num(r * 0.6)}" fill="@{tone}" '
+                   f'opacity="{num(strength)}" transform="rotate({num(turn)} {num(x)} {num(y)})"/>')
     tracks = []
     for k in rng.sample(deep, min(len(deep), len(deep) // 400)):
         x, y = g.centre(k % g.NX, k // g.NX)
