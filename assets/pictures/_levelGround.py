@@ -40,11 +40,11 @@ THEMES = {
     1: dict(name="meadow", ground=("meadowLit", "meadowMid", "meadowShade"), trees="leafy",
             kinds=[("leafy", 4), ("blossom", 4), ("birch", 1)],
             flowers=("flowerYellow", "flowerWhite", "flowerRed"), density=1.0, groves=24,
-            thickness=(0.26, 0.03), wash=("dustLit", 0.3)),
+            thickness=(0.26, 0.03), wash=("dustLit", 0.22)),
     2: dict(name="ford", ground=("fordLit", "fordMid", "fordShade"), trees="leafy",
             kinds=[("willow", 6), ("leafy", 2)],
             flowers=("flowerWhite",), density=0.9, river=True, groves=20,
-            thickness=(0.36, 0.03), wash=("stoneLit", 0.3)),
+            thickness=(0.36, 0.03), wash=("stoneLit", 0.22)),
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 1)],
             flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03),
@@ -56,22 +56,23 @@ THEMES = {
     5: dict(name="shore", ground=("shoreLit", "shoreMid", "shoreShade"), trees="leafy",
             kinds=[("birch", 5), ("pine", 2), ("leafy", 1)],
             flowers=("flowerYellow",), density=0.9, lake=True, groves=20,
-            thickness=(0.36, 0.03), wash=("dustLit", 0.42)),
+            thickness=(0.36, 0.03), wash=("dustLit", 0.18)),
     6: dict(name="autumn", ground=("autumnLit", "autumnMid", "autumnShade"), trees="autumn",
             flowers=("leafAutumnMid", "leafGoldMid"), density=1.2, thickness=(0.42, 0.03),
-            road=("roadLit", "roadMid", "roadEdge"), clear="autumnShade", hills=True),
+            road=("dustLit", "roadLit", "mudMid"), clear="autumnShade", hills=True, patches=0.45,
+            wash=("dustLit", 0.2)),
     7: dict(name="marsh", ground=("marshLit", "marshMid", "marshShade"), trees="dead",
             kinds=[("dead", 3), ("marshwillow", 1)],
-            flowers=("flowerWhite",), density=0.8, pools=True, wash=("mudMid", 0.42)),
+            flowers=("flowerWhite",), density=0.8, pools=True, wash=("autumnLit", 0.32)),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
             flowers=("flowerRed",), density=0.6, rocks=True, strata=True, tree_share=0.45,
             road=("dustLit", "canyonLit", "roadCanyonEdge"), clear="canyonShade", walls=True),
     9: dict(name="snow", ground=("snowLit", "snowMid", "snowShade"), trees="snowpine",
             flowers=(), density=1.3, rocks=True, ice=True, thickness=(0.6, 0.04),
-            road=("roadFrostLit", "roadFrostMid", "roadFrostEdge")),
+            road=("roadFrostMid", "dustShade", "mudShade"), slush="mudMid", ruts=0.6),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
              flowers=("emberGlow",), density=0.7, rocks=True, embers=True,
-             road=("dustShade", "dustShade", "roadAshEdge"), clear="ashShade", lava=True),
+             road=("dustMid", "dustShade", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45),
 }
 
 
@@ -686,16 +687,24 @@ def worn(loop, wear, rng):
     return out
 
 
-def road_svg(network, paths, tones, rng, verge, embers=False):
+def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle=0.5, ruts_strength=0.38):
     """The road network: a dark worn rim, the road, a lighter trodden
-    middle, bites of the rim into its edge, two cart ruts along the broad
-    roads, and stones."""
+    middle (`middle` its strength), bites of the rim into its edge, two cart
+    ruts along the broad roads, and stones. Where roads meet and close up
+    into a broad trodden place, its ground is worn in patches and cut by
+    wheel tracks, not one flat blot. `slush`: a tone trodden out beyond the
+    rim, soft, as in wet snow."""
     lit, mid, edge = tones
-    out = [f'<path d="{network.outline(2.4, rng, 1.0)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
-           f'<path d="{network.outline(0, rng, 0.8)}" fill="@{mid}" fill-rule="evenodd"/>']
+    out = []
+    if slush:
+        out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(4.5, random.Random(5), 1.6)}" fill="@{slush}" '
+                   f'fill-rule="evenodd" opacity="0.45"/></g>')
+    out += [f'<path d="{network.outline(2.4, rng, 1.0)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
+            f'<path d="{network.outline(0, rng, 0.8)}" fill="@{mid}" fill-rule="evenodd"/>']
     if lit != mid:
-        out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(-5, rng, 1.0)}" fill="@{lit}" '
-                   f'fill-rule="evenodd" opacity="0.5"/></g>')
+        out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(-4, rng, 1.0)}" fill="@{lit}" '
+                   f'fill-rule="evenodd" opacity="{num(middle)}"/></g>')
+    out.append(trodden(network, random.Random(len(network.depth)), mid, edge))
     for loop in network.loops(0):
         loop = soften(loop)
         for k in range(0, len(loop), 6):
@@ -707,7 +716,7 @@ def road_svg(network, paths, tones, rng, verge, embers=False):
                     colour = "leafAutumnMid"
                 out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 1.6)}" ry="{num(r)}" '
                            f'fill="@{colour}"/>')
-    out.append(ruts(network, paths, edge))
+    out.append(ruts(network, paths, edge, ruts_strength))
     for line, w in paths:
         if w < 20:
             continue
@@ -722,7 +731,50 @@ def road_svg(network, paths, tones, rng, verge, embers=False):
     return "".join(out)
 
 
-def ruts(network, paths, edge):
+# Ground deeper than TRODDEN units inside the road is a broad place where
+# roads meet, not the lane of one road.
+TRODDEN = 13.0
+
+
+def trodden(network, rng, mid, edge):
+    """Worn patches and wheel tracks over the broad places where roads meet:
+    duller hollows, paler beaten ground, a few curving ruts across."""
+    g = network.grid
+    deep = [k for k, d in enumerate(network.depth) if d < -TRODDEN]
+    out = []
+    for k in rng.sample(deep, min(len(deep), len(deep) // 60)):
+        x, y = g.centre(k % g.NX, k // g.NX)
+        r = rng.uniform(4, 9)
+        if network.at((x + r, y)) > -6 or network.at((x - r, y)) > -6:
+            continue
+        tone, strength = (mid, 0.55) if rng.random() < 0.5 else ("dustLit", 0.35)
+        turn = rng.uniform(-35, 35)
+        out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 2)}" ry="{num(r * 0.6)}" fill="@{tone}" '
+                   f'opacity="{num(strength)}" transform="rotate({num(turn)} {num(x)} {num(y)})"/>')
+    tracks = []
+    for k in rng.sample(deep, min(len(deep), len(deep) // 400)):
+        x, y = g.centre(k % g.NX, k // g.NX)
+        a = rng.uniform(-0.6, 0.6) + (math.pi / 2 if rng.random() < 0.3 else 0)
+        for side in (-5, 5):
+            line = []
+            for t in range(-8, 9):
+                bend = a + t * 0.03
+                p = (x + math.cos(bend) * t * 4 - math.sin(a) * side, y + math.sin(bend) * t * 4 + math.cos(a) * side)
+                if network.at(p) < -4:
+                    line.append(p)
+                elif len(line) >= 3:
+                    tracks.append(line)
+                    line = []
+                else:
+                    line = []
+            if len(line) >= 3:
+                tracks.append(line)
+    out.extend(f'<polyline points="{pts(line)}" fill="none" stroke="@{edge}" stroke-width="1.2" '
+               f'stroke-linecap="round" opacity="0.35"/>' for line in tracks)
+    return f'<g filter="url(#roadSoft)">{"".join(out)}</g>' if out else ""
+
+
+def ruts(network, paths, edge, strength=0.38):
     """Two wheel ruts a cart's width apart along each broad road, broken
     where they would leave the road or where another road's ruts already
     run."""
@@ -759,7 +811,7 @@ def ruts(network, paths, edge):
                 if k >= 0:
                     worn.cells[k] = True
     return "".join(f'<polyline points="{pts(run[::2] + [run[-1]])}" fill="none" stroke="@{edge}" '
-                   f'stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round" opacity="0.38" '
+                   f'stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round" opacity="{num(strength)}" '
                    f'stroke-dasharray="9 3"/>' for run in out)
 
 
@@ -771,7 +823,7 @@ def footpath_svg(network, tones):
             f'<path d="{network.outline(0, rng, 0.6)}" fill="@{mid}" fill-rule="evenodd" opacity="0.75"/>')
 
 
-def bridges(paths, network, inside, rng):
+def bridges(paths, network, inside, rng, tones=("roadLit", "roadMid", "roadEdge")):
     """Planks across the water wherever the roads cross it: one bridge for
     each crossing of the network, as broad as the road is there."""
     out = []
@@ -793,12 +845,12 @@ def bridges(paths, network, inside, rng):
                 middle = run[len(run) // 2]
                 if all(math.dist(middle, q) > 30 for q in placed):
                     placed.append(middle)
-                    out.append(bridge(run, network, rng))
+                    out.append(bridge(run, network, rng, tones))
             run = []
     return "".join(out)
 
 
-def bridge(run, network, rng):
+def bridge(run, network, rng, tones):
     a, b = run[0], run[-1]
     length = math.dist(a, b)
     ux, uy = ((b[0] - a[0]) / length, (b[1] - a[1]) / length) if length else (1, 0)
@@ -813,12 +865,22 @@ def bridge(run, network, rng):
         reach.append(t)
     shift = (reach[0] - reach[1]) / 2
     half = (reach[0] + reach[1]) / 2 + 2
-    a = (a[0] - ux * 8 + nx * shift, a[1] - uy * 8 + ny * shift)
-    b = (b[0] + ux * 8 + nx * shift, b[1] + uy * 8 + ny * shift)
-    length += 16
+    a = (a[0] - ux * 10 + nx * shift, a[1] - uy * 10 + ny * shift)
+    b = (b[0] + ux * 10 + nx * shift, b[1] + uy * 10 + ny * shift)
+    length += 20
     corners = [(a[0] + nx * half, a[1] + ny * half), (b[0] + nx * half, b[1] + ny * half),
                (b[0] - nx * half, b[1] - ny * half), (a[0] - nx * half, a[1] - ny * half)]
-    parts = [f'<polygon points="{pts([(x + 2, y + 3) for x, y in corners])}" fill="@shadow" opacity="0.3"/>',
+    # The road runs on to the planks at each end: trodden banks as broad as
+    # the bridge, worn into the road behind them.
+    turn = math.degrees(math.atan2(uy, ux))
+    parts = []
+    for end, out_dir in ((a, -1), (b, 1)):
+        ex, ey = end[0] + ux * out_dir * 3, end[1] + uy * out_dir * 3
+        parts.append(f'<g filter="url(#roadSoft)"><ellipse cx="{num(ex)}" cy="{num(ey)}" rx="12" ry="{num(half)}" '
+                     f'fill="@{tones[1]}" transform="rotate({num(turn)} {num(ex)} {num(ey)})"/>'
+                     f'<ellipse cx="{num(ex)}" cy="{num(ey)}" rx="8" ry="{num(half * 0.6)}" fill="@{tones[0]}" '
+                     f'opacity="0.6" transform="rotate({num(turn)} {num(ex)} {num(ey)})"/></g>')
+    parts += [f'<polygon points="{pts([(x + 2, y + 3) for x, y in corners])}" fill="@shadow" opacity="0.3"/>',
              f'<polygon points="{pts(corners)}" fill="@plankMid" {outline_attrs(1.2)}/>']
     planks = int(length / 4.5)
     for i in range(1, planks):
@@ -1007,28 +1069,123 @@ def reeds(x, y, rng):
     return "".join(out)
 
 
-def crop_field(cx, cy, r, rng):
-    """A small ploughed field of rows, turned a little."""
+def crop_field(cx, cy, r, rng, plot_rng):
+    """A small field of one crop, turned a little."""
     w, h = r * 1.5, r * 1.0
     angle = rng.uniform(-20, 20)
     tone = rng.choice(["fieldGold", "fieldGreen", "fieldBrown"])
-    rows = "".join(
-        f'<line x1="{num(-w / 2 + 3)}" y1="{num(-h / 2 + i)}" x2="{num(w / 2 - 3)}" y2="{num(-h / 2 + i)}" '
-        f'stroke="@{tone}Shade" stroke-width="1.6" stroke-linecap="round"/>'
-        if tone == "fieldGold" else
-        f'<line x1="{num(-w / 2 + 3)}" y1="{num(-h / 2 + i)}" x2="{num(w / 2 - 3)}" y2="{num(-h / 2 + i)}" '
-        f'stroke="@outlineSoft" stroke-width="0.9" opacity="0.5" stroke-linecap="round"/>'
-        for i in range(4, int(h) - 2, 5))
+    furrow = {"fieldGold": "fieldGoldShade", "fieldGreen": "farmShade", "fieldBrown": "dustShade"}[tone]
     return (f'<g transform="translate({num(cx)} {num(cy)}) rotate({num(angle)})">'
-            f'<rect x="{num(-w / 2)}" y="{num(-h / 2)}" width="{num(w)}" height="{num(h)}" rx="6" '
-            f'fill="@{tone}" stroke="@outlineSoft" stroke-width="1.4"/>{rows}</g>')
+            f'{farm_plot(-w / 2, -h / 2, w / 2, h / 2, tone, furrow, plot_rng)}</g>')
+
+
+_plots = [0]
+
+
+def farm_plot(x0, y0, x1, y1, crop, furrow, rng, path_edge=False):
+    """A field of one crop over (x0, y0)-(x1, y1): its edge uneven, as dug
+    by hand; its furrows run its length and bow a little with it, each
+    ridge lit on its upper side and shaded below, and the crop stands in
+    rows along them: leafy tufts of green, sheaves of gold on stubble, or
+    bare turned earth with clods. The field shades towards its lower
+    right, away from the light. `path_edge`: a trodden path runs along
+    its head."""
+    _plots[0] += 1
+    clip = f"plot{_plots[0]}"
+    w, h = x1 - x0, y1 - y0
+    n, m = max(4, int(w / 11)), max(2, int(h / 8))
+    j = 1.6
+    edge = [(x0 + w * i / n + rng.uniform(-j, j), y0 + rng.uniform(-j, j)) for i in range(n + 1)]
+    edge += [(x1 + rng.uniform(-j, j), y0 + h * k / m) for k in range(1, m)]
+    edge += [(x0 + w * i / n + rng.uniform(-j, j), y1 + rng.uniform(-j, j)) for i in range(n, -1, -1)]
+    edge += [(x0 + rng.uniform(-j, j), y0 + h * k / m) for k in range(m - 1, 0, -1)]
+    d = smooth(edge)
+    bow = rng.uniform(1.5, 3.0) * rng.choice((-1, 1))
+    parts = [f'<clipPath id="{clip}"><path d="{d}"/></clipPath>']
+    if path_edge:
+        parts.append(f'<path d="M{num(x0 - 4)},{num(y0 - 2.5)} Q{num((x0 + x1) / 2)},{num(y0 - 2.5 + bow * 0.5)} '
+                     f'{num(x1 + 4)},{num(y0 - 2.5)}" fill="none" stroke="@dustMid" stroke-width="3.2" '
+                     f'stroke-linecap="round" opacity="0.75"/>')
+    parts.append(f'<path d="{d}" fill="@{crop}" stroke="@outlineSoft" stroke-width="1.3" stroke-linejoin="round"/>')
+    rows = [f'<g clip-path="url(#{clip})">',
+            f'<ellipse cx="{num(x1 - w * 0.15)}" cy="{num(y1)}" rx="{num(w * 0.5)}" ry="{num(h * 0.7)}" '
+            f'fill="@{furrow}" opacity="0.35" filter="url(#clearSoft)"/>']
+    step = 4.5
+    fy = y0 + 3.5
+    while fy < y1 - 1.5:
+        row = (f'M{num(x0 - 2)},{num(fy)} Q{num((x0 + x1) / 2)},{num(fy + bow)} {num(x1 + 2)},{num(fy)}')
+        rows.append(f'<path d="{row}" fill="none" stroke="@{furrow}" stroke-width="1.6" opacity="0.85"/>')
+        rows.append(f'<path d="{row}" fill="none" stroke="@dustLit" stroke-width="0.8" opacity="0.45" '
+                    f'transform="translate(0 -1.4)"/>')
+        # The crop along the ridge above this furrow.
+        x = x0 + rng.uniform(1, 4)
+        while x < x1 - 1:
+            t = (x - x0) / w
+            y = fy + bow * 4 * t * (1 - t) - 1.6
+            if crop == "fieldGreen":
+                rows.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(rng.uniform(1.5, 2.2))}" ry="1.4" '
+                            f'fill="@{rng.choice(("leafLit", "leafLit", "leafMid"))}" stroke="@leafShade" '
+                            f'stroke-width="0.4"/>')
+                x += rng.uniform(4.5, 6.5)
+            elif crop == "fieldGold":
+                rows.append(f'<path d="M{num(x - 1)},{num(y + 0.6)} l0.5,-2.2 M{num(x + 1)},{num(y + 0.6)} '
+                            f'l-0.3,-2" stroke="@fieldGoldShade" stroke-width="0.6" stroke-linecap="round"/>')
+                x += rng.uniform(3, 5)
+            else:
+                if rng.random() < 0.35:
+                    rows.append(f'<ellipse cx="{num(x)}" cy="{num(y + 0.6)}" rx="1.3" ry="0.8" fill="@dustShade"/>')
+                x += rng.uniform(4, 8)
+        fy += step
+    rows.append("</g>")
+    parts.extend(rows)
+    if crop == "fieldGold":
+        # Sheaves stooked in rows across the stubble.
+        for sy in (y0 + h * 0.32, y0 + h * 0.75):
+            x = x0 + rng.uniform(6, 12)
+            while x < x1 - 6:
+                t = (x - x0) / w
+                y = sy + bow * 4 * t * (1 - t)
+                parts.append(sheaf(x, y, rng))
+                x += rng.uniform(20, 30)
+    return "".join(parts)
+
+
+def sheaf(x, y, rng):
+    """A little stook of sheaves standing on the stubble."""
+    s = rng.uniform(6, 8)
+    return (f'<ellipse cx="{num(x + 1.5)}" cy="{num(y + 0.5)}" rx="{num(s * 0.6)}" ry="1.4" fill="@fieldGoldShade" '
+            f'opacity="0.9"/>'
+            f'<path d="M{num(x - s * 0.45)},{num(y)} Q{num(x - s * 0.4)},{num(y - s * 0.8)} {num(x)},{num(y - s)} '
+            f'Q{num(x + s * 0.4)},{num(y - s * 0.8)} {num(x + s * 0.45)},{num(y)}Z" fill="@fieldGold" '
+            f'stroke="@outlineSoft" stroke-width="0.8" stroke-linejoin="round"/>'
+            f'<path d="M{num(x + s * 0.05)},{num(y)} Q{num(x + s * 0.3)},{num(y - s * 0.6)} {num(x)},{num(y - s * 0.95)} '
+            f'Q{num(x + s * 0.4)},{num(y - s * 0.8)} {num(x + s * 0.45)},{num(y)}Z" fill="@fieldGoldShade"/>'
+            f'<path d="M{num(x - s * 0.38)},{num(y - s * 0.45)} Q{num(x)},{num(y - s * 0.35)} {num(x + s * 0.38)},'
+            f'{num(y - s * 0.45)}" fill="none" stroke="@trunk" stroke-width="0.8"/>')
+
+
+def hedge(x0, x1, y, rng):
+    """A hedge along a field's foot: bushes of uneven size, close set, lit
+    from the upper left, over a shaded base."""
+    base, lumps = [], []
+    x = x0
+    while x < x1:
+        r = rng.uniform(2.8, 4.6)
+        cy = y + rng.uniform(-0.8, 0.8)
+        base.append(f'<circle cx="{num(x + 0.8)}" cy="{num(cy + 0.8)}" r="{num(r + 0.9)}"/>')
+        lumps.append((x, cy, r))
+        x += rng.uniform(4.5, 7)
+    return (f'<g fill="@leafShade" stroke="@outline" stroke-width="1.6">{"".join(base)}</g>'
+            + "".join(f'<circle cx="{num(a)}" cy="{num(b)}" r="{num(r)}" fill="@leafMid"/>'
+                      f'<circle cx="{num(a - r * 0.3)}" cy="{num(b - r * 0.3)}" r="{num(r * 0.5)}" fill="@leafLit"/>'
+                      for a, b, r in lumps))
 
 
 STRIP = 30
 STRIP_CROPS = (("fieldGold", "fieldGoldShade"), ("fieldGreen", "farmShade"), ("fieldBrown", "dustShade"))
 
 
-def field_strips(field, rng, area=(-10, 60, 650, 410), keep=22):
+def field_strips(field, rng, plot_rng, area=(-10, 60, 650, 410), keep=22):
     """The farm's crop strips: bands STRIP units deep across the stage, each
     run of open ground along a band (at least `keep` units from every road
     and box) one field of its crop, furrowed along its length, with a
@@ -1052,20 +1209,10 @@ def field_strips(field, rng, area=(-10, 60, 650, 410), keep=22):
             x += 4
         for x0, x1 in runs:
             y0, y1 = y + 2, y + STRIP - 2
-            parts = [f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(x1 - x0)}" height="{num(y1 - y0)}" rx="3" '
-                     f'fill="@{crop}" opacity="0.85"/>']
-            for fy in range(int(y0) + 4, int(y1) - 1, 4):
-                parts.append(f'<line x1="{num(x0 + 3)}" y1="{fy}" x2="{num(x1 - 3)}" y2="{fy}" stroke="@{furrow}" '
-                             f'stroke-width="1.1" opacity="0.8" stroke-linecap="round"/>')
-            out.append("".join(parts))
+            out.append(farm_plot(x0, y0, x1, y1, crop, furrow, plot_rng, path_edge=x1 - x0 < 110))
             field.block((x0, y0, x1, y1))
             if x1 - x0 >= 110:
-                hedge = []
-                for hx in range(int(x0) + 6, int(x1) - 4, 7):
-                    r = rng.uniform(3.2, 4.4)
-                    hedge.append(f'<circle cx="{hx}" cy="{num(y1 + 0.5)}" r="{num(r)}" fill="@leafLit" '
-                                 f'stroke="@leafMid" stroke-width="0.9"/>')
-                hedges.append((y1, "".join(hedge)))
+                hedges.append((y1, hedge(x0 + 4, x1 - 4, y1 + 0.5, plot_rng)))
             else:
                 stacks.append((x1 + 8, y1 - 4))
         y += STRIP + 4
@@ -1657,7 +1804,7 @@ def paint(level: int) -> None:
         x, y = rng.uniform(LEFT, RIGHT), rng.uniform(0, HEIGHT)
         tone = rng.choice((lit, lit, shade))
         # The shade patches are faint: a strong one reads as a dirty smudge.
-        strength = rng.uniform(0.35, 0.7) * (0.45 if tone == shade else 1)
+        strength = rng.uniform(0.35, 0.7) * (0.45 if tone == shade else 1) * theme.get("patches", 1)
         patches.append(f'<path d="{smooth(ring(x, y, rng.uniform(30, 90), rng.uniform(20, 60), rng))}" '
                        f'fill="@{tone}" opacity="{num(strength)}"/>')
     if theme.get("strata"):
@@ -1720,9 +1867,10 @@ def paint(level: int) -> None:
             water.append(ring(p[0], p[1], c * 0.9, c * 0.6, rng, n=12, wobble=0.18))
     ice = []
     if theme.get("ice"):
-        for (p, c) in open_places(field, 1, 30, 70, rng, area=(LEFT + 60, 40, -20, 440)):
+        # Well inside the picture's edge and below the bars along its top.
+        for (p, c) in open_places(field, 1, 30, 60, rng, area=(LEFT + 90, 150, -40, 420)):
             ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
-        for (p, c) in open_places(field, 1, 30, 70, rng, area=(660, 40, RIGHT - 60, 440)):
+        for (p, c) in open_places(field, 1, 30, 60, rng, area=(680, 150, RIGHT - 90, 420)):
             ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
     lava = []
     if theme.get("lava"):
@@ -1739,14 +1887,17 @@ def paint(level: int) -> None:
         # Long strips of crops fill the open ground between the roads on the
         # field itself, hedged along their sides, and smaller fields lie in
         # the wings.
-        strips, hedges, stacks = field_strips(field, rng)
+        # The fields' own furrows, crops and hedges draw from a stream of
+        # their own, so that they leave the rest of the place as it lies.
+        plot_rng = random.Random(9100 + level)
+        strips, hedges, stacks = field_strips(field, rng, plot_rng)
         flats.extend(strips)
         for y, hedge in hedges:
             standing.append((y, hedge))
         for x, y in stacks[:4]:
             standing.append((y, haystack(x, y, 13, rng)))
         for (p, c) in open_places(field, 9, 22, 48, rng, area=(-200, 0, 840, 410)):
-            flats.append(crop_field(p[0], p[1], c * 0.9, rng))
+            flats.append(crop_field(p[0], p[1], c * 0.9, rng, plot_rng))
             if rng.random() < 0.6:
                 # A fence along the field's foot.
                 w = c * 0.9 * 1.5
@@ -1784,9 +1935,11 @@ def paint(level: int) -> None:
                 flats.append(f'<path d="{d}" fill="none" stroke="@canyonDeep" stroke-width="1" '
                              f'stroke-linecap="round" opacity="0.7"/>')
 
-    tones = theme.get("road", ("roadLit", "roadMid", "roadEdge"))
-    road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid, theme.get("embers", False))
-    bridge_layer = bridges(paths + foot_paths, footways, inside, rng) if water else ""
+    tones = theme.get("road", ("dustLit", "roadMid", "roadEdge"))
+    road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid, theme.get("embers", False),
+                                                          theme.get("slush"), theme.get("middle", 0.75),
+                                                          theme.get("ruts", 0.38))
+    bridge_layer = bridges(paths + foot_paths, footways, inside, rng, tones) if water else ""
 
     # Small flat things: tufts, flowers, pebbles, fallen leaves.
     pebble = "ashLit" if theme.get("embers") else "stoneMid"
@@ -1821,21 +1974,27 @@ def paint(level: int) -> None:
         shadows.ellipse(x + size * 0.18, y, size * spread, size * 0.13)
         standing.append((y, what))
 
-    # The trees the worker chops at: each stands where his axe falls, ahead
-    # of him as he arrives from the other spot (or from his route start).
+    # The trees the worker chops at. He faces the way he walked to the spot,
+    # from another spot or from his route start, and swings his axe ahead of
+    # him on that side: the tree stands there, beside him and a little behind
+    # his feet, so that his body never hides it and its crown shows above
+    # his shoulder. A spot he reaches walking east and walking west gets a
+    # tree on each side.
     spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
     start = (data["routeStart"][0] + FEET[0], data["routeStart"][1] + FEET[1])
     chop_kind = kind
+    chop_rng = random.Random(9300 + level)
     chopped = []
     for i, s in enumerate(spots):
-        other = spots[1 - i] if len(spots) == 2 else start
-        dx, dy = s[0] - other[0], s[1] - other[1]
-        length = math.hypot(dx, dy) or 1
-        tx, ty = s[0] + dx / length * 15, s[1] + dy / length * 9 - 3
-        stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, rng))
-        chopped.append(((tx, ty + 2), "tree"))
-        spaced.add(tx, ty, 40)
-        field.block((tx - 14, ty - 40, tx + 14, ty + 4))
+        sides = sorted({1 if s[0] > o[0] else -1 for o in spots[:i] + spots[i + 1:] + [start]})
+        for k, side in enumerate(sides):
+            tx, ty = chop_tree_spot(field, s, side)
+            # A second tree draws on a stream of its own, leaving the rest
+            # of the place as it lies.
+            stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, chop_rng if k else rng))
+            chopped.append(((s[0] + side * 12, s[1] + 1), "tree"))
+            spaced.add(tx, ty, 40)
+            field.block((tx - 14, ty - 40, tx + 14, ty + 4))
 
     # Where archers stop to shoot out in the open, their way ends at a
     # shooting post: an arc of sharpened stakes beyond them.
@@ -1917,6 +2076,10 @@ def paint(level: int) -> None:
                   else ("@stoneLit", "@stoneMid", "@stoneShade"))
     # Ground that roads ring in on every side is an outcrop of the place's
     # rock with a little scrub: land between two roads, not a hole in one.
+    # On green land its stones are grey and mossy, so that the patch reads
+    # as land and not as a spill of the pale road round it.
+    outcrop_tones = (rock_tones if theme.get("strata") or theme.get("embers") or theme.get("ice")
+                     else ("@hillMidLit", "@stoneShade", "@stoneDeep"))
     for (cx, cy), broad in network.islands:
         if not (0 <= cx <= 640 and 0 <= cy <= HEIGHT):
             continue
@@ -1927,7 +2090,7 @@ def paint(level: int) -> None:
             x, y = cx + math.cos(a) * far, cy + math.sin(a) * far * 0.8
             size = rng.uniform(0.55, 0.8) * min(22, reach) * (1 - 0.4 * k / 9)
             if field.free((x, y), size * 0.6) and not spaced.near(x, y, size * 0.5):
-                stand(x, y, size, rock(x, y, size, rng, tones=rock_tones))
+                stand(x, y, size, rock(x, y, size, rng, tones=outcrop_tones))
                 spaced.add(x, y, size * 0.9)
         for _ in range(int(reach / 3)):
             a, far = rng.uniform(0, 6.3), rng.uniform(0.3, 0.9) * reach
@@ -2004,7 +2167,7 @@ def paint(level: int) -> None:
 
     standing.sort(key=lambda s: s[0])
     defs.append(shadows.defs())
-    body = ("".join(ground) + water_svg(water, rng) + ice_svg(ice, rng) + lava_svg(lava, rng) + "".join(flats) + road_layer
+    body = ("".join(ground) + water_svg(water, rng) + ice_svg(ice, rng) + lava_svg(lava, random.Random(9500 + level)) + "".join(flats) + road_layer
             + bridge_layer + "".join(small) + shadows.group() + "".join(s[1] for s in standing))
     print(svg((LEFT, 0, WIDTH, HEIGHT), body, scale=2, anchor=(0, 0), defs="".join(defs)))
 
@@ -2119,6 +2282,23 @@ def canyon_walls(field, rng):
     return "".join(out)
 
 
+# Where a chop tree's foot stands from the worker's feet: CHOP_REACH units
+# out to his axe side, CHOP_BEHIND units up the field from them.
+CHOP_REACH, CHOP_BEHIND = 25, 7
+
+
+def chop_tree_spot(field, feet, side):
+    """The foot of the tree the worker chops at from `feet`, his axe on
+    `side` (1 east, -1 west): where he reaches it, nudged out or back where
+    a road or a box lies there."""
+    for reach in (CHOP_REACH, CHOP_REACH + 4, CHOP_REACH + 8):
+        for behind in (CHOP_BEHIND, CHOP_BEHIND + 4, CHOP_BEHIND - 3):
+            p = (feet[0] + side * reach, feet[1] - behind)
+            if field.free(p, 4) and field.free((p[0], p[1] - 24), 8):
+                return p
+    return feet[0] + side * CHOP_REACH, feet[1] - CHOP_BEHIND
+
+
 def stake(x, y, rng):
     """A sharpened stake driven into the ground, leaning a little."""
     lean = rng.uniform(-1.5, 1.5)
@@ -2151,17 +2331,39 @@ def chips(x, y, rng):
     return "".join(out)
 
 
+def grown(poly, k):
+    """A closed line scaled by `k` about its middle."""
+    cx, cy = sum(p[0] for p in poly) / len(poly), sum(p[1] for p in poly) / len(poly)
+    return [(cx + (x - cx) * k, cy + (y - cy) * k) for x, y in poly]
+
+
 def lava_svg(shapes, rng):
-    """Pools of fire: a black crust round a dull red melt, veined with glow."""
+    """Pools of fire: a glow cast on the ash round them, a soft crust of
+    cooled grey rock that breaks up towards the melt, and the melt itself,
+    dull red at its rim and bright in its heart, veined with glow and
+    carrying a few plates of crust."""
     out = []
     for poly in shapes:
         d = smooth(poly)
-        out.append(f'<path d="{d}" fill="@goldDeep" stroke="@roadAshEdge" stroke-width="7"/>')
-        out.append(f'<path d="{d}" fill="none" stroke="@outline" stroke-width="1.6"/>')
         xs = [p[0] for p in poly]
         ys = [p[1] for p in poly]
         cx, cy = sum(xs) / len(xs), sum(ys) / len(ys)
-        inside = water_mask([poly])
+        out.append(f'<path d="{smooth(grown(poly, 1.45))}" fill="@emberGlow" opacity="0.22" filter="url(#clearSoft)"/>')
+        out.append(f'<path d="{smooth(grown(poly, 1.22))}" fill="@ashShade" opacity="0.9" filter="url(#roadSoft)"/>')
+        out.append(f'<path d="{smooth(grown(poly, 1.1))}" fill="@roadAshEdge" filter="url(#roadSoft)"/>')
+        # Flakes of cooler crust on the rim, greyer the farther out.
+        for k in range(0, len(poly)):
+            for _ in range(2):
+                t = rng.uniform(1.0, 1.2)
+                x, y = cx + (poly[k][0] - cx) * t + rng.uniform(-3, 3), cy + (poly[k][1] - cy) * t + rng.uniform(-2, 2)
+                r = rng.uniform(1.5, 3.2)
+                tone = "ashMid" if t > 1.1 else "ashShade"
+                out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 1.4)}" ry="{num(r)}" fill="@{tone}" '
+                           f'stroke="@roadAshEdge" stroke-width="0.6"/>')
+        out.append(f'<path d="{d}" fill="@goldDeep" filter="url(#roadSoft)"/>')
+        out.append(f'<path d="{smooth(grown(poly, 0.72))}" fill="@leafAutumnMid" opacity="0.85" filter="url(#roadSoft)"/>')
+        out.append(f'<path d="{smooth(grown(poly, 0.38))}" fill="@leafGoldLit" opacity="0.55" filter="url(#clearSoft)"/>')
+        inside = water_mask([grown(poly, 0.85)])
         for _ in range(int((max(xs) - min(xs)) / 6)):
             x, y = cx + rng.uniform(-1, 1) * (max(xs) - cx) * 0.7, cy + rng.uniform(-1, 1) * (max(ys) - cy) * 0.6
             line = [(x, y)]
@@ -2172,9 +2374,14 @@ def lava_svg(shapes, rng):
                 line.append((x, y))
             if len(line) >= 2:
                 d2 = "M" + " L".join(f"{num(a)},{num(b)}" for a, b in line)
-                out.append(f'<path d="{d2}" fill="none" stroke="@leafAutumnMid" stroke-width="2.6" stroke-linecap="round"/>'
-                           f'<path d="{d2}" fill="none" stroke="@leafGoldLit" stroke-width="1" stroke-linecap="round" '
+                out.append(f'<path d="{d2}" fill="none" stroke="@leafAutumnLit" stroke-width="1.6" stroke-linecap="round" '
                            f'opacity="0.8"/>')
+        for _ in range(rng.randint(2, 4)):
+            x, y = cx + rng.uniform(-0.5, 0.5) * (max(xs) - cx), cy + rng.uniform(-0.5, 0.5) * (max(ys) - cy)
+            if not inside((x, y)):
+                continue
+            plate = ring(x, y, rng.uniform(3, 6), rng.uniform(2, 3.5), rng, n=6, wobble=0.3)
+            out.append(f'<path d="{smooth(plate)}" fill="@ashShade" stroke="@emberGlow" stroke-width="0.9"/>')
     return "".join(out)
 
 

@@ -266,9 +266,10 @@ class Grounds : public testing::TestWithParam<int> {
 
 // Lightness (L*) that a road keeps above, so that the figures' mid tones and
 // dark outlines stand out on it, and the colour difference (CIE 1976) that
-// parts it from the ground beside it.
+// parts it from the ground beside it: below about 20 a road fades into its
+// ground at phone size, as the old autumn road did at 17.
 constexpr double kRoadLightness = 58;
-constexpr double kRoadContrast = 16;
+constexpr double kRoadContrast = 20;
 
 TEST_P(Grounds, EveryRoadReadsAgainstItsGroundAndIsPalerThanTheFigures) {
   for (std::size_t r = 0; r < roads.size(); ++r) {
@@ -278,7 +279,8 @@ TEST_P(Grounds, EveryRoadReadsAgainstItsGroundAndIsPalerThanTheFigures) {
     const Lab road_colour = medianColour(seen.middle), ground_colour = medianColour(seen.beside);
     EXPECT_GE(road_colour.l, kRoadLightness) << road.name << " is too dark to stand on";
     EXPECT_GE(distance(road_colour, ground_colour), kRoadContrast)
-        << road.name << " does not read against its ground (L* " << road_colour.l << " on "
+        << road.name << " does not read against its ground (difference "
+        << distance(road_colour, ground_colour) << ", L* " << road_colour.l << " on "
         << ground_colour.l << ")";
   }
 }
