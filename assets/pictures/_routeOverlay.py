@@ -22,9 +22,9 @@ PLATE_H = 76
 # castles with their flags, the bars, the sites and the roads, so that nothing
 # the arrows show hides under it. Where the castles stand close it is narrower.
 # The game writes the plate's texts at the same places (src/library/level_art.cpp).
-PLATES = {1: (301, 131, 300), 2: (186, 316, 300), 3: (306, 51, 300), 4: (321, 81, 300),
-          5: (181, 241, 300), 6: (294, 48, 228), 7: (421, 276, 300), 8: (356, 86, 300),
-          9: (196, 66, 300), 10: (298, 48, 232)}
+PLATES = {1: (301, 121, 300), 2: (500, 120, 232), 3: (250, 51, 300), 4: (270, 82, 260),
+          5: (174, 245, 300), 6: (289, 48, 222), 7: (421, 285, 300), 8: (493, 97, 260),
+          9: (196, 66, 300), 10: (289, 48, 222)}
 
 # The castles' footprints: an arrow starts where its road leaves the gate.
 CASTLE_FOOT = (-6, -10, 66, 34)
