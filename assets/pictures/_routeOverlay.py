@@ -14,7 +14,7 @@ from __future__ import annotations
 
 import math
 
-from _levelGround import HEIGHT, LEFT, WIDTH, ground_line, load, thin
+from _levelGround import HEIGHT, LEFT, WIDTH, ground_line, load, nearest_on, thin
 from svgart import num, outline_attrs, svg
 
 PLATE_H = 76
@@ -22,9 +22,9 @@ PLATE_H = 76
 # castles with their flags, the bars, the sites and the roads, so that nothing
 # the arrows show hides under it. Where the castles stand close it is narrower.
 # The game writes the plate's texts at the same places (src/library/level_art.cpp).
-PLATES = {1: (301, 131, 300), 2: (186, 316, 300), 3: (306, 51, 300), 4: (321, 81, 300),
-          5: (181, 241, 300), 6: (294, 48, 228), 7: (421, 276, 300), 8: (356, 86, 300),
-          9: (196, 66, 300), 10: (298, 48, 232)}
+PLATES = {1: (301, 121, 300), 2: (500, 120, 232), 3: (250, 51, 300), 4: (270, 82, 260),
+          5: (174, 245, 300), 6: (289, 48, 222), 7: (421, 285, 300), 8: (493, 97, 260),
+          9: (196, 66, 300), 10: (289, 48, 222)}
 
 # The castles' footprints: an arrow starts where its road leaves the gate.
 CASTLE_FOOT = (-6, -10, 66, 34)
@@ -43,24 +43,90 @@ def outside_castles(line, data):
     return line[start:]
 
 
-def route_lines(data):
+# Routes that run near one another are laid into one lane first (the knights'
+# before the archers'): wholly within LANE_IN units, less and less out to
+# LANE_REACH, so that two sides sharing a road read as one road of two lanes,
+# not as two lines that weave across each other.
+LANE_IN, LANE_REACH = 11.0, 26.0
+# Then every arrow keeps to the right of its way, as a walker does, so that
+# the two sides' arrows on a shared road run side by side, each pointing its
+# own way: half the distance between two lanes that meet head on.
+KEEP_RIGHT = {"knight": 5.2, "archer": 3.9}
+
+
+def dense(line, step=3.0):
     out = []
+    for a, b in zip(line, line[1:]):
+        n = max(1, int(math.dist(a, b) / step))
+        out.extend((a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(n))
+    out.append(line[-1])
+    return out
+
+
+def laid_in(lines):
+    """Each line with its stretches near a line laid before it drawn onto
+    that line, in the order given."""
+    laid = []
+    for line in lines:
+        out = []
+        for p in dense(line):
+            best = None
+            for other in laid:
+                for a, b in zip(other, other[1:]):
+                    q = nearest_on(p, a, b)
+                    d = math.dist(p, q)
+                    if d < LANE_REACH and (best is None or d < best[0]):
+                        best = (d, q)
+            if best is None:
+                out.append(p)
+                continue
+            d, q = best
+            keep = 0.0 if d <= LANE_IN else (d - LANE_IN) / (LANE_REACH - LANE_IN) * LANE_REACH / d
+            out.append((q[0] + (p[0] - q[0]) * keep, q[1] + (p[1] - q[1]) * keep))
+        laid.append(thin(out, 2))
+    return laid
+
+
+def kept_right(line, by):
+    """The line moved `by` units to the right of the way it runs (on screen,
+    where y grows downwards), its corners mitred within reason."""
+    out = []
+    for k, p in enumerate(line):
+        normals = []
+        sides = ([(line[k - 1], p)] if k > 0 else []) + ([(p, line[k + 1])] if k + 1 < len(line) else [])
+        for a, b in sides:
+            length = math.dist(a, b) or 1
+            normals.append((-(b[1] - a[1]) / length, (b[0] - a[0]) / length))
+        nx = sum(n[0] for n in normals) / len(normals)
+        ny = sum(n[1] for n in normals) / len(normals)
+        size = math.hypot(nx, ny)
+        if size < 1e-6:
+            out.append(p)
+            continue
+        # The mitre: 1 / cos of half the turn, held to twice the distance.
+        reach = by / max(0.5, size)
+        out.append((p[0] + nx / size * reach, p[1] + ny / size * reach))
+    return out
+
+
+def route_lines(data):
+    routes = []
     for route in data["routes"].values():
         line = ground_line(route)
         style = route["kind"]
         if style == "errand":
             # Only the way out: the way home runs back over it.
             line = line[: max(2, len(line) // 2 + 1)]
-        if style == "knight":
-            # The two sides' knights share their road: draw them side by side.
-            lean = -3.5 if route.get("side") == "blue" else 3.5
-            line = [(x + lean, y + lean) for x, y in line]
         line = thin(line, 2)
         if style != "errand":
             line = outside_castles(line, data)
         if len(line) >= 2:
-            out.append((line, style, route.get("side", "blue")))
-    return out
+            routes.append([line, style, route.get("side", "blue")])
+    # The knights' roads are laid first, then the archers' along them.
+    ways = [r for r in routes if r[1] == "knight"] + [r for r in routes if r[1] == "archer"]
+    for way, line in zip(ways, laid_in([w[0] for w in ways])):
+        way[0] = thin(kept_right(line, KEEP_RIGHT[way[1]]), 2)
+    return [tuple(r) for r in routes]
 
 
 def along(line, gap, offset=0.0):
@@ -80,18 +146,45 @@ def along(line, gap, offset=0.0):
     return out
 
 
-def head(x, y, ux, uy, size, colour, outline=1.8):
+def head(x, y, ux, uy, size, colour, outline=1.8, half=0):
+    """An arrow's head pointing along (ux, uy); `half` 1 keeps only its barb
+    on the right of the way, -1 only the one on its left."""
     nx, ny = -uy, ux
     tip = (x + ux * size * 0.7, y + uy * size * 0.7)
     back = (x - ux * size * 0.25, y - uy * size * 0.25)
-    left = (x - ux * size * 0.6 + nx * size * 0.75, y - uy * size * 0.6 + ny * size * 0.75)
-    right = (x - ux * size * 0.6 - nx * size * 0.75, y - uy * size * 0.6 - ny * size * 0.75)
-    return (f'<path d="M{num(left[0])},{num(left[1])} L{num(tip[0])},{num(tip[1])} '
-            f'L{num(right[0])},{num(right[1])} L{num(back[0])},{num(back[1])}Z" fill="{colour}" '
-            f'{outline_attrs(outline)}/>')
+    right = (x - ux * size * 0.6 + nx * size * 0.75, y - uy * size * 0.6 + ny * size * 0.75)
+    left = (x - ux * size * 0.6 - nx * size * 0.75, y - uy * size * 0.6 - ny * size * 0.75)
+    if half:
+        # A barb on one side only, its inner edge along the way's middle.
+        barb = right if half > 0 else left
+        inner = (x - ux * size * 0.35, y - uy * size * 0.35)
+        shape = [barb, tip, inner]
+    else:
+        shape = [left, tip, right, back]
+    d = "M" + " L".join(f"{num(px)},{num(py)}" for px, py in shape) + "Z"
+    return f'<path d="{d}" fill="{colour}" {outline_attrs(outline)}/>'
 
 
-def arrow(line, style, side):
+# How near another arrow may run before a chevron keeps to its own side.
+CROWDED = 13.0
+
+
+def crowding(x, y, ux, uy, others):
+    """Which sides of a point on a way another arrow runs near: (left, right)."""
+    left = right = False
+    for other in others:
+        for a, b in zip(other, other[1:]):
+            q = nearest_on((x, y), a, b)
+            if math.dist((x, y), q) < CROWDED:
+                side = ux * (q[1] - y) - uy * (q[0] - x)
+                if side > 0:
+                    right = True
+                else:
+                    left = True
+    return left, right
+
+
+def arrow(line, style, side, others=()):
     colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[side]
     if style == "errand":
         # The worker's way to the pickup: a trail of bright steps with a head.
@@ -103,25 +196,31 @@ def arrow(line, style, side):
         length = math.dist(a, b) or 1
         parts.append(head(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, 12, "@flowerYellow", 1.5))
         return "".join(parts)
-    width = {"knight": 8.0, "archer": 5.0}[style]
+    width = {"knight": 7.5, "archer": 4.5}[style]
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
     parts = [
-        f'<path d="{d}" fill="none" stroke="@outline" stroke-width="{num(width + 3.6)}" '
+        f'<path d="{d}" fill="none" stroke="@outline" stroke-width="{num(width + 3.4)}" '
         f'stroke-linecap="round" stroke-linejoin="round"/>',
         f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{num(width)}" '
         f'stroke-linecap="round" stroke-linejoin="round"/>',
     ]
-    # A lighter line down the middle, and chevrons along the way.
+    # A lighter line down the middle, and chevrons along the way: where
+    # another arrow runs beside it, only the barb on the open side, so that
+    # no chevron reaches over the next lane; none where both sides are taken.
     parts.append(f'<path d="{d}" fill="none" stroke="@cloudLit" stroke-width="{num(width * 0.25)}" '
                  f'stroke-linecap="round" stroke-linejoin="round" opacity="0.55"/>')
-    gap = 64 if style == "knight" else 52
-    heads = [(x, y, ux, uy, 0.75) for x, y, ux, uy in along(line, gap, gap * 0.6)]
-    heads = [h for h in heads if math.dist(h[:2], line[-1]) > gap * 0.5]
+    gap = 76 if style == "knight" else 60
+    size = width * 1.7 + 6
+    for x, y, ux, uy in along(line, gap, gap * 0.6):
+        if math.dist((x, y), line[-1]) <= gap * 0.5:
+            continue
+        left, right = crowding(x, y, ux, uy, others)
+        if left and right:
+            continue
+        parts.append(head(x, y, ux, uy, size * 0.75, colour, half=1 if left else -1 if right else 0))
     a, b = line[-2], line[-1]
     length = math.dist(a, b) or 1
-    heads.append((b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, 1.25))
-    for x, y, ux, uy, k in heads:
-        parts.append(head(x, y, ux, uy, (width * 1.7 + 6) * k, colour))
+    parts.append(head(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, size * 1.2, colour))
     return "".join(parts)
 
 
@@ -131,7 +230,8 @@ def paint(level: int) -> None:
     # The worker's errands first, then the archers, then the knights on top.
     order = {"errand": 0, "archer": 1, "knight": 2}
     lines.sort(key=lambda l: order[l[1]])
-    routes = "".join(arrow(*l) for l in lines)
+    ways = [l[0] for l in lines if l[1] != "errand"]
+    routes = "".join(arrow(*l, others=[w for w in ways if w is not l[0]]) for l in lines)
     dim = f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@night" opacity="0.45"/>'
     cell0 = f'<g data-cell="0" data-anchor="0 0">{dim}{routes}</g>'
     cx, cy, w = PLATES[level]

@@ -9,6 +9,10 @@ list slides under, and the title sign that hangs above it.
    say that the roll moves on up and down
 1  the title sign: a plank nailed to the wall, with "Achievements" carved
    in and gilded
+2  more below: the window's lower edge, where the roll fades into the
+   paper under the frame, with gilded chevrons in its middle pointing down;
+   shown while rows lie below the window, so that no row is simply cut
+3  more above: the same along the window's top edge, pointing up
 
 Both are drawn in stage coordinates and anchored on the stage's origin.
 """
@@ -113,6 +117,33 @@ def frame():
     return "".join(out)
 
 
+FADE = 46.0  # how deep the roll fades into the paper at a window's edge
+
+
+def more(point):
+    """The fade at the window's lower (point 1) or upper (point -1) edge and
+    the cue that the roll goes on there."""
+    x, y, w, h = WINDOW
+    edge = y + h if point > 0 else y
+    top = edge - FADE if point > 0 else edge
+    # The paper's own tones at that edge of the sheet behind the roll.
+    paper = "@roadMid" if point > 0 else "@cloudLit"
+    gid = "fadeDown" if point > 0 else "fadeUp"
+    cx, tip = x + w / 2, edge - point * 5
+    out = [f'<rect x="{num(x)}" y="{num(top)}" width="{num(w)}" height="{num(FADE)}" fill="url(#{gid})"/>']
+    for dy in (0.0, 7.0):
+        yy = tip - point * dy
+        chevron = (f"M{num(cx - 16)},{num(yy - point * 6)} L{num(cx)},{num(yy)} "
+                   f"L{num(cx + 16)},{num(yy - point * 6)}")
+        out.append(f'<path d="{chevron}" fill="none" stroke="@outline" stroke-width="6.5" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>')
+        out.append(f'<path d="{chevron}" fill="none" stroke="@goldLit" stroke-width="3.2" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>')
+    defs.append(soft_gradient(gid, [(0, paper, 0), (0.5, paper, 0.88), (0.75, paper, 1)], x1=0,
+                              y1=0 if point > 0 else 1, x2=0, y2=1 if point > 0 else 0))
+    return "".join(out)
+
+
 def sign():
     sx, sy, sw, sh = SIGN
     font = Font(os.path.join(os.environ["VARNHOLT_FONT_DIR"], "title.ttf"))
@@ -149,5 +180,7 @@ def sign():
 
 
 body = (f'<g data-cell="0" data-anchor="0 0">{frame()}</g>\n'
-        f'<g data-cell="1" data-anchor="0 0">{sign()}</g>')
+        f'<g data-cell="1" data-anchor="0 0">{sign()}</g>\n'
+        f'<g data-cell="2" data-anchor="0 0">{more(1)}</g>\n'
+        f'<g data-cell="3" data-anchor="0 0">{more(-1)}</g>')
 print(svg((0, 0, 640, 490), body, scale=3, defs="".join(defs)))

@@ -306,7 +306,9 @@ right_side.append(cup(762, 176, 1.05, "@stoneLit", "@cloudLit", "@stoneShade"))
 right_side.append(cup(806, 176, 0.8, "@fieldBrown", "@fieldGold", "@woodMid"))
 right_side.append(torch(704, 98))
 
-left_side = [tapestry(-112, 62, 40, 318), torch(-136, 110), torch(262, 104)]
+# The tapestry hangs below the first row of the award pop-ups, so that a
+# ribbon that slides in over the hall keeps clear of its rod.
+left_side = [tapestry(-112, 62, 64, 318), torch(-136, 110), torch(262, 104)]
 
 
 # --- The board and its parchment ---------------------------------------------------------

@@ -1,17 +1,18 @@
 """The award pop-up's banner: a strip of parchment hemmed in the blue
 kingdom's colour, cut in a swallow tail at its right end, that slides in from
 the screen's left edge with a medal and an achievement's name on it. 290 units
-long and 48 high with its shadow, anchored at its top-left corner; the strip
+long and 44 high with its shadow, anchored at its top-left corner; the strip
 hangs a little below the top of its row, so that the first row keeps clear of
-the screen's top edge. At rest it lies wholly on the stage, cut in a swallow
+the screen's top edge, and is low enough that two ribbons in rows 50 apart
+stand with a clear gap between them. At rest it lies wholly on the stage, cut in a swallow
 tail at both ends.
 """
 
 from svgart import blur_filter, num, outline_attrs, pts, svg
 
-W, H = 290, 48
+W, H = 290, 44
 TOP = 2  # the strip's top edge, below the row's
-BODY_H = 44  # room for two lines of the text font between the hems
+BODY_H = 40  # room for two lines of the text font between the hems
 HEM = 3.5
 REACH = -2  # where its left end stands from the pop-up's origin (inside it)
 TAIL = 16  # depth of the swallow-tail notch
@@ -42,7 +43,7 @@ parts = [
     "</g>",
     f'<polygon points="{body}" fill="none" {outline_attrs(2)}/>',
     # the disc the medal lies on
-    f'<circle cx="32" cy="{num(MID)}" r="19.5" fill="@bannerBlue" {outline_attrs(2)}/>',
-    f'<circle cx="30.5" cy="{num(MID - 1.5)}" r="16" fill="@bannerBlueLit" opacity="0.55"/>',
+    f'<circle cx="32" cy="{num(MID)}" r="18" fill="@bannerBlue" {outline_attrs(2)}/>',
+    f'<circle cx="30.5" cy="{num(MID - 1.5)}" r="15" fill="@bannerBlueLit" opacity="0.55"/>',
 ]
 print(svg((0, 0, W, H), "".join(parts), scale=3, anchor=(0, 0), defs=blur_filter("soft", 1.6)))

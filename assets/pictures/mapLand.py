@@ -39,7 +39,7 @@ standing = []  # (y, svg) of all that stands, drawn from the back to the front
 shadows = Shadows("standShadow", 2.2, 0.3)
 
 # The middle of each site's shield: box corner + (33, 29).
-SITE_BOXES = [(27, 314), (125, 252), (225, 314), (317, 237), (422, 307), (542, 262), (552, 147),
+SITE_BOXES = [(27, 300), (125, 252), (225, 314), (317, 237), (404, 296), (548, 250), (552, 147),
               (445, 177), (339, 122), (448, 70)]
 SITES = [(x + 33, y + 29) for x, y in SITE_BOXES]
 HOME_GATE = (104, 178)

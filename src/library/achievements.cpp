@@ -20,6 +20,8 @@ constexpr int kWonEntryCell = 1;
 constexpr int kTroughCell = 2;
 constexpr int kFrameCell = 0;
 constexpr int kSignCell = 1;
+constexpr int kMoreBelowCell = 2;
+constexpr int kMoreAboveCell = 3;
 
 // The back button stands on the wall, left of the board and clear of it.
 constexpr Point kBackCentre{40, 436};
@@ -78,6 +80,14 @@ void dressAchievements(Clip& screen, AchievementsParts& parts,
     });
     (*fill)(*area);
     return area;
+  });
+  screen.place<Clip>(parts.moreBelow, 1, 1, [&stage] {
+    return parts::still(stage, Picture::achievementsBoard, kMoreBelowCell);
+  });
+  screen.place<Clip>(parts.moreAbove, 1, 1, [&stage] {
+    auto cue = parts::still(stage, Picture::achievementsBoard, kMoreAboveCell);
+    cue->visible = false;
+    return cue;
   });
   parts::placeStill(screen, 1, 1, [&stage] {
     return parts::still(stage, Picture::achievementsBoard, kFrameCell);

@@ -17,11 +17,16 @@ namespace varnholt::library {
 // --- The screen ---------------------------------------------------------------
 // One frame. Placed, bottom to top: the hall, the title, `myClip` (the list
 // area: the invisible `drag`, which covers the whole backdrop, then whatever
-// `fillArea` puts in it), the board's rim that the list slides under, and the
-// small `back` button in the lower left corner.
+// `fillArea` puts in it), the cues `moreBelow` and `moreAbove` (the list
+// fading into the paper at the window's lower or upper edge, with chevrons
+// pointing on; the game shows each while rows lie beyond that edge), the
+// board's rim that the list slides under, and the small `back` button in the
+// lower left corner.
 struct AchievementsParts {
   stage::Clip* myClip = nullptr;
   stage::Clip* drag = nullptr;
+  stage::Clip* moreBelow = nullptr;
+  stage::Clip* moreAbove = nullptr;
   stage::Clip* back = nullptr;
 };
 void dressAchievements(stage::Clip& screen, AchievementsParts& parts,

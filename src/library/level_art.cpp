@@ -22,16 +22,17 @@ constexpr std::array<Picture, 10> kOverlays{Picture::routeOverlay01, Picture::ro
                                             Picture::routeOverlay09, Picture::routeOverlay10};
 int held(int level) { return level < 0 ? 0 : level > 9 ? 9 : level; }
 
-// Each level's plate, where its roads, castles, bars and sites leave room for
-// it: its middle and width (76 high), and the size of the place's name on it.
-// Where the castles stand close, the plate is narrower and the name smaller.
-// None reaches the strength bar in the top right corner.
+// Each level's plate, where its roads (bridges and the worker's ways
+// included), castles, bars, sites and piles leave room for it: its middle and
+// width (76 high), and the size of the place's name on it. Where the field is
+// crowded, the plate is narrower and the name smaller. Each keeps a clear gap
+// to the strength bar in the top right corner and to the controls.
 constexpr std::array<LevelPlate, 10> kPlates{
-    LevelPlate{{301, 131}, 300, 26}, LevelPlate{{186, 316}, 300, 26},
-    LevelPlate{{250, 51}, 300, 26},  LevelPlate{{321, 86}, 300, 26},
-    LevelPlate{{181, 241}, 300, 26}, LevelPlate{{294, 48}, 228, 22},
-    LevelPlate{{421, 276}, 300, 26}, LevelPlate{{356, 86}, 300, 26},
-    LevelPlate{{196, 66}, 300, 26},  LevelPlate{{294, 48}, 232, 22}};
+    LevelPlate{{301, 121}, 300, 26}, LevelPlate{{500, 120}, 232, 26},
+    LevelPlate{{250, 51}, 300, 26},  LevelPlate{{270, 82}, 260, 26},
+    LevelPlate{{174, 245}, 300, 26}, LevelPlate{{289, 48}, 222, 22},
+    LevelPlate{{421, 285}, 300, 26}, LevelPlate{{493, 97}, 260, 26},
+    LevelPlate{{196, 66}, 300, 26},  LevelPlate{{289, 48}, 222, 22}};
 
 }  // namespace
 

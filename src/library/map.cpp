@@ -22,12 +22,12 @@ using stage::TextField;
 // land picture (mapLand.py) runs through the middle of each shield, so the two
 // lists move together.
 constexpr std::array<Point, kMapSiteCount> kSites{{
-    {27, 314},   // spring meadow
+    {27, 300},   // spring meadow: its medals clear of the difficulty tab below
     {125, 252},  // river ford
     {225, 314},  // farmland
     {317, 237},  // deep forest
-    {422, 307},  // lake shore
-    {542, 262},  // autumn hills
+    {404, 296},  // lake shore, on the bank and well apart from the hills
+    {548, 250},  // autumn hills, its medals clear of the lake
     {552, 147},  // marsh
     {445, 177},  // dry canyon
     {339, 122},  // snow pass

@@ -178,12 +178,13 @@ constexpr std::array<const char*, 5> kQuestions{
 // --- The award pop-up -------------------------------------------------------------------
 
 // The ribbon hangs a little below its row's top, so that the first row stands
-// clear of the screen's top edge.
-constexpr Rect kRibbon{0, 5, 290, 48};  // as drawn in awardRibbon.py, from the pop-up's origin
-constexpr Point kRibbonMedal{32, 29};
-// One or two lines of the text font, set on the ribbon's middle, with room
-// to spare between the hems (10.5 to 47.5 here) and clear of the swallow tail.
-constexpr Rect kAwardText{57, 13, 204, 32};
+// clear of the screen's top edge, and ends a clear gap above the next row's.
+constexpr Rect kRibbon{0, 5, 290, 44};  // as drawn in awardRibbon.py, from the pop-up's origin
+constexpr Point kRibbonMedal{32, 27};
+constexpr double kRibbonMedalScale = 0.88;
+// One or two lines of the text font, set on the ribbon's middle, between the
+// hems (10.5 to 43.5 here) and clear of the swallow tail.
+constexpr Rect kAwardText{57, 11, 204, 32};
 constexpr double kAwardTextSize = 16;
 
 }  // namespace
@@ -481,7 +482,7 @@ void dressAwardPopup(Clip& popup, AwardPopupParts& parts) {
                     [&stage, &parts] {
                       auto banner = stage.make<Clip>();
                       banner->art(1, 1, Art{Picture::awardRibbon, 0, {kRibbon.x, kRibbon.y}});
-                      banner->art(1, 1, iconArt(Icon::medal, kRibbonMedal, 0.95));
+                      banner->art(1, 1, iconArt(Icon::medal, kRibbonMedal, kRibbonMedalScale));
                       banner->takesPresses = false;
                       banner->box = kRibbon;
                       // Running text at its smallest, so that the longest names fit two lines.

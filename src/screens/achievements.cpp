@@ -14,6 +14,9 @@ namespace {
 // How far up the list may go: its offset in myClip stays within this much
 // above the negative of its height, and 0 (the top position).
 constexpr double kLowestOffsetAboveHeight = 100;
+// A row that reaches less than this past an edge of the window is not
+// worth a cue.
+constexpr double kCueSlack = 1;
 
 }  // namespace
 
@@ -43,6 +46,7 @@ void achievementsClass::mainClassFunc() {
 
 void achievementsClass::updateAchievements() {
   updateAchievementChild();
+  showScrollCues();
   host_.updateMoneyCounter();
 }
 
@@ -68,6 +72,18 @@ void achievementsClass::moveListTo(double offset) {
   achievements->y = offset;
   const Rect window = library::kAchievementsListWindow;
   achievements->clipRect = Rect{window.x - achievements->x, window.y - offset, window.w, window.h};
+  showScrollCues();
+}
+
+void achievementsClass::showScrollCues() {
+  const Rect window = library::kAchievementsListWindow;
+  // The rows run from the first row's top to the last one's foot, the gap
+  // after it left out.
+  const double first = achievements->y + achievementsWindow_28::kFirstRowY;
+  const double last = achievements->y + achievements->yPosition - achievementsWindow_28::kRowGap;
+  const bool rows = !achievements->achievementContainer.empty();
+  moreAbove->visible = rows && first < window.y - kCueSlack;
+  moreBelow->visible = rows && last > window.y + window.h + kCueSlack;
 }
 
 void achievementsClass::startingDrag() {

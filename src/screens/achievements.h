@@ -60,6 +60,9 @@ class achievementsClass : public stage::Clip, public library::AchievementsParts 
   double pointerY() const;
   // Moves the list and keeps its clip rectangle on the board's window.
   void moveListTo(double offset);
+  // Shows the fade and chevrons at each edge of the board's window beyond
+  // which rows lie, for the list where it stands.
+  void showScrollCues();
 
   menu_2& host_;
 };

@@ -11,11 +11,8 @@
 namespace varnholt {
 namespace {
 
-// Where the rows go in the list: the first one this far down, each further
-// one this far under the one before, all at one x.
-constexpr double kFirstRowY = 50;
+// The rows stand at one x in the list, stacked from kFirstRowY down.
 constexpr double kRowX = 43;
-constexpr double kRowGap = 2;
 
 // A clip's height in its parent's coordinates.
 double heightInParent(const stage::Clip& clip) {

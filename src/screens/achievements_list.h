@@ -57,6 +57,10 @@ class achievementsWindow_28 : public stage::Clip {
 
   // The rows in display order.
   std::vector<std::shared_ptr<achievementRow>> achievementContainer;
+  // The rows stack from here down, this far apart.
+  static constexpr double kFirstRowY = 50;
+  static constexpr double kRowGap = 2;
+
   // Where the next row goes.
   double xPosition = 0;
   double yPosition = 0;

@@ -27,6 +27,12 @@ constexpr Point kHealthAt{26, 3.5};
 constexpr Point kGaugeAt{26, 10.5};
 // The tap target: the bars and the top of the building below them.
 constexpr Rect kListenerBox{-2, -6, 56, 60};
+// An idle ruin is far lower than a tower: its empty build gauge rests just
+// over the ruin's broken top instead of in the air where a roof would be.
+// The ruin's top stands this far under the top of a tower's picture, and the
+// gauge's trough this far over it and right of the picture's middle.
+constexpr double kRuinTopBelowTowerTop = 42;
+constexpr Point kRuinGaugeFromTop{4, -6};
 
 library::Side pictureSide(levels::Side side) {
   return side == levels::Side::blue ? library::Side::blue : library::Side::red;
@@ -53,7 +59,7 @@ ClipPtr percentLook(stage::Stage& stage, library::Bar bar, Point at) {
 class LookedBar : public Clip {
  public:
   LookedBar(stage::Stage& stage, std::vector<library::Bar> looks, Point at)
-      : Clip(stage), looks_(looks.size(), nullptr) {
+      : Clip(stage), looks_(looks.size(), nullptr), at_(at) {
     setFrameCount(kFrames);
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const library::Bar bar = looks[i];
@@ -64,6 +70,7 @@ class LookedBar : public Clip {
         for (Clip* look : looks_) {
           if (look) look->gotoAndStop(frame);
         }
+        settle(frame);
       });
     }
     x = at.x;
@@ -73,13 +80,33 @@ class LookedBar : public Clip {
 
   // The look at `index` is seen, or none for a negative one.
   void show(int index) {
+    shown_ = index;
     for (std::size_t i = 0; i < looks_.size(); ++i) {
       if (looks_[i]) looks_[i]->visible = static_cast<int>(i) == index;
     }
+    settle(currentFrame());
+  }
+
+  // While the look at `index` shows nothing done (its first frame), the bar
+  // stands at `idle` instead of its own place.
+  void restsAt(int index, Point idle) {
+    restingLook_ = index;
+    idle_ = idle;
+    settle(currentFrame());
   }
 
  private:
+  void settle(int frame) {
+    const bool resting = restingLook_ >= 0 && shown_ == restingLook_ && frame == 1;
+    x = resting ? idle_.x : at_.x;
+    y = resting ? idle_.y : at_.y;
+  }
+
   std::vector<Clip*> looks_;
+  Point at_;
+  Point idle_;
+  int shown_ = 0;
+  int restingLook_ = -1;
 };
 
 ClipPtr makeListener(stage::Stage& stage) {
@@ -123,7 +150,7 @@ class TowerBars : public StructureBars {
     });
     place<Clip>(listener, 1, 3, [&stage] { return makeListener(stage); });
     script(Tower::kBarsBlue, [this] { looks(0, 0); });
-    script(Tower::kBarsRuin, [this] { looks(-1, 1); });
+    script(Tower::kBarsRuin, [this] { looks(-1, kBuildLook); });
     script(Tower::kBarsRed, [this] { looks(1, 0); });
     stop();
   }
@@ -131,8 +158,15 @@ class TowerBars : public StructureBars {
  private:
   void looks(int health, int gauge) {
     if (health_) health_->show(health);
-    if (gauge_) gauge_->show(gauge);
+    if (!gauge_) return;
+    if (covered) {
+      gauge_->restsAt(kBuildLook, {covered->x + covered->w / 2 + kRuinGaugeFromTop.x - x,
+                                   covered->y + kRuinTopBelowTowerTop + kRuinGaugeFromTop.y - y});
+    }
+    gauge_->show(gauge);
   }
+
+  static constexpr int kBuildLook = 1;
 
   LookedBar* health_ = nullptr;
   LookedBar* gauge_ = nullptr;
@@ -141,6 +175,7 @@ class TowerBars : public StructureBars {
 }  // namespace
 
 void StructureBars::coverPicture(const Rect& picture) {
+  covered = picture;
   if (!listener || !listener->box) return;
   listener->box = listener->box->united({picture.x - x, picture.y - y, picture.w, picture.h});
 }

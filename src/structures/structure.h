@@ -5,6 +5,8 @@
 // controller's structureStatus and act for it when it falls.
 #pragma once
 
+#include <optional>
+
 #include "levels/levels.h"
 #include "platform/geometry.h"
 #include "stage/clip.h"
@@ -29,6 +31,10 @@ class StructureBars : public stage::Clip {
   // The structure's tap target covers its picture as well as its bar: grows
   // the listener's box over `picture`, given in the bars' parent's space.
   void coverPicture(const Rect& picture);
+
+ protected:
+  // The structure's picture as last covered, in the bars' parent's space.
+  std::optional<Rect> covered;
 };
 
 class Structure : public stage::Clip {
