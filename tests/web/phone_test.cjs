@@ -1,6 +1,6 @@
 // Drives the built site in headless Chromium as a touch phone (844 x 390 CSS
-// pixels at 3x): a new game, the level-1 battle played by touches to its
-// victory, a drag of the achievements list, a reload that continues with the
+// pixels at 3x): a new game, the loop at rest on the still player screen, the
+// level-1 battle played by touches to its victory, a drag of the achievements list, a reload that continues with the
 // gold kept, the back key and the background, the sign for a phone held
 // upright, a new game to the first battle on a slow line, the frame rate on
 // screens of 60, 90 and 120 Hz, a file that fails to load, and blocked
