@@ -669,8 +669,8 @@
   function endGame() {
     if (!running) return;
     running = false;
-    clearTimeout(restTimer);
-    restTimer = 0;
+    clearTimeout(timer);
+    timer = 0;
     stopAllSound();
     letSleep();
     game._vh_end();
@@ -693,19 +693,22 @@
   // place of the game.
   const upright = window.matchMedia('(orientation: portrait)');
 
-  // The loop ticks on the page's animation frames while the picture moves.
-  // Once kStillTicks game frames in a row changed nothing, it rests: a timer
-  // wakes it when the game's next frame is due, and the browser is no longer
-  // woken at every refresh of the screen for a picture that stands still. A
-  // picture drawn, a touch, a key, a resize, a file that arrived or the page
-  // shown again bring the animation frames back.
+  // The loop ticks on the page's animation frames, and asks for one only once
+  // a game frame has fallen due: between game frames a timer waits, so
+  // the browser is not woken at every refresh of a screen faster than the
+  // game. Once kStillTicks game frames in a row changed nothing, the loop
+  // rests: the timer itself ticks when the game's next frame is due, and no
+  // animation frame is asked for a picture that stands still. A picture drawn,
+  // a touch, a key, a resize, a file that arrived or the page shown again ask
+  // for an animation frame at once.
   const kStillTicks = 12;
   const kDrew = 1;
   const kQuit = 2;
   const kStill = 3;
   let still = 0;           // game frames in a row that changed nothing
   let framePending = false;
-  let restTimer = 0;       // the timer of a loop at rest
+  let timer = 0;           // the loop's timer, between game frames or at rest
+  let askedAt = 0;         // when the timer last asked for an animation frame
 
   function onFrames() {
     if (framePending) return;
@@ -713,15 +716,24 @@
     requestAnimationFrame(tickOnFrame);
   }
 
+  // An animation frame's time is when its refresh began, which can lie a
+  // little before the timer that asked for it: its tick is no earlier than
+  // the timer, so that the frame found due is run.
   function tickOnFrame(time) {
     framePending = false;
     ++stats.animationFrames;
-    tick(time);
+    tick(Math.max(time, askedAt));
   }
 
-  // A timer passes no time; the page's clock is the animation frames' own.
+  // Timers pass no time; the page's clock is the animation frames' own.
+  function askForFrame(time = performance.now()) {
+    timer = 0;
+    askedAt = time;
+    onFrames();
+  }
+
   function tickAtRest(time = performance.now()) {
-    restTimer = 0;
+    timer = 0;
     tick(time);
   }
 
@@ -733,9 +745,9 @@
 
   function wake() {
     still = 0;
-    if (!restTimer) return;
-    clearTimeout(restTimer);
-    restTimer = 0;
+    if (!timer) return;
+    clearTimeout(timer);
+    timer = 0;
     if (running) onFrames();
   }
 
@@ -760,13 +772,14 @@
     }
     if (done === kDrew) still = 0;
     if (done === kStill) ++still;
-    if (still < kStillTicks) {
-      onFrames();
-      return;
-    }
-    ++stats.rests;
     // A millisecond late rather than a hair early, which would find no frame due.
-    restTimer = setTimeout(tickAtRest, game._vh_until_next(time / 1000) * 1000 + 1);
+    const until = game._vh_until_next(time / 1000) * 1000 + 1;
+    if (still >= kStillTicks) {
+      ++stats.rests;
+      timer = setTimeout(tickAtRest, until);
+    } else {
+      timer = setTimeout(askForFrame, until);
+    }
   }
 
   page('title').addEventListener('click', () => {

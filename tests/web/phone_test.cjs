@@ -39,9 +39,9 @@ const kPoll = {polling: 50, timeout: 60000};
 
 
 // Runs before the page: the test's clock, and a document.hidden that the test sets.
-// The clock stands in for the animation frames and for the timer that wakes
-// the page's loop at rest (tickAtRest, which takes the clock's time); other
-// timers keep real time.
+// The clock stands in for the animation frames and for the timers of the
+// page's loop (askForFrame between game frames, tickAtRest at rest, which
+// takes the clock's time); other timers keep real time.
 function pageHooks() {
   let callbacks = [];
   let timers = [];
@@ -52,10 +52,11 @@ function pageHooks() {
     ++window.__clock.frameRequests;
     return callbacks.length;
   };
+  const loopTimers = ['askForFrame', 'tickAtRest'];
   const realSetTimeout = window.setTimeout;
   const realClearTimeout = window.clearTimeout;
   window.setTimeout = function(callback, ms, ...rest) {
-    if (typeof callback !== 'function' || callback.name !== 'tickAtRest') {
+    if (typeof callback !== 'function' || !loopTimers.includes(callback.name)) {
       return realSetTimeout.call(window, callback, ms, ...rest);
     }
     const id = -(nextTimer++);
@@ -483,32 +484,42 @@ check('on a slow line, a new game to the first battle: each screen waits for its
         return phone;
       });
 
-check('24 game frames a second on 60, 90 and 120 Hz, and no picture drawn twice', async (browser, url) => {
-  const phone = await newPhone(browser, url);
-  await phone.open();
-  await phone.run(kFps * 3);
-  for (const hz of [60, 90, 120]) {
-    const counts = await phone.page.evaluate(async (hz) => {
-      const frames = window.varnholt.frames();
-      const presents = window.varnholt.stats.presents;
-      // Four seconds of refreshes; the clock stands still while a file is awaited.
-      for (let i = 0; i < hz * 4;) {
-        if (window.varnholt.waiting()) {
-          await new Promise((resolve) => setTimeout(resolve, 5));
-          continue;
+check('24 game frames a second on 60, 90 and 120 Hz, no picture drawn twice, no refresh asked between',
+      async (browser, url) => {
+        const phone = await newPhone(browser, url);
+        await phone.open();
+        await phone.run(kFps * 3);
+        for (const hz of [60, 90, 120]) {
+          const counts = await phone.page.evaluate(async (hz) => {
+            const frames = window.varnholt.frames();
+            const presents = window.varnholt.stats.presents;
+            const requests = window.__clock.frameRequests;
+            // Four seconds of refreshes; the clock stands still while a file is awaited.
+            for (let i = 0; i < hz * 4;) {
+              if (window.varnholt.waiting()) {
+                await new Promise((resolve) => setTimeout(resolve, 5));
+                continue;
+              }
+              window.__clock.refresh(hz);
+              ++i;
+            }
+            return {
+              frames: window.varnholt.frames() - frames,
+              presents: window.varnholt.stats.presents - presents,
+              requests: window.__clock.frameRequests - requests,
+            };
+          }, hz);
+          console.log(`    ${hz} Hz: ${counts.frames} game frames, ${counts.presents} pictures and ` +
+                      `${counts.requests} animation frames asked for in 4 s`);
+          assert.ok(Math.abs(counts.frames - 4 * kFps) <= 1, `${counts.frames} frames at ${hz} Hz`);
+          assert.ok(counts.presents <= counts.frames + 1, `${counts.presents} pictures at ${hz} Hz`);
+          // The browser is asked for a refresh only when a game frame is due.
+          assert.ok(counts.requests <= counts.frames + 2,
+                    `${counts.requests} animation frames asked for at ${hz} Hz`);
         }
-        window.__clock.refresh(hz);
-        ++i;
-      }
-      return {frames: window.varnholt.frames() - frames, presents: window.varnholt.stats.presents - presents};
-    }, hz);
-    console.log(`    ${hz} Hz: ${counts.frames} game frames and ${counts.presents} pictures in 4 s`);
-    assert.ok(Math.abs(counts.frames - 4 * kFps) <= 1, `${counts.frames} frames at ${hz} Hz`);
-    assert.ok(counts.presents <= counts.frames + 1, `${counts.presents} pictures at ${hz} Hz`);
-  }
-  await phone.page.context().close();
-  return phone;
-});
+        await phone.page.context().close();
+        return phone;
+      });
 
 check('a picture drawn only where it changed has the pixels of the same picture drawn whole',
       async (browser, url) => {
