@@ -297,19 +297,42 @@ void pageKingdoms(Clip& frame, const TutorialFacts& facts) {
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
-// The worker at his tree, close up: the tree that the ground grows at his chop
-// spot stands where his axe falls. In the battle his body hides the trunk; on
-// the page he stands a step back from it, so that the blade meets the bark.
-constexpr Point kStepBack{12, 9};
+// The worker at his tree, near but no larger than his sheet keeps him sharp:
+// the tree that the ground grows at his chop spot stands where his axe falls.
+// In the battle his body hides the trunk; on the page he stands a step back
+// from it, so that the blade meets the bark. In the corner the lumber that
+// the wood turns into, on the battle's own counter.
+constexpr Point kStepBack{5, 9};
+constexpr double kScreenFoot = 480;
+constexpr double kWorkerWidth = 300;
+constexpr Point kCounterInCorner{6, 46};  // its top left, from the opening's lower left
 
 void pageWorker(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   TutorialFigure worker = f.chopping;
   worker.feet = {worker.feet.x + kStepBack.x, worker.feet.y + kStepBack.y};
   worker.bar = {worker.bar.x + kStepBack.x, worker.bar.y + kStepBack.y};
-  auto view = lookAt(frame, {worker.feet.x - 18, worker.feet.y - 18}, 190);
-  Field field(*view, f.level);
-  field.figure(worker);
+  // The field's ground ends at the foot of the screen: the look stays above it.
+  const double below = kWorkerWidth * kTutorialPicture.h / kTutorialPicture.w / 2;
+  const Point centre{worker.feet.x - 18, std::min(worker.feet.y - 22, kScreenFoot - below)};
+  auto view = lookAt(frame, centre, kWorkerWidth);
+  {
+    Field field(*view, f.level);
+    field.figure(worker);
+  }
+  auto counter = frame.stage().make<Dressed<LumberCounterParts>>();
+  dressLumberCounter(*counter, *counter);
+  setPair(counter->lumberText, counter->shadowText, plainNumber(facts.lumber));
+  frame.addChild(counter);
+  // The plank, which reaches furthest left and up, is laid out from its corner.
+  double left = 0;
+  double top = 0;
+  for (const Art& art : counter->artOf(1)) {
+    left = std::min(left, art.at.x);
+    top = std::min(top, art.at.y);
+  }
+  counter->x = kTutorialPicture.x + kCounterInCorner.x - left;
+  counter->y = kTutorialPicture.bottom() - kCounterInCorner.y - top;
 }
 
 // The foot of the battle as the game draws it: the pause button and the
@@ -317,7 +340,6 @@ void pageWorker(Clip& frame, const TutorialFacts& facts) {
 // his tree, where the lumber comes from. A finger on the count.
 constexpr double kControlsLeft = 50;
 constexpr double kFootWidth = 495;
-constexpr double kScreenFoot = 480;
 constexpr Point kCountAt{54, 32};  // below and right of the number, in the counter
 
 void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
@@ -335,13 +357,15 @@ void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
 // A finger on the blue castle.
 void pagePressStructure(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
-  auto view = lookAt(frame, {f.blueCastle.x + 10, f.blueCastle.y + 10}, 300);
+  const Rect box = castlePicture(f.blueCastle);
+  auto view =
+      fitView(frame, box.united(barsArea(f.blueBar)).united(figureArea(f.blueKnights.front())),
+              kTutorialPicture, 16);
   {
     Field field(*view, f.level);
     field.castle(Side::blue, f.blueCastle, f.blueBar);
     field.figure(f.blueKnights.front());
   }
-  const Rect box = castlePicture(f.blueCastle);
   pointAt(frame, onPage(*view, {box.x + 30, box.y + 75}));
 }
 
@@ -671,11 +695,14 @@ void pageNextBattle(Clip& frame, const TutorialFacts&) {
 }
 
 // The blue castle at rest, its knights setting out about it.
+constexpr double kCastleShadow = 12;
+
 void pageFarewell(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   const Rect shown =
       figuresArea(f.blueKnights, castlePicture(f.blueCastle).united(barsArea(f.blueBar)));
-  auto view = fitView(frame, shown);
+  // The castle's shadow reaches a little past its picture's right.
+  auto view = fitView(frame, shown.united({shown.right(), shown.y, kCastleShadow, 1}));
   Field field(*view, f.level);
   field.castle(Side::blue, f.blueCastle, f.blueBar);
   for (const TutorialFigure& unit : f.blueKnights) field.figure(unit);

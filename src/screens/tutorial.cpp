@@ -130,9 +130,13 @@ library::TutorialFacts gatherFacts() {
   library::TutorialField& field = facts.field;
   field.level = kFieldLevel - 1;
   field.blueCastle = level.blueCastle;
-  field.blueBar = level.blueBar;
   field.redCastle = level.redCastle;
-  field.redBar = level.redBar;
+  // Over each castle its bars stand centred and clear above its flag, at the
+  // height that this field gives the red castle's.
+  constexpr double kBarsFromCastle = 12.6;
+  const Point over{kBarsFromCastle, level.redBar.y - level.redCastle.y};
+  field.blueBar = {field.blueCastle.x + over.x, field.blueCastle.y + over.y};
+  field.redBar = {field.redCastle.x + over.x, field.redCastle.y + over.y};
   const levels::TowerSite& site = level.sites.front();
   field.site = site.at;
   field.siteBar = site.bar;

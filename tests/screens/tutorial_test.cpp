@@ -3,6 +3,8 @@
 #include "screens/tutorial.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <set>
 
 #include "hub/main_menu.h"
@@ -521,6 +523,63 @@ TEST_F(TutorialFraming, ScreensShowAtALegibleScale) {
     const std::vector<Part> shown = parts();
     ASSERT_FALSE(shown.empty());
     for (const Part& part : shown) EXPECT_GE(part.screen.h / 480, 0.6);
+  }
+}
+
+// A figure is never magnified past the pixels its sheet was baked with for a
+// unit of the stage: beyond that its outline goes soft, and the light line
+// inside it shows as a seam.
+TEST_F(TutorialFraming, NoFigureIsMagnifiedPastItsSheet) {
+  openOffer();
+  confirm();
+  for (int page = 1; page <= tutorialMain_426::kPages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    showPage(page);
+    for (const auto& command : pictured()) {
+      if (command.kind != stage::DrawList::Command::Kind::image) continue;
+      const std::string name(assetName(command.picture));
+      if (name.rfind("figure", 0) != 0) continue;
+      std::ifstream file(std::string(VARNHOLT_TEST_ASSETS) + "/pictures/" + name + ".json");
+      const double baked = nlohmann::json::parse(file).at("scale").get<double>();
+      EXPECT_LE(command.scale, baked) << name;
+    }
+  }
+}
+
+// A castle's health bar stands over the middle of the castle, as the battle
+// sets it, at whatever zoom the page shows the castle.
+TEST_F(TutorialFraming, ACastlesHealthBarIsCentredOverIt) {
+  openOffer();
+  confirm();
+  for (const int page : {1, 2, 5, 8, 11, 14, 20}) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    showPage(page);
+    std::vector<stage::DrawList::Command> castles, bars;
+    for (const auto& command : pictured()) {
+      if (command.kind != stage::DrawList::Command::Kind::image) continue;
+      if (command.picture == Picture::battleCastles) castles.push_back(command);
+      if (command.picture == Picture::battleBarBlue || command.picture == Picture::battleBarRed) {
+        bars.push_back(command);
+      }
+    }
+    ASSERT_FALSE(castles.empty());
+    for (const auto& castle : castles) {
+      const Rect body =
+          testing::cellArea({castle.picture, castle.cell, castle.at, 1, castle.scale});
+      const double middle = body.x + body.w / 2;
+      // The bar nearest above the castle at its zoom is its own.
+      double nearest = 1e9;
+      Rect own{};
+      for (const auto& bar : bars) {
+        if (std::abs(bar.scale - castle.scale) > 1e-9) continue;
+        const Rect area = testing::cellArea({bar.picture, bar.cell, bar.at, 1, bar.scale});
+        const double away = std::hypot(area.x + area.w / 2 - middle, area.bottom() - body.y);
+        if (away < nearest) nearest = away, own = area;
+      }
+      ASSERT_LT(nearest, 1e9);
+      EXPECT_NEAR(own.x + own.w / 2, middle, 0.05 * body.w);
+      EXPECT_LT(own.y, body.y + 0.25 * body.h) << "the bar stands over the castle's top";
+    }
   }
 }
 
