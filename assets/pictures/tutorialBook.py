@@ -1,4 +1,4 @@
-"""The guide on the war table, in three cells laid out on the stage (anchor at
+"""The guide on the war table, in five cells laid out on the stage (anchor at
 the stage's origin):
 
 0. the scroll rolled up and tied with the blue kingdom's ribbon and seal, as it
@@ -9,7 +9,9 @@ the stage's origin):
    room for the page's text under the frame;
 2. the pointing hand beside the hint, under the crest;
 3. a larger hand, its fingertip on the anchor, that a page's picture lays on
-   the thing to press.
+   the thing to press;
+4. a gilt arrow on a parchment disc, pointing right, its middle at ONWARD:
+   it stands between two halves of a picture that show a before and an after.
 """
 
 import math
@@ -196,6 +198,18 @@ def pointer() -> str:
     return art.finger(0, 0, 1.25, -24)
 
 
-cells = [closed_scroll(), open_scroll(), hand(), pointer()]
+ONWARD = (20, 20)
+
+
+def onward() -> str:
+    r = 13
+    body = (f'<circle cx="0" cy="0" r="{r}" fill="url(#sheet)" {ol(1.6)}/>'
+            f'<path d="M-7,-6.5 H0.5 V-10.5 L10,0 L0.5,10.5 V6.5 H-7Z" fill="url(#gilt)" {ol(1.4)}/>'
+            f'<path d="M-5,-4.2 H2.4 V-7" fill="none" stroke="@goldLit" stroke-width="1.2" '
+            f'stroke-linecap="round" opacity="0.9"/>')
+    return art.g(body, *ONWARD)
+
+
+cells = [closed_scroll(), open_scroll(), hand(), pointer(), onward()]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-214, 0, 1068, 480), body, scale=2, anchor=(0, 0), defs=defs))

@@ -40,7 +40,7 @@ TextStyle onParchment(stage::Align align, bool multiline, double size, bool shad
 
 // Where the cells of the book's picture stand: every cell is laid out on the
 // stage, its anchor at the stage's origin.
-enum BookCell { closedScroll = 0, openScroll = 1, tapHand = 2, pointer = 3 };
+enum BookCell { closedScroll = 0, openScroll = 1, tapHand = 2, pointer = 3, onward = 4 };
 
 // The page number beneath the crest; at the foot of the column, level with
 // the page's text, the hint to tap in two lines and under it the pointing hand.
@@ -156,8 +156,10 @@ class Field {
     bar(barCell(health, percent), {bars.x + kHealthAt.x, bars.y + kHealthAt.y});
     bar(barCell(Bar::production, gauge), {bars.x + kGaugeAt.x, bars.y + kGaugeAt.y});
   }
-  void buildBar(Point bars, int percent) {
-    bar(barCell(Bar::build, percent), {bars.x + kHealthAt.x, bars.y + kHealthAt.y});
+  // A site's build bar, `lower` under where a standing tower's health bar is,
+  // so that it rests just over the scaffold.
+  void buildBar(Point bars, int percent, double lower = 0) {
+    bar(barCell(Bar::build, percent), {bars.x + kHealthAt.x, bars.y + kHealthAt.y + lower});
   }
   void figure(const TutorialFigure& unit, bool withBar = true) {
     const Action action = unit.action;
@@ -268,8 +270,9 @@ Rect figuresArea(const std::vector<TutorialFigure>& units, Rect with = {}) {
   for (const TutorialFigure& unit : units) with = with.united(figureArea(unit));
   return with;
 }
-// Where a structure's bars lie.
-Rect barsArea(Point bars) { return {bars.x, bars.y - 2, 54, 17}; }
+// Where a structure's bars lie: the health bar's crest reaches left of the
+// bars' place.
+Rect barsArea(Point bars) { return {bars.x - 12, bars.y - 5, 67, 20}; }
 
 // The two kingdoms side by side: the blue castle with its knights setting
 // out, and the red one that they march on, both at one scale.
@@ -400,10 +403,9 @@ void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
   const Rect& shown = kTowersWindowShown;
   auto view = fitView(frame, shown, windowSide, 0);
   {
-    // The red castle stands beyond the window's left edge: the ground alone
-    // shows there.
+    // Behind the window the tower just tapped, and no other structure to
+    // take the eye from it.
     Field field(*view, f.level);
-    field.castle(Side::blue, f.blueCastle, f.blueBar);
     field.tower(towerCell(Side::blue), f.site);
     field.structureBars(Bar::healthBlue, f.siteBar, 100, 60);
   }
@@ -458,8 +460,16 @@ void pageGauge(Clip& frame, const TutorialFacts& facts) {
                                 f.siteBar.y + kGaugeAt.y + kGaugePoint.y}));
 }
 
+// Scaffolding that far up stands lower than the tower it becomes; its bar
+// rests just over the scaffold's flag.
+constexpr double kScaffoldBelowTower = 30;
+// Where the arrow between the halves has its middle, in its cell.
+constexpr Point kOnwardMiddle{20, 20};
+
 // The ruined site as a battle may leave it, and beside it the same site with
-// its tower going up again, the build bar half full.
+// its tower going up again, the build bar half full, an arrow from the one to
+// the other.
+
 void pageRebuild(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   const Rect& all = kTutorialPicture;
@@ -474,10 +484,20 @@ void pageRebuild(Clip& frame, const TutorialFacts& facts) {
     Field field(*view, f.level);
     field.tower(ruinCell(), f.site);
   }
-  auto view = lookAt(frame, centre, kWidth, buildSide);
-  Field field(*view, f.level);
-  field.tower(towerBuildingCell(Side::blue, buildStageAt(60)), f.site);
-  field.buildBar(f.siteBar, 60);
+  {
+    auto view = lookAt(frame, centre, kWidth, buildSide);
+    Field field(*view, f.level);
+    field.tower(towerBuildingCell(Side::blue, buildStageAt(60)), f.site);
+    field.buildBar(f.siteBar, 60, kScaffoldBelowTower);
+  }
+  // From the one to the other.
+  auto arrow = frame.stage().make<Clip>();
+  arrow->takesPresses = false;
+  arrow->art(1, 1,
+             Art{Picture::tutorialBook,
+                 onward,
+                 {all.x + all.w / 2 - kOnwardMiddle.x, all.y + all.h / 2 - kOnwardMiddle.y}});
+  frame.addChild(arrow);
 }
 
 // The ruined site going up under red scaffolding, and red knights on the road
@@ -490,7 +510,7 @@ void pageHurry(Clip& frame, const TutorialFacts& facts) {
   Field field(*view, f.level);
   field.castle(Side::red, f.redCastle, f.redBar);
   field.tower(towerBuildingCell(Side::red, buildStageAt(70)), f.site);
-  field.buildBar(f.siteBar, 70);
+  field.buildBar(f.siteBar, 70, kScaffoldBelowTower);
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
