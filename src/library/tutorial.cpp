@@ -562,7 +562,14 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   }
 }
 
-// Blue knights at the gate of the red castle, whose health is gone.
+// Blue knights at the gate of the red castle, whose health is gone, its walls
+// bursting under their blows.
+struct Blow {
+  Point at;  // of the castle's picture
+  int frame;
+};
+constexpr std::array<Blow, 3> kBlows{{{{0.62, 0.9}, 2}, {{0.2, 0.72}, 4}, {{0.86, 0.6}, 1}}};
+
 void pageVictory(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   const Rect shown = figuresArea(f.assault, castlePicture(f.redCastle).united(barsArea(f.redBar)));
@@ -570,6 +577,11 @@ void pageVictory(Clip& frame, const TutorialFacts& facts) {
   Field field(*view, f.level);
   field.castle(Side::red, f.redCastle, f.redBar, 0, 20);
   for (const TutorialFigure& unit : f.assault) field.figure(unit);
+  // Dust and stones burst from its walls where the blows land.
+  const Rect box = castlePicture(f.redCastle);
+  for (const Blow& blow : kBlows) {
+    field.bar(hitCell(blow.frame), {box.x + blow.at.x * box.w, box.y + blow.at.y * box.h});
+  }
 }
 
 // The screens between battles: each page shows the part of its screen that

@@ -97,6 +97,9 @@ constexpr int kAxeFalls = 5;
 constexpr int kNearThePile = 62;
 // And on the trebuchet's page, how many he is short of the spot.
 constexpr int kAtTheSpot = 42;
+// The frame of his road on which a red knight draws near the pile, clear of
+// the stakes by the road.
+constexpr int kLurking = 122;
 
 // A figure of `figure` whose body clip stands at `place`, doing `action`.
 library::TutorialFigure figureAt(library::Figure figure, library::Action action, int facing,
@@ -160,6 +163,9 @@ library::TutorialFacts gatherFacts() {
                               worker.path};
   const levels::Errand& errand = worker.errands.front();
   field.errand = walker(Figure::worker, errands, errand.turnBack - kNearThePile, 3);
+  // Where his road bends he is about to turn to the pile: he looks at it.
+  field.errand.facing = static_cast<int>(library::facingToward(field.pile.x - field.errand.feet.x,
+                                                               field.pile.y - field.errand.feet.y));
   field.mending = walker(Figure::worker, errands, errand.turnBack - kAtTheSpot, 5);
   // Knights a good way apart on their road, each his own figure.
   for (const int frame : {44, 90, 136}) {
@@ -169,7 +175,7 @@ library::TutorialFacts gatherFacts() {
     field.redKnights.push_back(walker(Figure::knightRed, *level.redKnight, frame, frame % 8));
   }
   // On the red road, on its way to the pile.
-  field.lurking = walker(Figure::knightRed, *level.redKnight, 110, 2);
+  field.lurking = walker(Figure::knightRed, *level.redKnight, kLurking, 2);
   for (const int frame : {6, 38}) {
     field.archers.push_back(walker(Figure::archerBlue, *site.blueRoute, frame, frame % 8));
   }
