@@ -343,7 +343,7 @@ void pageWorker(Clip& frame, const TutorialFacts& facts) {
 // his tree, where the lumber comes from. A finger on the count.
 constexpr double kControlsLeft = 50;
 constexpr double kFootWidth = 495;
-constexpr Point kCountAt{54, 32};  // below and right of the number, in the counter
+constexpr Point kCountAt{84, 16};  // the pill's right end, clear of the number
 
 void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
   const double height = kFootWidth * kTutorialPicture.h / kTutorialPicture.w;
@@ -588,13 +588,13 @@ void pageVictory(Clip& frame, const TutorialFacts& facts) {
 // it speaks of, its buttons and rows whole, at no less than about 60% of
 // their size, so that their words read on a phone.
 
-// The host's gold display above a screen, and on the achievements the count
-// of those won, as a new player sees them.
-void hostPlates(Clip& view, const TutorialFacts& facts, bool count) {
+// The host's gold display above a screen, holding `gold`, and on the
+// achievements the count of those won, as a new player sees them.
+void hostPlates(Clip& view, const TutorialFacts& facts, bool count, double gold) {
   auto host = view.stage().make<Dressed<ScreenHostParts>>();
   dressScreenHost(*host, *host);
   host->takesPresses = false;
-  setPair(host->moneyText, host->moneyShadow, wholeNumber(facts.gold));
+  setPair(host->moneyText, host->moneyShadow, wholeNumber(gold));
   if (count) {
     setPair(host->achievementCountText, host->achievementCountShadowText,
             "0/" + std::to_string(facts.achievements));
@@ -603,16 +603,17 @@ void hostPlates(Clip& view, const TutorialFacts& facts, bool count) {
 }
 
 // The player screen: the banner of its four buttons and the gold above it,
-// down to the table's edge, above the two buttons at the foot.
-constexpr Rect kPlayerScreenShown{4, 4, 640, 402};
+// down to the table's edge, above the two buttons at the foot, right of the
+// torch by the screen's left edge and left of the next one.
+constexpr Rect kPlayerScreenShown{6, 4, 662, 402};
 
 void pagePlayerScreen(Clip& frame, const TutorialFacts& facts) {
-  auto view = fitView(frame, kPlayerScreenShown);
+  auto view = fitView(frame, kPlayerScreenShown, kTutorialPicture, 0);
   auto screen = view->stage().make<Dressed<PlayerScreenParts>>();
   dressPlayerScreen(*screen, *screen);
   screen->takesPresses = false;
   view->addChild(screen);
-  hostPlates(*view, facts, false);
+  hostPlates(*view, facts, false, facts.gold);
 }
 
 // The whole map, as tall as the opening: the plate that names the chosen
@@ -634,7 +635,7 @@ void pageMap(Clip& frame, const TutorialFacts& facts) {
   setPair(map->placeNumber, map->placeNumberShadow, "Level 1");
   setPair(map->placeName, map->placeNameShadow, std::string(placeName(0)));
   view->addChild(map);
-  hostPlates(*view, facts, false);
+  hostPlates(*view, facts, false, facts.gold);
 }
 
 // The shop's sign, the gold and its first rows, clear of the note on its
@@ -655,7 +656,7 @@ void pageShop(Clip& frame, const TutorialFacts& facts) {
   for (int row = 0; row < kShopRowsShown; ++row) {
     auto item = stage.make<Dressed<ShopItemParts>>();
     dressShopItem(*item, *item, row);
-    item->gotoAndStop(1);
+    item->gotoAndStop(1 + facts.shopLevels[static_cast<std::size_t>(row)]);
     const Point at = shopItemPlace(row);
     item->x = at.x;
     item->y = at.y;
@@ -665,15 +666,15 @@ void pageShop(Clip& frame, const TutorialFacts& facts) {
     shop->addChild(item);
   }
   view->addChild(shop);
-  hostPlates(*view, facts, false);
+  hostPlates(*view, facts, false, facts.shopGold);
 }
 
-// The sign of the achievements and their list, its rows whole: from just
-// under the count won down to the foot of the fourth row, right of the way
-// back.
+// The sign of the achievements and their list, its rows, its scroll buttons
+// and the way back whole: from just under the count won down to the foot of
+// the screen.
 constexpr double kListFirstRow = 50;
 constexpr double kRowGap = 2;
-constexpr Rect kAchievementsShown{71, 97, 585, 353};
+constexpr Rect kAchievementsShown{8, 103, 630, 378};
 
 void pageAchievements(Clip& frame, const TutorialFacts& facts) {
   auto view = fitView(frame, kAchievementsShown, kTutorialPicture, 0);
@@ -709,21 +710,23 @@ void pageAchievements(Clip& frame, const TutorialFacts& facts) {
   });
   screen->takesPresses = false;
   view->addChild(screen);
-  hostPlates(*view, facts, true);
+  hostPlates(*view, facts, true, facts.gold);
 }
 
-// The player screen's "Next Battle" button, close up, a finger on it: the
-// banner from its top down to the gap under the "Map" button.
-constexpr Rect kNextBattleShown{360, 88, 256, 168};
+// The player screen's "Next Battle" button, close up, a finger on its face
+// under the arrow: the banner from under its rod down to the gap under the
+// "Map" button.
+constexpr Rect kNextBattleShown{359.1, 106, 262.4, 158};
+constexpr Point kOnTheFace{0.2, 0.78};  // of the button's width and height
 
 void pageNextBattle(Clip& frame, const TutorialFacts&) {
-  auto view = fitView(frame, kNextBattleShown);
+  auto view = fitView(frame, kNextBattleShown, kTutorialPicture, 0);
   auto screen = view->stage().make<Dressed<PlayerScreenParts>>();
   dressPlayerScreen(*screen, *screen);
   screen->takesPresses = false;
   view->addChild(screen);
   const Rect button = screen->testRestart->bounds();
-  pointAt(frame, {button.x + 30, button.y + button.h * 0.7});
+  pointAt(frame, {button.x + button.w * kOnTheFace.x, button.y + button.h * kOnTheFace.y});
 }
 
 // The blue castle at rest, its knights setting out about it.

@@ -85,8 +85,12 @@ struct TutorialFacts {
   double lumber = 0;
   // The price of each upgrade's first step, in the order of UpgradeKind.
   std::array<double, 8> upgradePrices{};
-  // The gold price of every shop row's first level, rows 0 to 6.
+  // How many levels of each shop row are bought, rows 0 to 6, and the gold
+  // price of each row's next level.
+  std::array<int, 7> shopLevels{};
   std::array<double, 7> shopPrices{};
+  // The gold in the purse on the shop's page.
+  double shopGold = 0;
   // The first rows of a new player's achievements list, and how many there are.
   std::vector<TutorialGoal> goals;
   int achievements = 0;

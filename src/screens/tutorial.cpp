@@ -194,7 +194,11 @@ library::TutorialFacts gatherFacts() {
     facts.upgradePrices[static_cast<std::size_t>(kind)] =
         upgradeCost(static_cast<library::UpgradeKind>(kind), 1, 1);
   }
+  // In the shop, the first row bought once and gold left for more.
   facts.shopPrices.fill(kShopPrices.front());
+  facts.shopLevels.front() = 1;
+  facts.shopPrices.front() = kShopPrices[1];
+  facts.shopGold = kShopPrices[1] + kShopPrices.front();
   facts.gold = saveRecord{}.money;
   facts.achievements = kAchievementCount;
   // A new player's list: the first goal of each of the first kinds.

@@ -358,8 +358,9 @@ TEST_F(TutorialPictures, ThePricesAndTheLumberAreTheGamesOwn) {
   showPage(7);
   priced({UpgradeKind::gathering, UpgradeKind::unitProduction, UpgradeKind::towerHealth,
           UpgradeKind::unitHealth});
-  // The shop: every row shown at the price of its first level, twice (the
-  // price and its shadow), as each row's line is.
+  // The shop: one row bought once shows its second level's price, every
+  // other row its first level's, each twice (the price and its shadow), as
+  // each row's line is.
   showPage(17);
   std::size_t rows = 0;
   for (const auto& command : pictured()) {
@@ -367,7 +368,8 @@ TEST_F(TutorialPictures, ThePricesAndTheLumberAreTheGamesOwn) {
             command.picture == Picture::shopParts && command.cell == 0;
   }
   EXPECT_GE(rows, 3u);
-  EXPECT_EQ(texts().count(library::plainNumber(kShopPrices.front())), 2 * rows);
+  EXPECT_EQ(texts().count(library::plainNumber(kShopPrices[1])), 2u);
+  EXPECT_EQ(texts().count(library::plainNumber(kShopPrices.front())), 2 * (rows - 1));
 }
 
 // A piece that the page puts in its picture (a figure, a castle, a bar, a
