@@ -621,21 +621,30 @@ void pagePlayerScreen(Clip& frame, const TutorialFacts& facts) {
 constexpr Point kMapCentre{320, 240};
 constexpr double kMapWidth = 480 * kTutorialPicture.w / kTutorialPicture.h;
 
+// A campaign under way: the first sites won, each with the medal of how
+// well, and the next one open, the marker on it.
+constexpr std::array<int, 3> kMedalsWon{4, 3, 4};  // gold, silver, gold
+
 void pageMap(Clip& frame, const TutorialFacts& facts) {
   auto view = lookAt(frame, kMapCentre, kMapWidth);
   auto map = view->stage().make<Dressed<MapParts>>();
   dressMap(*map, *map);
   map->takesPresses = false;
-  // A new player's map: the first place open, the marker on it.
-  mapSite& first = *map->map1;
-  first.gotoAndStop(kSiteOpenFrame);
-  const Rect area = first.box.value_or(Rect{});
-  map->marker->x = first.x + area.w / 2;
-  map->marker->y = first.y + area.h / 2;
-  setPair(map->placeNumber, map->placeNumberShadow, "Level 1");
-  setPair(map->placeName, map->placeNameShadow, std::string(placeName(0)));
+  const std::array<mapSite*, 4> sites{map->map1, map->map2, map->map3, map->map4};
+  for (std::size_t k = 0; k < sites.size(); ++k) {
+    mapSite& site = *sites[k];
+    site.gotoAndStop(kSiteOpenFrame);
+    if (k < kMedalsWon.size() && site.normal) site.normal->gotoAndStop(kMedalsWon[k]);
+  }
+  const int next = static_cast<int>(sites.size());
+  mapSite& chosen = *sites.back();
+  const Rect area = chosen.box.value_or(Rect{});
+  map->marker->x = chosen.x + area.w / 2;
+  map->marker->y = chosen.y + area.h / 2;
+  setPair(map->placeNumber, map->placeNumberShadow, "Level " + std::to_string(next));
+  setPair(map->placeName, map->placeNameShadow, std::string(placeName(next - 1)));
   view->addChild(map);
-  hostPlates(*view, facts, false, facts.gold);
+  hostPlates(*view, facts, false, facts.shopGold);
 }
 
 // The shop's sign, the gold and its first rows, clear of the note on its

@@ -89,7 +89,7 @@ struct TutorialFacts {
   // price of each row's next level.
   std::array<int, 7> shopLevels{};
   std::array<double, 7> shopPrices{};
-  // The gold in the purse on the shop's page.
+  // The gold in the purse of a campaign under way, on the map and in the shop.
   double shopGold = 0;
   // The first rows of a new player's achievements list, and how many there are.
   std::vector<TutorialGoal> goals;
