@@ -525,11 +525,12 @@ void pageLumberPile(Clip& frame, const TutorialFacts& facts) {
   field.figure(f.lurking);
 }
 
-// The trebuchet as it turns up, broken, on the lumber spot, and beside it
-// the same spot once the worker has mended it: it throws its stone at the red
+// The trebuchet broken on the lumber spot, the worker hammering at it, and
+// beside it, at the same scale, the same spot once he has mended it: it throws its stone at the red
 // castle. The stone shows where it flew the frames before, fading, along the
 // line that the battle flies it.
 constexpr int kTrail = 3;
+constexpr int kMended = 60;           // per cent of the mending done
 constexpr double kTrailStep = 0.045;  // of the way to the castle, a frame apart
 
 void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
@@ -540,13 +541,15 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const Rect firingSide{all.x + all.w - half, all.y, half, all.h};
   constexpr double kWidth = 124;
   {
-    // The worker on his way to mend it, close behind.
-    const Rect shown =
-        figureArea(f.mending).united({f.trebuchet.x - 50, f.trebuchet.y - 70, 100, 80});
-    auto view = fitView(frame, shown, brokenSide);
+    // The worker mending it, his work bar over him.
+    const Rect shown = figureArea(f.mending)
+                           .united({f.trebuchet.x - 50, f.trebuchet.y - 70, 100, 80})
+                           .united({f.mendingBar.x - 34, f.mendingBar.y - 7, 60, 13});
+    auto view = lookAt(frame, {shown.x + shown.w / 2, shown.y + shown.h / 2}, kWidth, brokenSide);
     Field field(*view, f.level);
     field.put(trebuchetCell(TrebuchetState::broken), f.trebuchet);
     field.figure(f.mending);
+    field.bar(barCell(Bar::work, kMended), f.mendingBar);
   }
   const Point castle{f.redCastle.x + kCastleAnchor.x, f.redCastle.y + kCastleAnchor.y - 30};
   const Facing facing = facingToward(castle.x - f.trebuchet.x, castle.y - f.trebuchet.y);

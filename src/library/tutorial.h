@@ -61,7 +61,8 @@ struct TutorialField {
   Point trebuchet;                          // where a trebuchet on that spot stands
   TutorialFigure chopping;                  // the worker at his tree
   TutorialFigure errand;                    // the worker on his way to the pile
-  TutorialFigure mending;                   // the worker nearly at the lumber spot
+  TutorialFigure mending;                   // the worker mending at the lumber spot
+  Point mendingBar;                         // and where his work bar stands
   TutorialFigure lurking;                   // a red knight near the worker's way
   std::vector<TutorialFigure> blueKnights;  // leaving the blue castle, nearest first
   std::vector<TutorialFigure> redKnights;   // on the road from the red castle

@@ -95,8 +95,8 @@ constexpr int kSouthEast = 7;
 constexpr int kAxeFalls = 5;
 // How many frames of his errand the worker is short of the pile on its page.
 constexpr int kNearThePile = 62;
-// And on the trebuchet's page, how many he is short of the spot.
-constexpr int kAtTheSpot = 42;
+// The pose of his mending in which the hammer strikes.
+constexpr int kHammerFalls = 3;
 // The frame of his road on which a red knight draws near the pile, clear of
 // the stakes by the road.
 constexpr int kLurking = 122;
@@ -166,7 +166,12 @@ library::TutorialFacts gatherFacts() {
   // Where his road bends he is about to turn to the pile: he looks at it.
   field.errand.facing = static_cast<int>(library::facingToward(field.pile.x - field.errand.feet.x,
                                                                field.pile.y - field.errand.feet.y));
-  field.mending = walker(Figure::worker, errands, errand.turnBack - kAtTheSpot, 5);
+  // At the spot, hammering at the trebuchet, his work bar over his head.
+  const Point atTheSpot = errands.path.at(errand.turnBack);
+  field.mending = walker(Figure::worker, errands, errand.turnBack, 0);
+  field.mending.action = Action::repair;
+  field.mending.pose = kHammerFalls;
+  field.mendingBar = {atTheSpot.x + Body::kBuildBarAt.x, atTheSpot.y + Body::kBuildBarAt.y};
   // Knights a good way apart on their road, each his own figure.
   for (const int frame : {44, 90, 136}) {
     field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
