@@ -6,39 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "battle_hub/battle_hub.h"
-#include "drawn.h"
 #include "hub/prompt_window.h"
-#include "real_canvases.h"
 #include "stage/text_field.h"
+#include "support/front_end.h"
+#include "support/real_canvases.h"
 
 namespace varnholt {
 namespace {
 
 using stage::TextField;
 
-void textsUnder(const stage::Clip& clip, std::vector<const TextField*>& out) {
-  if (const auto* field = dynamic_cast<const TextField*>(&clip)) out.push_back(field);
-  for (const stage::ClipPtr& child : clip.children()) textsUnder(*child, out);
-}
-
-class TutorialOffer : public testing::BattleHub {};
+class TutorialOffer : public testing::FrontEnd {};
 
 TEST_F(TutorialOffer, TheQuestionStandsInTwoEvenLinesThatFit) {
-  Game game(fake.platform());
-  game.resize(640, 480);
-  game.start();
-  for (int i = 0; i < 139 + 14; ++i) game.frame();
-  auto& menu = *game.root().game_mc->menuClip->mainMenuClassArray.at(0);
-  const Rect button = menu.introClip->newgame->bounds();
-  game.pointerDown({button.x + button.w / 2, button.y + button.h / 2});
-  game.pointerUp({button.x + button.w / 2, button.y + button.h / 2});
-  for (int i = 0; i < 18; ++i) game.frame();
-  auto& tutorial = *game.root().game_mc->menuClip->tutorialClassArray.at(0);
+  chooseOnMainMenu();
+  auto& tutorial = *host().tutorialClassArray.at(0);
   ASSERT_EQ(tutorial.promptArray.size(), 1u);
+  // The question and its shadow stand on the window itself; the buttons'
+  // captions lie within the buttons.
   std::vector<const TextField*> texts;
-  textsUnder(*tutorial.promptArray.front(), texts);
-  ASSERT_FALSE(texts.empty());
+  for (const stage::ClipPtr& child : tutorial.promptArray.front()->children()) {
+    if (const auto* field = dynamic_cast<const TextField*>(child.get())) texts.push_back(field);
+  }
+  ASSERT_EQ(texts.size(), 2u);
   testing::RealCanvases canvases;
   for (const TextField* field : texts) {
     for (const auto& canvas : canvases) {
