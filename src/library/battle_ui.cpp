@@ -260,16 +260,17 @@ constexpr Point kFinaleCrownAt{320, 146};
 constexpr Point kFinaleRibbonAt{320, 70};
 constexpr double kLaurelScale = 0.86;
 constexpr Point kLaurelAt{320, 198};
-// The plaque hangs below the banner's point, clear of it.
-constexpr Point kPlaqueAt{320, 334};  // 230 x 84 (battleUiEnd.py)
+// The plaque hangs below the banner's point, clear of it, and stands a
+// hand's breadth above the buttons.
+constexpr Point kPlaqueAt{320, 328};  // 230 x 72 (battleUiEnd.py)
 constexpr double kRewardSize = 30;
 // The coin and the gold stand together a little left of the middle, so that
 // the usual sums look centred and the longest still fit.
 constexpr Rect kRewardRow{302, 0, 126, 0};
-constexpr double kRewardMiddleY = 321;
-constexpr Point kRewardCoin{284, 322};
+constexpr double kRewardMiddleY = 317;
+constexpr Point kRewardCoin{284, 318};
 constexpr Rect kTimerRow{215, 0, 210, 0};
-constexpr double kTimerMiddleY = 354;
+constexpr double kTimerMiddleY = 346;
 constexpr Point kLeaveAt{196, 408};
 constexpr Point kAgainAt{444, 408};
 // The line under "Next Battle", on the dark sky below the board.
@@ -284,14 +285,14 @@ constexpr Point kFallenAt{516, 190};
 constexpr double kRibbonBelow = 76;
 constexpr double kRibbonWords = 174;
 constexpr double kRibbonWordsSize = 18;
-// After the last battle the fireworks burst over the stage, left and right
-// of the word and in the lower corners (battleUiEnd.py, a burst about 100
-// across).
+// After the last battle the fireworks burst over the stage, beyond the ends
+// of the word's ribbon and in the lower corners (battleUiEnd.py, a burst
+// about 100 across).
 struct Burst {
   Point at;
   double scale;
 };
-constexpr std::array<Burst, 4> kFinaleBursts{Burst{{70, 70}, 1}, Burst{{560, 86}, 1},
+constexpr std::array<Burst, 4> kFinaleBursts{Burst{{16, 56}, 1}, Burst{{618, 72}, 1},
                                              Burst{{40, 340}, 0.7}, Burst{{600, 330}, 0.7}};
 constexpr int kLevels = 10;
 // After the places: the crown and the ribbon of the campaign's end.
@@ -570,8 +571,8 @@ void dressPausePopup(Clip& popup, PausePopupParts& parts) {
 
 namespace {
 
-// The two rings with their ribbons, the place's picture and name, what fell,
-// and the finale's fireworks, hidden until showPlaceWon.
+// The two rings with their ribbons, the place's picture and name and what
+// fell, shown by showPlaceWon.
 void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
   stage::Stage& stage = screen.stage();
   const auto ringed = [&stage](Clip*& member, Clip& on, Point at, int cells, int first) {
@@ -629,15 +630,6 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
             wordsBack);
   placePair(screen, parts.battleCount, parts.battleCountShadow, 1, 1, ribbonLine(kFallenAt), words,
             wordsBack);
-  screen.place<Clip>(parts.finale, 1, 1, [&stage] {
-    auto finale = stage.make<Clip>();
-    for (const Burst& burst : kFinaleBursts) {
-      finale->art(1, 1, Art{Picture::battleUiEnd, finaleBurst, burst.at, 1, burst.scale});
-    }
-    finale->takesPresses = false;
-    finale->visible = false;
-    return finale;
-  });
 }
 
 }  // namespace
@@ -687,6 +679,17 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
     medals->y = kMedalAt.y;
     medals->gotoAndStop(1);
     return medals;
+  });
+  // After the last battle the fireworks burst behind the word's ribbon, so
+  // that its ends stay clean.
+  screen.place<Clip>(parts.finale, 1, 1, [&stage] {
+    auto finale = stage.make<Clip>();
+    for (const Burst& burst : kFinaleBursts) {
+      finale->art(1, 1, Art{Picture::battleUiEnd, finaleBurst, burst.at, 1, burst.scale});
+    }
+    finale->takesPresses = false;
+    finale->visible = false;
+    return finale;
   });
   // The campaign's end: the ribbon lies behind the word, the crown on the medal.
   screen.place<Clip>(parts.crowning, 1, 1, [&stage] {
