@@ -808,14 +808,42 @@ def name_ribbon():
     return "".join(out)
 
 
-def taken_castle():
-    """The place's red castle, taken: the blue banner flies over it."""
+# The ground each place's red castle stood on, in the order of the road: its
+# sky, its land, and the stone it was built of.
+TAKEN_GROUNDS = [
+    ("@skyHigh", "@skyLow", "@meadowMid", ("@stoneLit", "@stoneMid")),      # Greenmead
+    ("@skyHigh", "@skyLow", "@fordLit", ("@stoneLit", "@stoneMid")),        # Willow Ford
+    ("@skyHigh", "@skyLow", "@fieldGold", ("@stoneLit", "@stoneMid")),      # Harrow Fields
+    ("@forestLit", "@forestMid", "@pineShade", ("@stoneMid", "@stoneShade")),  # The Deepwood
+    ("@skyHigh", "@skyLow", "@shoreMid", ("@stoneLit", "@stoneMid")),       # Mirrow Shore
+    ("@skyLow", "@sunWarm", "@autumnMid", ("@stoneLit", "@stoneMid")),      # Emberleaf Hills
+    ("@cloudMid", "@cloudShade", "@marshMid", ("@stoneMid", "@stoneShade")),  # Fenmoor
+    ("@sunWarm", "@dustLit", "@canyonLit", ("@roadCanyonLit", "@roadCanyonMid")),  # Redstone Gorge
+    ("@skyHigh", "@iceLit", "@snowLit", ("@stoneMid", "@stoneShade")),      # Frostgate Pass
+]
+
+
+def taken_castle(level):
+    """The red castle of the place `level` (0 to 8), taken: the blue banner
+    flies over it, on the place's own ground and under its own sky."""
+    top, low, land, stone = TAKEN_GROUNDS[level]
     rng = random.Random(5)
-    body = (sky("@skyHigh", "@sunWarm") + hills([(-50, 14), (0, 8), (50, 14)], "@grassMid")
-            + castle(0, 20, 40, "@roofRedMid", "@bannerBlue", rng)
-            + '<path d="M-30,26 l6,-5 l3,4 M22,28 l6,-6 l2,5" fill="none" stroke="@outline" stroke-width="1.4"/>')
-    return (f'<clipPath id="taken"><circle cx="0" cy="0" r="{num(SCENE_R)}"/></clipPath>'
-            f'<g clip-path="url(#taken)">{body}</g>'
+    body = [sky(top, low), hills([(-50, 14), (0, 8), (50, 14)], land)]
+    if level == 1:  # the ford runs before its walls
+        body.append(water(24, 50))
+    elif level == 3:  # dark firs crowd it
+        body += [pine(-36, 22, 24, rng, ("@forestLit", "@forestMid", "@forestShade")),
+                 pine(36, 24, 22, rng, ("@forestLit", "@forestMid", "@forestShade"))]
+    elif level == 4:  # the lake at its foot
+        body.append(water(26, 50))
+    elif level == 8:  # snow on the peaks behind it
+        body.insert(1, '<path d="M-50,8 L-30,-22 L-12,4 L14,-28 L36,2 L50,-10 L50,20 L-50,20Z" '
+                       'fill="@peakFarShade" ' + ol(1) + '/>')
+    body.append(castle(0, 20, 40, "@roofRedMid", "@bannerBlue", rng, stone))
+    body.append('<path d="M-30,26 l6,-5 l3,4 M22,28 l6,-6 l2,5" fill="none" stroke="@outline" stroke-width="1.4"/>')
+    cid = f"taken{level}"
+    return (f'<clipPath id="{cid}"><circle cx="0" cy="0" r="{num(SCENE_R)}"/></clipPath>'
+            f'<g clip-path="url(#{cid})">{"".join(body)}</g>'
             f'<circle cx="0" cy="0" r="{num(SCENE_R)}" fill="none" stroke="@outline" stroke-width="2"/>')
 
 

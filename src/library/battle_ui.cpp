@@ -262,15 +262,15 @@ constexpr double kLaurelScale = 0.86;
 constexpr Point kLaurelAt{320, 198};
 // The plaque hangs below the banner's point, clear of it, and stands a
 // hand's breadth above the buttons.
-constexpr Point kPlaqueAt{320, 328};  // 230 x 72 (battleUiEnd.py)
+constexpr Point kPlaqueAt{320, 326};  // 230 x 72 (battleUiEnd.py)
 constexpr double kRewardSize = 30;
 // The coin and the gold stand together a little left of the middle, so that
 // the usual sums look centred and the longest still fit.
 constexpr Rect kRewardRow{302, 0, 126, 0};
-constexpr double kRewardMiddleY = 317;
-constexpr Point kRewardCoin{284, 318};
+constexpr double kRewardMiddleY = 315;
+constexpr Point kRewardCoin{284, 316};
 constexpr Rect kTimerRow{215, 0, 210, 0};
-constexpr double kTimerMiddleY = 346;
+constexpr double kTimerMiddleY = 344;
 constexpr Point kLeaveAt{196, 408};
 constexpr Point kAgainAt{444, 408};
 // The line under "Next Battle", on the dark sky below the board.
@@ -300,6 +300,9 @@ constexpr int kFinaleCrown = firstPlace + kLevels;
 constexpr int kFinaleRibbon = kFinaleCrown + 1;
 constexpr int kStudWon = kFinaleRibbon + 1;
 constexpr int kStudAhead = kStudWon + 1;
+// Then the red castles of the second to the ninth place, taken; the first
+// place's is takenCastle, and the last battle shows the broken crown.
+constexpr int kLaterCastles = kStudAhead + 1;
 // The studs that count the battles lie on the ring's foot, between the ring's
 // frame and its picture, from the lower left to the lower right.
 constexpr double kStudRadius = 42;
@@ -575,14 +578,15 @@ namespace {
 // fell, shown by showPlaceWon.
 void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
   stage::Stage& stage = screen.stage();
-  const auto ringed = [&stage](Clip*& member, Clip& on, Point at, int cells, int first) {
+  // A ring whose picture shows cellOf(level) after the battle of that level.
+  const auto ringed = [&stage](Clip*& member, Clip& on, Point at, int (*cellOf)(int)) {
     on.art(1, 1, Art{Picture::battleUiEnd, roundelFrame, at});
     on.art(1, 1, Art{Picture::battleUiEnd, nameRibbon, {at.x, at.y + kRibbonBelow}});
-    on.place<Clip>(member, 1, 1, [&stage, at, cells, first] {
+    on.place<Clip>(member, 1, 1, [&stage, at, cellOf] {
       auto picture = stage.make<Clip>();
-      picture->setFrameCount(cells);
-      for (int frame = 1; frame <= cells; ++frame) {
-        picture->art(frame, frame, Art{Picture::battleUiEnd, first + frame - 1, {0, 0}});
+      picture->setFrameCount(kLevels);
+      for (int frame = 1; frame <= kLevels; ++frame) {
+        picture->art(frame, frame, Art{Picture::battleUiEnd, cellOf(frame - 1), {0, 0}});
       }
       picture->takesPresses = false;
       picture->x = at.x;
@@ -596,8 +600,12 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
   placeStill(screen, 1, 1, [&stage, &parts, ringed] {
     auto rings = stage.make<Clip>();
     rings->takesPresses = false;
-    ringed(parts.placePicture, *rings, kPlaceAt, kLevels, firstPlace);
-    ringed(parts.fallen, *rings, kFallenAt, 2, takenCastle);
+    ringed(parts.placePicture, *rings, kPlaceAt, [](int level) { return firstPlace + level; });
+    // What fell: the place's own red castle, taken, and at the last the crown.
+    ringed(parts.fallen, *rings, kFallenAt, [](int level) {
+      if (level == kLastLevel) return static_cast<int>(brokenCrown);
+      return level == 0 ? static_cast<int>(takenCastle) : kLaterCastles + level - 1;
+    });
     return rings;
   });
   screen.place<Clip>(parts.progress, 1, 1, [&stage] {
@@ -751,7 +759,7 @@ void showPlaceWon(VictoryScreenParts& parts, int level) {
     if (field) field->setText(count);
   }
   const bool last = frame == kLevels;
-  if (parts.fallen) parts.fallen->gotoAndStop(last ? 2 : 1);
+  if (parts.fallen) parts.fallen->gotoAndStop(frame);
   if (parts.finale) parts.finale->visible = last;
   if (parts.crowning) parts.crowning->visible = last;
 }
