@@ -72,7 +72,7 @@ THEMES = {
             road=("roadFrostMid", "dustShade", "mudShade"), slush="mudMid", ruts=0.6),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
              flowers=("emberGlow",), density=0.7, rocks=True, embers=True,
-             road=("dustMid", "dustShade", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45),
+             road=("dustLit", "dustMid", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45),
 }
 
 
@@ -555,6 +555,7 @@ class Network:
         # The broad ones are kept: each as its heart and how far that lies
         # from the road.
         self.islands = []
+        self.filled = set()
         seen = bytearray(nx * ny)
         filled = False
         for start in range(nx * ny):
@@ -577,6 +578,7 @@ class Network:
             if not open_edge and broad < ISLAND:
                 for k in cells:
                     depth[k] = -6.0
+                    self.filled.add(k)
                 filled = True
             elif not open_edge:
                 heart = max(cells, key=lambda k: depth[k])
@@ -585,6 +587,7 @@ class Network:
         # is measured from the ground still left around it, so that the lit
         # middle and the wear spread over it whole, with no pale ring where
         # its shore was.
+        self.walked_depth = list(depth)
         if filled:
             ground = Grid(ROAD_CELL)
             ground.cells = [d > 0 for d in depth]
@@ -764,8 +767,14 @@ def trodden(network, rng, mid, edge):
         turn = rng.uniform(-35, 35)
         out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 2)}" ry="{num(r * 0.6)}" fill="@{tone}" '
                    f'opacity="{num(strength)}" transform="rotate({num(turn)} {num(x)} {num(y)})"/>')
+    # Carts cross the broad places where the roads themselves meet, never
+    # the ground that only closed up between two roads.
+    filled = getattr(network, "filled", set())
+    walked = getattr(network, "walked_depth", network.depth)
     tracks = []
     for k in rng.sample(deep, min(len(deep), len(deep) // 400)):
+        if k in filled or walked[k] >= -TRODDEN:
+            continue
         x, y = g.centre(k % g.NX, k // g.NX)
         a = rng.uniform(-0.6, 0.6) + (math.pi / 2 if rng.random() < 0.3 else 0)
         for side in (-5, 5):
@@ -773,7 +782,8 @@ def trodden(network, rng, mid, edge):
             for t in range(-8, 9):
                 bend = a + t * 0.03
                 p = (x + math.cos(bend) * t * 4 - math.sin(a) * side, y + math.sin(bend) * t * 4 + math.cos(a) * side)
-                if network.at(p) < -4:
+                i = g.index(p)
+                if i >= 0 and walked[i] < -4 and i not in filled:
                     line.append(p)
                 elif len(line) >= 3:
                     tracks.append(line)
@@ -1887,10 +1897,16 @@ def paint(level: int) -> None:
             ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
     lava = []
     if theme.get("lava"):
-        # Pools of fire in the wings of the red king's land.
-        for area in ((LEFT + 20, 20, -30, 400), (670, 20, RIGHT - 20, 400)):
-            for (p, c) in open_places(field, 2, 22, 40, rng, area=area):
-                lava.append(ring(p[0], p[1], c * 0.9, c * 0.55, rng, n=12, wobble=0.2))
+        # Pools of fire in the wings of the red king's land: one broad lake
+        # of it on one side, a big pool and a small one on the other, each
+        # of its own shape.
+        pools_rng = random.Random(9600 + level)
+        for area, sizes in (((LEFT + 20, 20, -30, 400), (1.0,)), ((670, 20, RIGHT - 20, 400), (0.95, 0.55))):
+            found = open_places(field, len(sizes), 22, 44, rng, area=area)
+            for (p, c), k in zip(found, sizes):
+                flat = pools_rng.uniform(0.42, 0.66)
+                lava.append(ring(p[0] + pools_rng.uniform(-4, 4), p[1], c * k, c * k * flat, pools_rng,
+                                 n=pools_rng.choice((11, 13, 15)), wobble=pools_rng.uniform(0.16, 0.3)))
     field.add_water(water + ice + lava)
     inside = field.inside
     flats = []
