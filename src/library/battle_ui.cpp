@@ -239,7 +239,7 @@ constexpr double kToggleIconScale = 0.9;
 constexpr double kToggleCaptionLeft = -49;
 constexpr double kToggleCaptionRight = 86;
 constexpr double kToggleCaptionSize = 22;
-constexpr Point kSealAt{83, -22};
+constexpr Point kSealAt{88, -17};
 
 // --- The end screens ----------------------------------------------------------------------
 
