@@ -542,9 +542,18 @@ def plaque():
             f'opacity="0.35"/>')
 
 
+# Where the strength bar lies in the grey sky's patch (the patch is stretched
+# fourfold from the backdrop's corner, 254 left of it and 40 over it): the sky
+# is darker there, so that the lost balance fades with the field.
+STRENGTH_BAR_IN_PATCH = (192.5, 15.5, 30.0, 9.0)
+
+
 def grey_patch():
     w, h = GREY_PATCH
-    return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#greySky)"/>'
+    cx, cy, rx, ry = STRENGTH_BAR_IN_PATCH
+    return (f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#greySky)"/>'
+            f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="#22262f" opacity="0.6" '
+            f'filter="url(#soft)"/>')
 
 
 def victory_sky():
