@@ -22,12 +22,49 @@ PLATE_H = 76
 # castles with their flags, the bars, the sites and the roads, so that nothing
 # the arrows show hides under it. Where the castles stand close it is narrower.
 # The game writes the plate's texts at the same places (src/library/level_art.cpp).
-PLATES = {1: (301, 121, 300), 2: (500, 120, 232), 3: (250, 51, 300), 4: (270, 82, 260),
+PLATES = {1: (271, 121, 300), 2: (500, 120, 232), 3: (250, 51, 300), 4: (270, 82, 260),
           5: (174, 245, 300), 6: (289, 48, 222), 7: (421, 285, 300), 8: (493, 97, 260),
           9: (196, 66, 300), 10: (289, 48, 222)}
 
 # The castles' footprints: an arrow starts where its road leaves the gate.
 CASTLE_FOOT = (-6, -10, 66, 34)
+# What stands on the field while the overlay is up, as the game draws it: the
+# worker waiting at his gate (from his start, his bar included) and each
+# castle (from its place, turrets, flags and bar included). No arrow is
+# painted on them: each lane's head stops SHORT of them, the worker's steps
+# begin beside him, and where a lane runs on past one, it runs under it.
+WORKER_DRAWN = (11, -23, 56, 65)
+CASTLE_DRAWN = (-25, -104, 92, 41)
+SHORT = 15.0
+
+
+def standing(data):
+    """The boxes of what stands on the field: the worker's, then the castles'."""
+    sx, sy = data["routeStart"]
+    boxes = [(sx + WORKER_DRAWN[0], sy + WORKER_DRAWN[1], sx + WORKER_DRAWN[2], sy + WORKER_DRAWN[3])]
+    for c in (data["redCastle"], data["blueCastle"]):
+        boxes.append((c[0] + CASTLE_DRAWN[0], c[1] + CASTLE_DRAWN[1], c[0] + CASTLE_DRAWN[2], c[1] + CASTLE_DRAWN[3]))
+    return boxes
+
+
+def box_gap(p, box):
+    """How far a point lies outside a box (0 inside it)."""
+    dx = max(box[0] - p[0], 0, p[0] - box[2])
+    dy = max(box[1] - p[1], 0, p[1] - box[3])
+    return math.hypot(dx, dy)
+
+
+def clear_of(p, boxes, gap):
+    return all(box_gap(p, b) >= gap for b in boxes)
+
+
+def stopped_short(line, boxes, gap):
+    """The line with its end drawn back until it lies `gap` clear of every box,
+    so that its head lands before what stands there, never on it."""
+    end = len(line)
+    while end > 2 and not clear_of(line[end - 1], boxes, gap):
+        end -= 1
+    return line[:end]
 
 
 def outside_castles(line, data):
@@ -126,7 +163,14 @@ def route_lines(data):
     ways = [r for r in routes if r[1] == "knight"] + [r for r in routes if r[1] == "archer"]
     for way, line in zip(ways, laid_in([w[0] for w in ways])):
         way[0] = thin(kept_right(line, KEEP_RIGHT[way[1]]), 2)
-    return [tuple(r) for r in routes]
+    boxes = standing(data)
+    for way in ways:
+        line = way[0]
+        start = 0
+        while start < len(line) - 2 and not clear_of(line[start], boxes, 3):
+            start += 1
+        way[0] = stopped_short(line[start:], boxes, SHORT)
+    return [tuple(r) for r in routes if len(r[0]) >= 2]
 
 
 def along(line, gap, offset=0.0):
@@ -184,17 +228,25 @@ def crowding(x, y, ux, uy, others):
     return left, right
 
 
-def arrow(line, style, side, others=()):
+def arrow(line, style, side, others=(), boxes=()):
     colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[side]
     if style == "errand":
-        # The worker's way to the pickup: a trail of bright steps with a head.
+        # The worker's way to the pickup: a trail of bright steps with a head,
+        # the steps beginning beside him, not on him.
         parts = []
         steps = along(line, 9, 4)
         for x, y, ux, uy in steps[:-1]:
+            if not clear_of((x, y), boxes, 4):
+                continue
             parts.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="2.8" fill="@flowerYellow" {outline_attrs(1.3)}/>')
         a, b = line[-2], line[-1]
         length = math.dist(a, b) or 1
-        parts.append(head(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, 12, "@flowerYellow", 1.5))
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        if not clear_of(b, boxes[:1], 9):
+            # The pickup lies right over the worker: the head stands above
+            # his bar and points down on to it.
+            b, ux, uy = (b[0], boxes[0][1] - 12), 0.0, 1.0
+        parts.append(head(b[0], b[1], ux, uy, 12, "@flowerYellow", 1.5))
         return "".join(parts)
     width = {"knight": 7.5, "archer": 4.5}[style]
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
@@ -231,9 +283,18 @@ def paint(level: int) -> None:
     order = {"errand": 0, "archer": 1, "knight": 2}
     lines.sort(key=lambda l: order[l[1]])
     ways = [l[0] for l in lines if l[1] != "errand"]
-    routes = "".join(arrow(*l, others=[w for w in ways if w is not l[0]]) for l in lines)
+    boxes = standing(data)
+    drawn = {True: "", False: ""}
+    for l in lines:
+        drawn[l[1] == "errand"] += arrow(*l, others=[w for w in ways if w is not l[0]], boxes=boxes)
     dim = f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@night" opacity="0.45"/>'
-    cell0 = f'<g data-cell="0" data-anchor="0 0">{dim}{routes}</g>'
+    # Where a lane runs on past the worker or a castle, it runs under him.
+    holes = "".join(f"M{num(b[0] - 2)},{num(b[1] - 2)} H{num(b[2] + 2)} V{num(b[3] + 2)} H{num(b[0] - 2)}Z"
+                    for b in boxes)
+    under = (f'<clipPath id="underStanding"><path clip-rule="evenodd" d="M{LEFT},0 h{WIDTH} v{HEIGHT} '
+             f'h{-WIDTH}Z {holes}"/></clipPath>')
+    cell0 = (f'<g data-cell="0" data-anchor="0 0">{dim}{under}'
+             f'{drawn[True]}<g clip-path="url(#underStanding)">{drawn[False]}</g></g>')
     cx, cy, w = PLATES[level]
     h = PLATE_H
     plate = (
