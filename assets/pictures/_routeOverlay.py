@@ -35,7 +35,7 @@ CASTLE_FOOT = (-6, -10, 66, 34)
 # begin beside him, and where a lane runs on past one, it runs under it.
 WORKER_DRAWN = (11, -23, 56, 65)
 CASTLE_DRAWN = (-25, -104, 92, 41)
-SHORT = 15.0
+SHORT = {"worker": 3.0, "castle": 8.0}
 
 
 def standing(data):
@@ -58,11 +58,34 @@ def clear_of(p, boxes, gap):
     return all(box_gap(p, b) >= gap for b in boxes)
 
 
-def stopped_short(line, boxes, gap):
-    """The line with its end drawn back until it lies `gap` clear of every box,
-    so that its head lands before what stands there, never on it."""
+def head_corners(x, y, ux, uy, size):
+    """The corners of an arrow's head standing at (x, y), pointing along (ux, uy)."""
+    nx, ny = -uy, ux
+    return [(x - ux * size * 0.6 - nx * size * 0.75, y - uy * size * 0.6 - ny * size * 0.75),
+            (x + ux * size * 0.7, y + uy * size * 0.7),
+            (x - ux * size * 0.6 + nx * size * 0.75, y - uy * size * 0.6 + ny * size * 0.75),
+            (x - ux * size * 0.25, y - uy * size * 0.25)]
+
+
+def head_clear(line, end, size, boxes):
+    """Whether a lane's head at the end of line[:end] keeps SHORT of the
+    worker (the first box) and the castles."""
+    a, b = line[end - 2], line[end - 1]
+    length = math.dist(a, b) or 1
+    corners = head_corners(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, size)
+    # Its rim, all round, so that no box corner pokes in between two corners.
+    corners = [(p[0] + (q[0] - p[0]) * t / 8, p[1] + (q[1] - p[1]) * t / 8)
+               for p, q in zip(corners, corners[1:] + corners[:1]) for t in range(8)]
+    return (all(box_gap(c, boxes[0]) >= SHORT["worker"] for c in corners)
+            and all(box_gap(c, x) >= SHORT["castle"] for c in corners for x in boxes[1:]))
+
+
+def stopped_short(line, size, boxes):
+    """The line with its end drawn back until its head lies clear of what
+    stands there, never on it."""
+    line = dense(line, 1.0)
     end = len(line)
-    while end > 2 and not clear_of(line[end - 1], boxes, gap):
+    while end > 2 and not head_clear(line, end, size, boxes):
         end -= 1
     return line[:end]
 
@@ -89,6 +112,9 @@ LANE_IN, LANE_REACH = 11.0, 26.0
 # the two sides' arrows on a shared road run side by side, each pointing its
 # own way: half the distance between two lanes that meet head on.
 KEEP_RIGHT = {"knight": 5.2, "archer": 3.9}
+# How broad each lane is painted, and how big the head at its end.
+LANE_WIDTH = {"knight": 7.5, "archer": 4.5}
+LANE_HEAD = {k: (w * 1.7 + 6) * 1.2 for k, w in LANE_WIDTH.items()}
 
 
 def dense(line, step=3.0):
@@ -159,6 +185,9 @@ def route_lines(data):
             line = outside_castles(line, data)
         if len(line) >= 2:
             routes.append([line, style, route.get("side", "blue")])
+    for r in routes:
+        if r[1] == "errand":
+            r.append(0)
     # The knights' roads are laid first, then the archers' along them.
     ways = [r for r in routes if r[1] == "knight"] + [r for r in routes if r[1] == "archer"]
     for way, line in zip(ways, laid_in([w[0] for w in ways])):
@@ -169,7 +198,13 @@ def route_lines(data):
         start = 0
         while start < len(line) - 2 and not clear_of(line[start], boxes, 3):
             start += 1
-        way[0] = stopped_short(line[start:], boxes, SHORT)
+        line = stopped_short(line[start:], LANE_HEAD[way[1]], boxes)
+        # A lane too short to draw back far enough gets a smaller head.
+        size = LANE_HEAD[way[1]]
+        while size > 6 and not head_clear(line, len(line), size, boxes):
+            size *= 0.8
+        way[0] = line
+        way.append(size if head_clear(line, len(line), size, boxes) else 0)
     return [tuple(r) for r in routes if len(r[0]) >= 2]
 
 
@@ -228,7 +263,7 @@ def crowding(x, y, ux, uy, others):
     return left, right
 
 
-def arrow(line, style, side, others=(), boxes=()):
+def arrow(line, style, side, tip_size, others=(), boxes=()):
     colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[side]
     if style == "errand":
         # The worker's way to the pickup: a trail of bright steps with a head,
@@ -248,7 +283,7 @@ def arrow(line, style, side, others=(), boxes=()):
             b, ux, uy = (b[0], boxes[0][1] - 12), 0.0, 1.0
         parts.append(head(b[0], b[1], ux, uy, 12, "@flowerYellow", 1.5))
         return "".join(parts)
-    width = {"knight": 7.5, "archer": 4.5}[style]
+    width = LANE_WIDTH[style]
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
     parts = [
         f'<path d="{d}" fill="none" stroke="@outline" stroke-width="{num(width + 3.4)}" '
@@ -272,8 +307,9 @@ def arrow(line, style, side, others=(), boxes=()):
         parts.append(head(x, y, ux, uy, size * 0.75, colour, half=1 if left else -1 if right else 0))
     a, b = line[-2], line[-1]
     length = math.dist(a, b) or 1
-    parts.append(head(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, size * 1.2, colour))
-    return "".join(parts)
+    # The lane's head is painted apart, over all: it never needs hiding.
+    tip = head(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, tip_size, colour) if tip_size else ""
+    return "".join(parts), tip
 
 
 def paint(level: int) -> None:
@@ -284,9 +320,14 @@ def paint(level: int) -> None:
     lines.sort(key=lambda l: order[l[1]])
     ways = [l[0] for l in lines if l[1] != "errand"]
     boxes = standing(data)
-    drawn = {True: "", False: ""}
+    bodies = heads = ""
     for l in lines:
-        drawn[l[1] == "errand"] += arrow(*l, others=[w for w in ways if w is not l[0]], boxes=boxes)
+        drawn = arrow(*l, others=[w for w in ways if w is not l[0]], boxes=boxes)
+        if l[1] == "errand":
+            heads += drawn
+        else:
+            bodies += drawn[0]
+            heads += drawn[1]
     dim = f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@night" opacity="0.45"/>'
     # Where a lane runs on past the worker or a castle, it runs under him.
     holes = "".join(f"M{num(b[0] - 2)},{num(b[1] - 2)} H{num(b[2] + 2)} V{num(b[3] + 2)} H{num(b[0] - 2)}Z"
@@ -294,7 +335,7 @@ def paint(level: int) -> None:
     under = (f'<clipPath id="underStanding"><path clip-rule="evenodd" d="M{LEFT},0 h{WIDTH} v{HEIGHT} '
              f'h{-WIDTH}Z {holes}"/></clipPath>')
     cell0 = (f'<g data-cell="0" data-anchor="0 0">{dim}{under}'
-             f'{drawn[True]}<g clip-path="url(#underStanding)">{drawn[False]}</g></g>')
+             f'<g clip-path="url(#underStanding)">{bodies}</g>{heads}</g>')
     cx, cy, w = PLATES[level]
     h = PLATE_H
     plate = (
