@@ -298,8 +298,11 @@ def arrow(line, style, side, tip_size, others=(), boxes=()):
                  f'stroke-linecap="round" stroke-linejoin="round" opacity="0.55"/>')
     gap = 76 if style == "knight" else 60
     size = width * 1.7 + 6
-    for x, y, ux, uy in along(line, gap, gap * 0.6):
-        if math.dist((x, y), line[-1]) <= gap * 0.5:
+    total = sum(math.dist(a, b) for a, b in zip(line, line[1:]))
+    for k, (x, y, ux, uy) in enumerate(along(line, gap, gap * 0.6)):
+        # None just before the head, measured along the lane (a lane that
+        # turns back on itself would otherwise show two heads in a row).
+        if total - gap * (0.6 + k) <= gap * 0.8 or math.dist((x, y), line[-1]) <= gap * 0.5:
             continue
         left, right = crowding(x, y, ux, uy, others)
         if left and right:
