@@ -35,6 +35,8 @@ CASTLE_FOOT = (-6, -10, 66, 34)
 # begin beside him, and where a lane runs on past one, it runs under it.
 WORKER_DRAWN = (11, -23, 56, 65)
 CASTLE_DRAWN = (-25, -104, 92, 41)
+# The bar over each tower site, from the site's place: a lane runs under it.
+BAR_DRAWN = (47, 50, 109, 64)
 SHORT = {"worker": 3.0, "castle": 8.0}
 
 
@@ -45,6 +47,12 @@ def standing(data):
     for c in (data["redCastle"], data["blueCastle"]):
         boxes.append((c[0] + CASTLE_DRAWN[0], c[1] + CASTLE_DRAWN[1], c[0] + CASTLE_DRAWN[2], c[1] + CASTLE_DRAWN[3]))
     return boxes
+
+
+def site_bars(data):
+    """The boxes of the bars over the tower sites."""
+    return [(s["at"][0] + BAR_DRAWN[0], s["at"][1] + BAR_DRAWN[1], s["at"][0] + BAR_DRAWN[2],
+             s["at"][1] + BAR_DRAWN[3]) for s in data["sites"]]
 
 
 def box_gap(p, box):
@@ -77,7 +85,8 @@ def head_clear(line, end, size, boxes):
     corners = [(p[0] + (q[0] - p[0]) * t / 8, p[1] + (q[1] - p[1]) * t / 8)
                for p, q in zip(corners, corners[1:] + corners[:1]) for t in range(8)]
     return (all(box_gap(c, boxes[0]) >= SHORT["worker"] for c in corners)
-            and all(box_gap(c, x) >= SHORT["castle"] for c in corners for x in boxes[1:]))
+            and all(box_gap(c, x) >= SHORT["castle"] for c in corners for x in boxes[1:3])
+            and all(box_gap(c, x) >= SHORT["worker"] for c in corners for x in boxes[3:]))
 
 
 def stopped_short(line, size, boxes):
@@ -192,7 +201,7 @@ def route_lines(data):
     ways = [r for r in routes if r[1] == "knight"] + [r for r in routes if r[1] == "archer"]
     for way, line in zip(ways, laid_in([w[0] for w in ways])):
         way[0] = thin(kept_right(line, KEEP_RIGHT[way[1]]), 2)
-    boxes = standing(data)
+    boxes = standing(data) + site_bars(data)
     for way in ways:
         line = way[0]
         start = 0
@@ -322,7 +331,7 @@ def paint(level: int) -> None:
     order = {"errand": 0, "archer": 1, "knight": 2}
     lines.sort(key=lambda l: order[l[1]])
     ways = [l[0] for l in lines if l[1] != "errand"]
-    boxes = standing(data)
+    boxes = standing(data) + site_bars(data)
     bodies = heads = ""
     for l in lines:
         drawn = arrow(*l, others=[w for w in ways if w is not l[0]], boxes=boxes)

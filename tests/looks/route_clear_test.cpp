@@ -102,11 +102,16 @@ TEST_P(RouteOverlay, PaintsNothingOnTheWorkerOrTheCastles) {
     const structureRecord& record = units().structureStatus.at(i);
     return drawnArea(*record.name).united(drawnArea(*record.bars));
   };
-  const std::pair<std::string, Rect> standing[] = {
+  std::vector<std::pair<std::string, Rect>> standing = {
       {"the worker", drawnArea(worker())},
       {"the red castle", castle(0)},
       {"the blue castle", castle(1)},
   };
+  // The bar over each empty tower site, where a lane may start beneath it.
+  for (std::size_t i = 2; i < units().structureStatus.size(); ++i) {
+    standing.emplace_back("the bar of tower site " + std::to_string(i),
+                          drawnArea(*units().structureStatus[i].bars));
+  }
   for (const auto& [what, drawn] : standing) {
     ASSERT_FALSE(drawn.empty()) << what;
     const Rect paint = overlay.paintIn(drawn);
