@@ -7,6 +7,8 @@ frames and one per cent steps stay crisp on the sharpest phones.
                      frame, a round shield with the golden tower at its left
                      end, the fill striped
   battleBarRed       the same, red: a diamond badge with the crown, the fill plain
+                     (these two sheets end with one cell more: the dark wooden
+                     plate that a castle's two bars lie on)
   battleGauge        the production gauge below the health bar: 48 x 4, gold
   battleBuildBar     a tower's build bar: 48 x 6 in a wooden frame with a
                      hammer at its left end, the fill of fresh timber
@@ -20,7 +22,7 @@ frames and one per cent steps stay crisp on the sharpest phones.
 """
 
 from _battleArt import BLUE, RED, cloth_tones, device, line, ol, poly, sheet
-from svgart import num
+from svgart import blur_filter, num
 
 CELLS = 101
 
@@ -159,11 +161,32 @@ BARS = {
 }
 
 
-def print_bar(kind: str) -> None:
-    """Prints the sheet of one bar: 100 cells from 1 to 100 per cent, then empty."""
+def castle_plate() -> str:
+    """The board a castle's bars lie on, anchored like a health cell on the
+    middle of its trough: a low board of dark wood under the health bar and
+    the production gauge 7 units below it, with a soft shadow to the lower
+    right, so that the pair reads as a label hung in front of the castle."""
+    x0, x1, y0, y1 = -37.5, 31.5, -8.0, 12.0
+    w, h = x1 - x0, y1 - y0
+    r = 5.0
+    return (f'<rect x="{num(x0 + 1.2)}" y="{num(y0 + 2)}" width="{num(w)}" height="{num(h)}" rx="{num(r)}" '
+            f'fill="@shadow" opacity="0.5" filter="url(#plateSoft)"/>'
+            f'<rect x="{num(x0)}" y="{num(y0)}" width="{num(w)}" height="{num(h)}" rx="{num(r)}" fill="@woodShade" '
+            f'{ol(1.0)}/>'
+            f'<rect x="{num(x0 + 1.4)}" y="{num(y0 + 1.2)}" width="{num(w - 2.8)}" height="{num(h - 2.6)}" '
+            f'rx="{num(r - 1.2)}" fill="@woodMid" opacity="0.55"/>'
+            + line(x0 + r, y0 + 0.9, x1 - r, y0 + 0.9, "@woodLit", 0.7, opacity=0.7)
+            + line(x0 + 3, y0 + h * 0.52, x1 - 3, y0 + h * 0.52, "@woodShade", 0.6, opacity=0.7))
+
+
+def print_bar(kind: str, plate: bool = False) -> None:
+    """Prints the sheet of one bar: 100 cells from 1 to 100 per cent, then
+    empty, and for a health bar then the castle's plate."""
     bar = BARS[kind]
     cells = []
     for k in range(CELLS):
         percent = k + 1 if k < 100 else 0
         cells.append(f'<g data-cell="{k}" data-anchor="0 0">{bar.cell(percent, f"p{percent}")}</g>')
-    print(sheet((-40, -12, 80, 24), "\n".join(cells), scale=3))
+    if plate:
+        cells.append(f'<g data-cell="{CELLS}" data-anchor="0 0">{castle_plate()}</g>')
+    print(sheet((-40, -12, 80, 27), "\n".join(cells), scale=3, defs=blur_filter("plateSoft", 1.0)))

@@ -15,7 +15,7 @@ from svgart import (blur_filter, hard_gradient, num, outline_attrs, pts, radial,
 
 title_font = Font(os.path.join(os.environ["VARNHOLT_FONT_DIR"], "title.ttf"))
 GREY_PATCH = (287.0, 140.0)  # stretched by src/library/battle_ui.cpp over the whole backdrop
-PLAQUE = (230.0, 84.0)
+PLAQUE = (230.0, 72.0)
 
 
 def ol(width=2.0):
@@ -423,10 +423,13 @@ def medal(metal):
                f'fill="none" stroke="{lit}" stroke-width="4" stroke-linecap="round"/>')
     # The stars, as many as the rank.
     layout = {1: [(0, 1, 19)], 2: [(-10, 2, 12.5), (10, 2, 12.5)], 3: [(0, -7, 12.5), (-12, 9, 10), (12, 9, 10)]}
+    # Pale stars on the pale silver would fade on a phone: theirs are drawn
+    # round in a dark blue-grey.
+    rim, rim_width = ("@ironShade", 2.2) if metal == "silver" else (deep, 1.6)
     for cx, cy, k in layout[rank["stars"]]:
         star = star_points(cx, cy, k)
-        out.append(f'<polygon points="{pts([(x + 1.5, y + 2) for x, y in star])}" fill="{deep}" opacity="0.55"/>'
-                   f'<polygon points="{pts(star)}" fill="{lit}" {outline_attrs(1.6, deep)}/>'
+        out.append(f'<polygon points="{pts([(x + 1.5, y + 2) for x, y in star])}" fill="{rim}" opacity="0.55"/>'
+                   f'<polygon points="{pts(star)}" fill="{lit}" {outline_attrs(rim_width, rim)}/>'
                    f'<polygon points="{pts([star[3], star[4], star[5], (cx, cy)])}" fill="{shade}" opacity="0.6"/>'
                    f'<polygon points="{pts([star[5], star[6], star[7], (cx, cy)])}" fill="{shade}" opacity="0.45"/>')
     # A glint.
@@ -539,9 +542,18 @@ def plaque():
             f'opacity="0.35"/>')
 
 
+# Where the strength bar lies in the grey sky's patch (the patch is stretched
+# fourfold from the backdrop's corner, 254 left of it and 40 over it): the sky
+# is darker there, so that the lost balance fades with the field.
+STRENGTH_BAR_IN_PATCH = (192.5, 15.5, 30.0, 9.0)
+
+
 def grey_patch():
     w, h = GREY_PATCH
-    return f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#greySky)"/>'
+    cx, cy, rx, ry = STRENGTH_BAR_IN_PATCH
+    return (f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#greySky)"/>'
+            f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="#22262f" opacity="0.6" '
+            f'filter="url(#soft)"/>')
 
 
 def victory_sky():
@@ -659,12 +671,29 @@ def scene(level):
         for i, tone in enumerate(("@fieldGold", "@farmMid", "@fieldGreen", "@fieldGoldShade", "@farmShade")):
             y = -2 + i * 8
             out.append(f'<path d="M-50,{num(y)} L50,{num(y - 4)} L50,{num(y + 4)} L-50,{num(y + 8)}Z" fill="{tone}"/>')
-        out.append('<path d="M14,8 L18,-20 L24,-20 L28,8Z" fill="@stoneLit" ' + ol(1.2) + '/>'
-                   '<path d="M14,-20 L21,-28 L28,-20Z" fill="@roofRedMid" ' + ol(1.2) + '/>')
-        for a in (20, 110, 200, 290):
+        # The mill stands well inside the ring: a white tower, a red cap and
+        # four latticed sails with their cloth half set.
+        mx, my = 6, -19
+        out.append(f'<path d="M{mx - 7},9 L{mx - 3},{my - 2} L{mx + 3},{my - 2} L{mx + 7},9Z" fill="@stoneLit" {ol(1.2)}/>'
+                   f'<path d="M{mx - 1.6},9 V3 Q{mx},1 {mx + 1.6},3 V9Z" fill="@windowDark"/>'
+                   f'<path d="M{mx - 4},{my - 2} L{mx},{my - 9} L{mx + 4},{my - 2}Z" fill="@roofRedMid" {ol(1.2)}/>')
+        for a in (-35, 55, 145, 235):
             r = math.radians(a)
-            out.append(f'<path d="M21,-18 L{num(21 + math.cos(r) * 16)},{num(-18 + math.sin(r) * 16)}" '
-                       f'stroke="@woodShade" stroke-width="3" stroke-linecap="round"/>')
+            c, s_ = math.cos(r), math.sin(r)
+            n = (-s_, c)  # the cloth lies on one side of each arm, all turning the same way
+
+            def at(d, w):
+                return (mx + c * d + n[0] * w, my + s_ * d + n[1] * w)
+            cloth = [at(4, 0), at(20, 0), at(20, 6.5), at(4, 4.5)]
+            out.append(f'<polygon points="{pts(cloth)}" fill="@flowerWhite" {ol(1)}/>')
+            for d in (8, 12, 16):
+                x0, y0 = at(d, 0)
+                x1, y1 = at(d, 4.5 + (d - 4) / 16 * 2)
+                out.append(f'<path d="M{num(x0)},{num(y0)} L{num(x1)},{num(y1)}" stroke="@woodShade" stroke-width="0.8"/>')
+            x1, y1 = at(20, 0)
+            out.append(f'<path d="M{mx},{my} L{num(x1)},{num(y1)}" stroke="@outline" stroke-width="3" stroke-linecap="round"/>'
+                       f'<path d="M{mx},{my} L{num(x1)},{num(y1)}" stroke="@woodMid" stroke-width="1.5" stroke-linecap="round"/>')
+        out.append(f'<circle cx="{mx}" cy="{my}" r="2" fill="@woodShade" {ol(1)}/>')
     elif level == 3:  # The Deepwood: dark firs close together
         out += [sky("@forestLit", "@forestMid")]
         for i in range(9):
@@ -719,7 +748,19 @@ def scene(level):
                 '<path d="M-50,20 L-22,-26 L0,8 L24,-30 L50,16 L50,50 L-50,50Z" fill="@peakFarShade" ' + ol(1.2) + '/>',
                 '<path d="M-30,-13 L-22,-26 L-14,-13 L-18,-10 L-22,-14 L-26,-10Z M16,-17 L24,-30 L32,-17 L28,-13 L24,-18 L20,-13Z" fill="@peakSnow"/>',
                 hills([(-50, 22), (0, 16), (50, 22)], "@snowLit")]
-        out += [pine(-28, 34, 18, rng), pine(30, 32, 16, rng)]
+        # The trodden road climbs from the foot of the ring to a gate of dark
+        # stone that closes the pass between the peaks.
+        out.append('<path d="M-14,50 Q-8,30 -3,16 L-1,6 L3,6 L5,16 Q10,30 18,50Z" fill="@roadFrostMid" ' + ol(1.1) + '/>'
+                   '<path d="M-6,40 Q-2,26 1,10 M6,40 Q4,26 2,10" fill="none" stroke="@roadFrostEdge" '
+                   'stroke-width="1" stroke-dasharray="3 2"/>')
+        out.append('<path d="M-9,8 V-4 H-5 V-7 H-2 V-4 H2 V-7 H5 V-4 H9 V8Z" fill="@ironMid" ' + ol(1.1) + '/>'
+                   '<path d="M-3,8 V1 Q0,-3 3,1 V8Z" fill="@windowDark"/>'
+                   '<path d="M-9,-4 H9" stroke="@snowLit" stroke-width="1.4"/>'
+                   '<path d="M0,-7 V-14" stroke="@outline" stroke-width="1"/>'
+                   '<path d="M0,-14 L6,-12 L0,-10Z" fill="@bannerBlue" ' + ol(0.8) + '/>')
+        for x, y, size in ((-30, 12, 13), (30, 14, 13), (-28, 24, 18), (24, 24, 17), (-17, 31, 20),
+                           (17, 33, 18)):
+            out.append(pine(x, y, size, rng))
     else:  # The Ashen March: ash, embers and the red king's black keep
         out += [sky("@emberDeep", "@ashShade"),
                 '<path d="M10,-2 L26,-30 L42,-2Z" fill="@ashShade" ' + ol(1.2) + '/>'
@@ -776,14 +817,42 @@ def name_ribbon():
     return "".join(out)
 
 
-def taken_castle():
-    """The place's red castle, taken: the blue banner flies over it."""
+# The ground each place's red castle stood on, in the order of the road: its
+# sky, its land, and the stone it was built of.
+TAKEN_GROUNDS = [
+    ("@skyHigh", "@skyLow", "@meadowMid", ("@stoneLit", "@stoneMid")),      # Greenmead
+    ("@skyHigh", "@skyLow", "@fordLit", ("@stoneLit", "@stoneMid")),        # Willow Ford
+    ("@skyHigh", "@skyLow", "@fieldGold", ("@stoneLit", "@stoneMid")),      # Harrow Fields
+    ("@forestLit", "@forestMid", "@pineShade", ("@stoneMid", "@stoneShade")),  # The Deepwood
+    ("@skyHigh", "@skyLow", "@shoreMid", ("@stoneLit", "@stoneMid")),       # Mirrow Shore
+    ("@skyLow", "@sunWarm", "@autumnMid", ("@stoneLit", "@stoneMid")),      # Emberleaf Hills
+    ("@cloudMid", "@cloudShade", "@marshMid", ("@stoneMid", "@stoneShade")),  # Fenmoor
+    ("@sunWarm", "@dustLit", "@canyonLit", ("@roadCanyonLit", "@roadCanyonMid")),  # Redstone Gorge
+    ("@skyHigh", "@iceLit", "@snowLit", ("@stoneMid", "@stoneShade")),      # Frostgate Pass
+]
+
+
+def taken_castle(level):
+    """The red castle of the place `level` (0 to 8), taken: the blue banner
+    flies over it, on the place's own ground and under its own sky."""
+    top, low, land, stone = TAKEN_GROUNDS[level]
     rng = random.Random(5)
-    body = (sky("@skyHigh", "@sunWarm") + hills([(-50, 14), (0, 8), (50, 14)], "@grassMid")
-            + castle(0, 20, 40, "@roofRedMid", "@bannerBlue", rng)
-            + '<path d="M-30,26 l6,-5 l3,4 M22,28 l6,-6 l2,5" fill="none" stroke="@outline" stroke-width="1.4"/>')
-    return (f'<clipPath id="taken"><circle cx="0" cy="0" r="{num(SCENE_R)}"/></clipPath>'
-            f'<g clip-path="url(#taken)">{body}</g>'
+    body = [sky(top, low), hills([(-50, 14), (0, 8), (50, 14)], land)]
+    if level == 1:  # the ford runs before its walls
+        body.append(water(24, 50))
+    elif level == 3:  # dark firs crowd it
+        body += [pine(-36, 22, 24, rng, ("@forestLit", "@forestMid", "@forestShade")),
+                 pine(36, 24, 22, rng, ("@forestLit", "@forestMid", "@forestShade"))]
+    elif level == 4:  # the lake at its foot
+        body.append(water(26, 50))
+    elif level == 8:  # snow on the peaks behind it
+        body.insert(1, '<path d="M-50,8 L-30,-22 L-12,4 L14,-28 L36,2 L50,-10 L50,20 L-50,20Z" '
+                       'fill="@peakFarShade" ' + ol(1) + '/>')
+    body.append(castle(0, 20, 40, "@roofRedMid", "@bannerBlue", rng, stone))
+    body.append('<path d="M-30,26 l6,-5 l3,4 M22,28 l6,-6 l2,5" fill="none" stroke="@outline" stroke-width="1.4"/>')
+    cid = f"taken{level}"
+    return (f'<clipPath id="{cid}"><circle cx="0" cy="0" r="{num(SCENE_R)}"/></clipPath>'
+            f'<g clip-path="url(#{cid})">{"".join(body)}</g>'
             f'<circle cx="0" cy="0" r="{num(SCENE_R)}" fill="none" stroke="@outline" stroke-width="2"/>')
 
 
@@ -848,9 +917,12 @@ def finale_ribbon():
 
 
 def progress_pip(won):
-    """One of the ten studs along a ring's foot that count the battles: gilded
-    and lit for one won, a dark socket for one ahead."""
+    """One of the ten studs along a ring's foot that count the battles: a
+    bright white-gold pearl for one won, a pale gold ring round a dark socket
+    for one ahead. Both are large enough to count on a phone."""
     if won:
-        return (f'<circle cx="0" cy="0" r="4" fill="@goldLit" {ol(1.3)}/>'
-                '<circle cx="-1" cy="-1" r="1.6" fill="@flowerWhite"/>')
-    return f'<circle cx="0" cy="0" r="3.2" fill="@night" stroke="@goldDeep" stroke-width="1.2"/>'
+        return (f'<circle cx="0" cy="0" r="6.2" fill="@sunCore" opacity="0.55"/>'
+                f'<circle cx="0" cy="0" r="5" fill="@goldLit" {ol(1.4)}/>'
+                '<circle cx="-1.3" cy="-1.3" r="2.3" fill="@flowerWhite"/>')
+    return (f'<circle cx="0" cy="0" r="4.6" fill="@outline" opacity="0.8"/>'
+            '<circle cx="0" cy="0" r="3.6" fill="@bannerBlueShade" stroke="@goldLit" stroke-width="1.6"/>')

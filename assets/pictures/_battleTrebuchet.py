@@ -140,8 +140,9 @@ def base(model: m.Model, broken: bool = False) -> None:
     for x in (-RAIL + 5, RAIL - 5):
         for side in (-1, 1):
             if broken and side < 0 and x > 0:
-                # A wheel off its axle, lying flat.
-                model.add(m.wheel((x + 6, -HALF_W - 9, 0.9), (0, 0, 1), 4.6, 1.8))
+                # A wheel off its axle, leaning on the base, seen nearly
+                # face on so that it reads as a wheel.
+                model.add(m.wheel((x + 5, -HALF_W - 6, 4.2), (0.2, 1.0, 0.35), 4.6, 1.8))
                 continue
             model.add(m.wheel((x, side * (HALF_W + 2.4), 4.4), (0, 1, 0), 4.4, 1.8))
             model.add(m.wheel((x, side * (HALF_W + 3.5), 4.4), (0, 1, 0), 1.3, 0.8, m.IRON, sides=8))
@@ -210,19 +211,14 @@ def ready(model: m.Model, pose: int) -> tuple:
 
 
 def broken(model: m.Model) -> None:
-    """Wrecked but still plainly a trebuchet: the far frame stands, the near
-    one leans against it with the axle askew, the arm has snapped at the axle
-    and its long end rests on the ground behind, the sling slack beside it,
-    the weight box fallen off and its stones spilled, a wheel off. Fresh
-    planks and a hammer wait beside it for the worker."""
+    """Wrecked but still plainly a trebuchet: both A-frames stand upright
+    with no axle between them, the arm has snapped off at the axle and lies
+    from the frames' tops to the ground behind, the sling slack beside it,
+    the weight box fallen off and its stones spilled, and a wheel off its
+    axle leans against the base. Fresh planks and a hammer wait beside it for
+    the worker."""
     base(model, broken=True)
-    frames(model, sides=(1,), axle=False)
-    y = -HALF_W
-    top = (-2.5, y + 2.5, PIVOT[2] - 3.5)  # the near frame's top, leaning in
-    model.add(m.beam((-13, y, 3), top, 2.6, m.WOOD))
-    model.add(m.beam((13, y, 3), top, 2.6, m.WOOD))
-    model.add(m.beam((-8.5, y + 0.6, 12), (7.0, y + 1.4, 15.5), 2.0, m.DARK_WOOD, 1.6))
-    model.add(m.beam(m.add(top, (0, -1.5, 0.4)), (0, HALF_W + 2.5, PIVOT[2]), 1.6, m.DARK_IRON))
+    frames(model, axle=False)
     # The arm: its long end down on the ground behind, its short end a stub
     # splintered off at the axle.
     rest = (-31.0, -1.0, 1.2)

@@ -72,7 +72,7 @@ THEMES = {
             road=("roadFrostMid", "dustShade", "mudShade"), slush="mudMid", ruts=0.6),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
              flowers=("emberGlow",), density=0.7, rocks=True, embers=True,
-             road=("dustMid", "dustShade", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45),
+             road=("dustLit", "dustMid", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45),
 }
 
 
@@ -555,7 +555,9 @@ class Network:
         # The broad ones are kept: each as its heart and how far that lies
         # from the road.
         self.islands = []
+        self.filled = set()
         seen = bytearray(nx * ny)
+        filled = False
         for start in range(nx * ny):
             if seen[start] or depth[start] <= 0:
                 continue
@@ -576,9 +578,23 @@ class Network:
             if not open_edge and broad < ISLAND:
                 for k in cells:
                     depth[k] = -6.0
+                    self.filled.add(k)
+                filled = True
             elif not open_edge:
                 heart = max(cells, key=lambda k: depth[k])
                 self.islands.append((g.centre(heart % nx, heart // nx), depth[heart]))
+        # A trodden island is road right through: how deep its ground lies
+        # is measured from the ground still left around it, so that the lit
+        # middle and the wear spread over it whole, with no pale ring where
+        # its shore was.
+        self.walked_depth = list(depth)
+        if filled:
+            ground = Grid(ROAD_CELL)
+            ground.cells = [d > 0 for d in depth]
+            out = ground.distances()
+            for k, d in enumerate(depth):
+                if d <= 0:
+                    depth[k] = min(d, ROAD_CELL / 2 - out[k])
 
     def at(self, p):
         k = self.grid.index(p)
@@ -751,8 +767,14 @@ def trodden(network, rng, mid, edge):
         turn = rng.uniform(-35, 35)
         out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 2)}" ry="{num(r * 0.6)}" fill="@{tone}" '
                    f'opacity="{num(strength)}" transform="rotate({num(turn)} {num(x)} {num(y)})"/>')
+    # Carts cross the broad places where the roads themselves meet, never
+    # the ground that only closed up between two roads.
+    filled = getattr(network, "filled", set())
+    walked = getattr(network, "walked_depth", network.depth)
     tracks = []
     for k in rng.sample(deep, min(len(deep), len(deep) // 400)):
+        if k in filled or walked[k] >= -TRODDEN:
+            continue
         x, y = g.centre(k % g.NX, k // g.NX)
         a = rng.uniform(-0.6, 0.6) + (math.pi / 2 if rng.random() < 0.3 else 0)
         for side in (-5, 5):
@@ -760,7 +782,8 @@ def trodden(network, rng, mid, edge):
             for t in range(-8, 9):
                 bend = a + t * 0.03
                 p = (x + math.cos(bend) * t * 4 - math.sin(a) * side, y + math.sin(bend) * t * 4 + math.cos(a) * side)
-                if network.at(p) < -4:
+                i = g.index(p)
+                if i >= 0 and walked[i] < -4 and i not in filled:
                     line.append(p)
                 elif len(line) >= 3:
                     tracks.append(line)
@@ -1874,10 +1897,16 @@ def paint(level: int) -> None:
             ice.append(ring(p[0], p[1], c * 0.95, c * 0.6, rng, n=14, wobble=0.12))
     lava = []
     if theme.get("lava"):
-        # Pools of fire in the wings of the red king's land.
-        for area in ((LEFT + 20, 20, -30, 400), (670, 20, RIGHT - 20, 400)):
-            for (p, c) in open_places(field, 2, 22, 40, rng, area=area):
-                lava.append(ring(p[0], p[1], c * 0.9, c * 0.55, rng, n=12, wobble=0.2))
+        # Pools of fire in the wings of the red king's land: one broad lake
+        # of it on one side, a big pool and a small one on the other, each
+        # of its own shape.
+        pools_rng = random.Random(9600 + level)
+        for area, sizes in (((LEFT + 20, 20, -30, 400), (1.0,)), ((670, 20, RIGHT - 20, 400), (0.95, 0.55))):
+            found = open_places(field, len(sizes), 22, 44, rng, area=area)
+            for (p, c), k in zip(found, sizes):
+                flat = pools_rng.uniform(0.42, 0.66)
+                lava.append(ring(p[0] + pools_rng.uniform(-4, 4), p[1], c * k, c * k * flat, pools_rng,
+                                 n=pools_rng.choice((11, 13, 15)), wobble=pools_rng.uniform(0.16, 0.3)))
     field.add_water(water + ice + lava)
     inside = field.inside
     flats = []
@@ -2018,7 +2047,10 @@ def paint(level: int) -> None:
             if field.free((px, py), 3):
                 standing.append((py, stake(px, py, rng)))
 
-    # Where the worker's errand ends he splits the wood at a chopping stump.
+    # Where the worker's errand turns back there is a woodcutter's corner
+    # where there is room: the stump of a felled tree and a whole one
+    # standing beside it, within his reach.
+    errand_rng = random.Random(9400 + level)
     for route in data["routes"].values():
         if route["kind"] != "errand":
             continue
@@ -2028,8 +2060,22 @@ def paint(level: int) -> None:
         dx, dy = line[far][0] - before[0], line[far][1] - before[1]
         length = math.hypot(dx, dy) or 1
         sx, sy = line[far][0] + dx / length * 11, line[far][1] + dy / length * 7 - 2
-        if not any(math.dist((sx, sy), q) < 12 for q, _ in chopped):
+        if any(math.dist((sx, sy), q) < 12 for q, _ in chopped):
+            continue
+        # He turns back there, so the tree may stand on either hand; out on
+        # a broad trodden place, or hard by a trebuchet, there is no room
+        # for one, and so no stump either.
+        side = 1 if dx >= 0 else -1
+        spot = errand_tree_spot(field, line[far], side) or errand_tree_spot(field, line[far], -side)
+        if spot:
+            # The stump of the last one felled stands at the tree's foot,
+            # on his side of it.
+            tx, ty = spot
+            sx, sy = tx + (13 if line[far][0] > tx else -13), ty + 3
             chopped.append(((sx, sy), "stump"))
+            stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, errand_rng))
+            spaced.add(tx, ty, 40)
+            field.block((tx - 14, ty - 40, tx + 14, ty + 4))
     for (x, y), what in chopped:
         flats.append(chips(x, y, rng))
         if what == "stump":
@@ -2287,16 +2333,30 @@ def canyon_walls(field, rng):
 CHOP_REACH, CHOP_BEHIND = 25, 7
 
 
-def chop_tree_spot(field, feet, side):
+def chop_tree_spot(field, feet, side, reach=CHOP_REACH):
     """The foot of the tree the worker chops at from `feet`, his axe on
     `side` (1 east, -1 west): where he reaches it, nudged out or back where
     a road or a box lies there."""
-    for reach in (CHOP_REACH, CHOP_REACH + 4, CHOP_REACH + 8):
+    for out in (reach, reach + 4, reach + 8):
         for behind in (CHOP_BEHIND, CHOP_BEHIND + 4, CHOP_BEHIND - 3):
-            p = (feet[0] + side * reach, feet[1] - behind)
+            p = (feet[0] + side * out, feet[1] - behind)
             if field.free(p, 4) and field.free((p[0], p[1] - 24), 8):
                 return p
-    return feet[0] + side * CHOP_REACH, feet[1] - CHOP_BEHIND
+    return feet[0] + side * reach, feet[1] - CHOP_BEHIND
+
+
+def errand_tree_spot(field, feet, side):
+    """The foot of the tree beyond the stump where an errand turns back:
+    out on `side` of `feet`, clear of the roads by a crown's width where
+    there is room, so that no tree stands in a strip between two roads;
+    None where there is none."""
+    for clear in (14, 11, 8):
+        for out in (33, 29, 37, 25, 40, 20):
+            for behind in (7, 11, 3, 13, 0):
+                p = (feet[0] + side * out, feet[1] - behind)
+                if field.free(p, clear / 2) and field.free((p[0], p[1] - 24), clear):
+                    return p
+    return None
 
 
 def stake(x, y, rng):

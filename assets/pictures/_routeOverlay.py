@@ -22,12 +22,81 @@ PLATE_H = 76
 # castles with their flags, the bars, the sites and the roads, so that nothing
 # the arrows show hides under it. Where the castles stand close it is narrower.
 # The game writes the plate's texts at the same places (src/library/level_art.cpp).
-PLATES = {1: (301, 121, 300), 2: (500, 120, 232), 3: (250, 51, 300), 4: (270, 82, 260),
+PLATES = {1: (271, 121, 300), 2: (500, 120, 232), 3: (250, 51, 300), 4: (270, 82, 260),
           5: (174, 245, 300), 6: (289, 48, 222), 7: (421, 285, 300), 8: (493, 97, 260),
           9: (196, 66, 300), 10: (289, 48, 222)}
 
 # The castles' footprints: an arrow starts where its road leaves the gate.
 CASTLE_FOOT = (-6, -10, 66, 34)
+# What stands on the field while the overlay is up, as the game draws it: the
+# worker waiting at his gate (from his start, his bar included) and each
+# castle (from its place, turrets, flags and bar included). No arrow is
+# painted on them: each lane's head stops SHORT of them, the worker's steps
+# begin beside him, and where a lane runs on past one, it runs under it.
+WORKER_DRAWN = (11, -23, 56, 65)
+CASTLE_DRAWN = (-25, -104, 92, 41)
+# The bar over each tower site, from the site's place: a lane runs under it.
+BAR_DRAWN = (47, 50, 109, 64)
+SHORT = {"worker": 3.0, "castle": 8.0}
+
+
+def standing(data):
+    """The boxes of what stands on the field: the worker's, then the castles'."""
+    sx, sy = data["routeStart"]
+    boxes = [(sx + WORKER_DRAWN[0], sy + WORKER_DRAWN[1], sx + WORKER_DRAWN[2], sy + WORKER_DRAWN[3])]
+    for c in (data["redCastle"], data["blueCastle"]):
+        boxes.append((c[0] + CASTLE_DRAWN[0], c[1] + CASTLE_DRAWN[1], c[0] + CASTLE_DRAWN[2], c[1] + CASTLE_DRAWN[3]))
+    return boxes
+
+
+def site_bars(data):
+    """The boxes of the bars over the tower sites."""
+    return [(s["at"][0] + BAR_DRAWN[0], s["at"][1] + BAR_DRAWN[1], s["at"][0] + BAR_DRAWN[2],
+             s["at"][1] + BAR_DRAWN[3]) for s in data["sites"]]
+
+
+def box_gap(p, box):
+    """How far a point lies outside a box (0 inside it)."""
+    dx = max(box[0] - p[0], 0, p[0] - box[2])
+    dy = max(box[1] - p[1], 0, p[1] - box[3])
+    return math.hypot(dx, dy)
+
+
+def clear_of(p, boxes, gap):
+    return all(box_gap(p, b) >= gap for b in boxes)
+
+
+def head_corners(x, y, ux, uy, size):
+    """The corners of an arrow's head standing at (x, y), pointing along (ux, uy)."""
+    nx, ny = -uy, ux
+    return [(x - ux * size * 0.6 - nx * size * 0.75, y - uy * size * 0.6 - ny * size * 0.75),
+            (x + ux * size * 0.7, y + uy * size * 0.7),
+            (x - ux * size * 0.6 + nx * size * 0.75, y - uy * size * 0.6 + ny * size * 0.75),
+            (x - ux * size * 0.25, y - uy * size * 0.25)]
+
+
+def head_clear(line, end, size, boxes):
+    """Whether a lane's head at the end of line[:end] keeps SHORT of the
+    worker (the first box) and the castles."""
+    a, b = line[end - 2], line[end - 1]
+    length = math.dist(a, b) or 1
+    corners = head_corners(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, size)
+    # Its rim, all round, so that no box corner pokes in between two corners.
+    corners = [(p[0] + (q[0] - p[0]) * t / 8, p[1] + (q[1] - p[1]) * t / 8)
+               for p, q in zip(corners, corners[1:] + corners[:1]) for t in range(8)]
+    return (all(box_gap(c, boxes[0]) >= SHORT["worker"] for c in corners)
+            and all(box_gap(c, x) >= SHORT["castle"] for c in corners for x in boxes[1:3])
+            and all(box_gap(c, x) >= SHORT["worker"] for c in corners for x in boxes[3:]))
+
+
+def stopped_short(line, size, boxes):
+    """The line with its end drawn back until its head lies clear of what
+    stands there, never on it."""
+    line = dense(line, 1.0)
+    end = len(line)
+    while end > 2 and not head_clear(line, end, size, boxes):
+        end -= 1
+    return line[:end]
 
 
 def outside_castles(line, data):
@@ -52,6 +121,9 @@ LANE_IN, LANE_REACH = 11.0, 26.0
 # the two sides' arrows on a shared road run side by side, each pointing its
 # own way: half the distance between two lanes that meet head on.
 KEEP_RIGHT = {"knight": 5.2, "archer": 3.9}
+# How broad each lane is painted, and how big the head at its end.
+LANE_WIDTH = {"knight": 7.5, "archer": 4.5}
+LANE_HEAD = {k: (w * 1.7 + 6) * 1.2 for k, w in LANE_WIDTH.items()}
 
 
 def dense(line, step=3.0):
@@ -122,11 +194,27 @@ def route_lines(data):
             line = outside_castles(line, data)
         if len(line) >= 2:
             routes.append([line, style, route.get("side", "blue")])
+    for r in routes:
+        if r[1] == "errand":
+            r.append(0)
     # The knights' roads are laid first, then the archers' along them.
     ways = [r for r in routes if r[1] == "knight"] + [r for r in routes if r[1] == "archer"]
     for way, line in zip(ways, laid_in([w[0] for w in ways])):
         way[0] = thin(kept_right(line, KEEP_RIGHT[way[1]]), 2)
-    return [tuple(r) for r in routes]
+    boxes = standing(data) + site_bars(data)
+    for way in ways:
+        line = way[0]
+        start = 0
+        while start < len(line) - 2 and not clear_of(line[start], boxes, 3):
+            start += 1
+        line = stopped_short(line[start:], LANE_HEAD[way[1]], boxes)
+        # A lane too short to draw back far enough gets a smaller head.
+        size = LANE_HEAD[way[1]]
+        while size > 6 and not head_clear(line, len(line), size, boxes):
+            size *= 0.8
+        way[0] = line
+        way.append(size if head_clear(line, len(line), size, boxes) else 0)
+    return [tuple(r) for r in routes if len(r[0]) >= 2]
 
 
 def along(line, gap, offset=0.0):
@@ -184,19 +272,27 @@ def crowding(x, y, ux, uy, others):
     return left, right
 
 
-def arrow(line, style, side, others=()):
+def arrow(line, style, side, tip_size, others=(), boxes=()):
     colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[side]
     if style == "errand":
-        # The worker's way to the pickup: a trail of bright steps with a head.
+        # The worker's way to the pickup: a trail of bright steps with a head,
+        # the steps beginning beside him, not on him.
         parts = []
         steps = along(line, 9, 4)
         for x, y, ux, uy in steps[:-1]:
+            if not clear_of((x, y), boxes, 4):
+                continue
             parts.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="2.8" fill="@flowerYellow" {outline_attrs(1.3)}/>')
         a, b = line[-2], line[-1]
         length = math.dist(a, b) or 1
-        parts.append(head(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, 12, "@flowerYellow", 1.5))
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        if not clear_of(b, boxes[:1], 9):
+            # The pickup lies right over the worker: the head stands above
+            # his bar and points down on to it.
+            b, ux, uy = (b[0], boxes[0][1] - 12), 0.0, 1.0
+        parts.append(head(b[0], b[1], ux, uy, 12, "@flowerYellow", 1.5))
         return "".join(parts)
-    width = {"knight": 7.5, "archer": 4.5}[style]
+    width = LANE_WIDTH[style]
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
     parts = [
         f'<path d="{d}" fill="none" stroke="@outline" stroke-width="{num(width + 3.4)}" '
@@ -211,8 +307,11 @@ def arrow(line, style, side, others=()):
                  f'stroke-linecap="round" stroke-linejoin="round" opacity="0.55"/>')
     gap = 76 if style == "knight" else 60
     size = width * 1.7 + 6
-    for x, y, ux, uy in along(line, gap, gap * 0.6):
-        if math.dist((x, y), line[-1]) <= gap * 0.5:
+    total = sum(math.dist(a, b) for a, b in zip(line, line[1:]))
+    for k, (x, y, ux, uy) in enumerate(along(line, gap, gap * 0.6)):
+        # None just before the head, measured along the lane (a lane that
+        # turns back on itself would otherwise show two heads in a row).
+        if total - gap * (0.6 + k) <= gap * 0.8 or math.dist((x, y), line[-1]) <= gap * 0.5:
             continue
         left, right = crowding(x, y, ux, uy, others)
         if left and right:
@@ -220,8 +319,9 @@ def arrow(line, style, side, others=()):
         parts.append(head(x, y, ux, uy, size * 0.75, colour, half=1 if left else -1 if right else 0))
     a, b = line[-2], line[-1]
     length = math.dist(a, b) or 1
-    parts.append(head(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, size * 1.2, colour))
-    return "".join(parts)
+    # The lane's head is painted apart, over all: it never needs hiding.
+    tip = head(b[0], b[1], (b[0] - a[0]) / length, (b[1] - a[1]) / length, tip_size, colour) if tip_size else ""
+    return "".join(parts), tip
 
 
 def paint(level: int) -> None:
@@ -231,9 +331,23 @@ def paint(level: int) -> None:
     order = {"errand": 0, "archer": 1, "knight": 2}
     lines.sort(key=lambda l: order[l[1]])
     ways = [l[0] for l in lines if l[1] != "errand"]
-    routes = "".join(arrow(*l, others=[w for w in ways if w is not l[0]]) for l in lines)
+    boxes = standing(data) + site_bars(data)
+    bodies = heads = ""
+    for l in lines:
+        drawn = arrow(*l, others=[w for w in ways if w is not l[0]], boxes=boxes)
+        if l[1] == "errand":
+            heads += drawn
+        else:
+            bodies += drawn[0]
+            heads += drawn[1]
     dim = f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@night" opacity="0.45"/>'
-    cell0 = f'<g data-cell="0" data-anchor="0 0">{dim}{routes}</g>'
+    # Where a lane runs on past the worker or a castle, it runs under him.
+    holes = "".join(f"M{num(b[0] - 2)},{num(b[1] - 2)} H{num(b[2] + 2)} V{num(b[3] + 2)} H{num(b[0] - 2)}Z"
+                    for b in boxes)
+    under = (f'<clipPath id="underStanding"><path clip-rule="evenodd" d="M{LEFT},0 h{WIDTH} v{HEIGHT} '
+             f'h{-WIDTH}Z {holes}"/></clipPath>')
+    cell0 = (f'<g data-cell="0" data-anchor="0 0">{dim}{under}'
+             f'<g clip-path="url(#underStanding)">{bodies}</g>{heads}</g>')
     cx, cy, w = PLATES[level]
     h = PLATE_H
     plate = (

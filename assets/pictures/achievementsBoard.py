@@ -9,9 +9,10 @@ list slides under, and the title sign that hangs above it.
    say that the roll moves on up and down
 1  the title sign: a plank nailed to the wall, with "Achievements" carved
    in and gilded
-2  more below: the window's lower edge, where the roll fades into the
-   paper under the frame, with gilded chevrons in its middle pointing down;
-   shown while rows lie below the window, so that no row is simply cut
+2  more below: the window's lower edge, where the roll fades into plain
+   paper a little above the frame, with a small flat chevron pressed into
+   that plain band pointing down; shown while rows lie below the window, so
+   that no row is simply cut
 3  more above: the same along the window's top edge, pointing up
 
 Both are drawn in stage coordinates and anchored on the stage's origin.
@@ -117,30 +118,30 @@ def frame():
     return "".join(out)
 
 
-FADE = 46.0  # how deep the roll fades into the paper at a window's edge
+FADE = 64.0  # how deep the roll fades into the paper at a window's edge
+PLAIN = 26.0  # the band of plain paper at the edge, where the cue lies
 
 
 def more(point):
     """The fade at the window's lower (point 1) or upper (point -1) edge and
-    the cue that the roll goes on there."""
+    the cue that the roll goes on there: the roll is gone into plain paper a
+    little before the edge, and in that plain band lies a small flat
+    chevron, pressed into the paper rather than standing on it."""
     x, y, w, h = WINDOW
     edge = y + h if point > 0 else y
     top = edge - FADE if point > 0 else edge
     # The paper's own tones at that edge of the sheet behind the roll.
     paper = "@roadMid" if point > 0 else "@cloudLit"
     gid = "fadeDown" if point > 0 else "fadeUp"
-    cx, tip = x + w / 2, edge - point * 5
+    cx, yy = x + w / 2, edge - point * (PLAIN / 2 + 3)
     out = [f'<rect x="{num(x)}" y="{num(top)}" width="{num(w)}" height="{num(FADE)}" fill="url(#{gid})"/>']
-    for dy in (0.0, 7.0):
-        yy = tip - point * dy
-        chevron = (f"M{num(cx - 16)},{num(yy - point * 6)} L{num(cx)},{num(yy)} "
-                   f"L{num(cx + 16)},{num(yy - point * 6)}")
-        out.append(f'<path d="{chevron}" fill="none" stroke="@outline" stroke-width="6.5" '
-                   f'stroke-linecap="round" stroke-linejoin="round"/>')
-        out.append(f'<path d="{chevron}" fill="none" stroke="@goldLit" stroke-width="3.2" '
-                   f'stroke-linecap="round" stroke-linejoin="round"/>')
-    defs.append(soft_gradient(gid, [(0, paper, 0), (0.5, paper, 0.88), (0.75, paper, 1)], x1=0,
-                              y1=0 if point > 0 else 1, x2=0, y2=1 if point > 0 else 0))
+    chevron = (f"M{num(cx - 11)},{num(yy - point * 4)} L{num(cx)},{num(yy + point * 2)} "
+               f"L{num(cx + 11)},{num(yy - point * 4)}")
+    out.append(f'<path d="{chevron}" fill="none" stroke="@roadEdge" stroke-width="3" '
+               f'stroke-linecap="round" stroke-linejoin="round" opacity="0.9"/>')
+    solid = 1 - PLAIN / FADE
+    defs.append(soft_gradient(gid, [(0, paper, 0), (solid * 0.75, paper, 0.9), (solid, paper, 1), (1, paper, 1)],
+                              x1=0, y1=0 if point > 0 else 1, x2=0, y2=1 if point > 0 else 0))
     return "".join(out)
 
 

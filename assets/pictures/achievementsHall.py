@@ -178,10 +178,13 @@ def tapestry(x0, x1, top, bottom):
     for fx in (x0 - 16, x1 + 16):
         out.append(f'<circle cx="{num(fx)}" cy="{num(top - 3)}" r="6" fill="@gold" {outline_attrs(1.4)}/>'
                    f'<circle cx="{num(fx - 1.8)}" cy="{num(top - 5)}" r="2" fill="@goldLit"/>')
-    for fx in (x0 + 4, x1 - 4):
-        out.append(f'<path d="M{num(fx)},{num(bottom - 2)} v14" stroke="@goldShade" stroke-width="2"/>'
-                   f'<path d="M{num(fx - 4)},{num(bottom + 12)} Q{num(fx)},{num(bottom + 6)} {num(fx + 4)},'
-                   f'{num(bottom + 12)} L{num(fx + 3)},{num(bottom + 26)} H{num(fx - 3)}Z" fill="@gold" '
+    # The tassels hang from the slanting hem, in from the points, so that the
+    # right one stays clear of the board's scroll tabs.
+    for fx in (x0 + 26, x1 - 26):
+        hem = bottom - tail * (1 - abs(fx - mid) / (mid - x0))
+        out.append(f'<path d="M{num(fx)},{num(hem - 2)} v14" stroke="@goldShade" stroke-width="2"/>'
+                   f'<path d="M{num(fx - 4)},{num(hem + 12)} Q{num(fx)},{num(hem + 6)} {num(fx + 4)},'
+                   f'{num(hem + 12)} L{num(fx + 3)},{num(hem + 26)} H{num(fx - 3)}Z" fill="@gold" '
                    f'{outline_attrs(1.2)}/>')
     return "".join(out)
 

@@ -2,4 +2,4 @@
 
 from _battleBars import print_bar
 
-print_bar("healthBlue")
+print_bar("healthBlue", plate=True)

@@ -2,4 +2,4 @@
 
 from _battleBars import print_bar
 
-print_bar("healthRed")
+print_bar("healthRed", plate=True)

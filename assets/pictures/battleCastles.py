@@ -4,9 +4,9 @@ the ground; its front wall's foot lies 7 units below the anchor and its
 picture spans about 106 x 110 units, from 98 above the anchor to 12 below.
 
 Blue: round turrets under tall cones, a keep with a steep pyramid roof, square
-merlons, a round-arched gate and swallow-tailed banners with a golden tower.
+merlons, a round-arched gate and hanging banners with a golden tower.
 Red: square turrets under low, wide roofs with iron spikes, forked merlons, a
-pointed gate under a machicolated gatehouse, and pointed banners with a crown.
+pointed gate under a machicolated gatehouse, and hanging banners with a crown.
 """
 
 import random
@@ -20,7 +20,6 @@ from _battleArt import (
     line,
     ol,
     parapet,
-    pennant,
     poly,
     pyramid_roof,
     round_turret,
@@ -132,7 +131,8 @@ def gate(side: str, rng: random.Random) -> str:
 
 
 def keep(side: str, rng: random.Random) -> str:
-    """The keep behind the front wall, with the side's great flag on its roof."""
+    """The keep behind the front wall; its roof ends low, under where the
+    castle's bars hang, and flies no flag of its own."""
     kx0, kx1 = -16.0, 16.0
     ktop = -57.0 if side == BLUE else -55.0
     parts = [wall(kx0, kx1, ktop, -12, rng, LW, rows=7, shade_right=9)]
@@ -143,8 +143,10 @@ def keep(side: str, rng: random.Random) -> str:
                      f'fill="@stoneLit" {ol(LW * 0.8)}/>')
         parts.append(pyramid_roof(kx0 - 2.5, kx1 + 2.5, ktop, 12, 17, BLUE, LW, spike=False))
         tip_y = ktop - 6 - 17
-        parts.append(f'<circle cx="0" cy="{num(tip_y)}" r="1.6" fill="@gold" {ol(0.6)}/>')
-        parts.append(pennant(BLUE, 0, tip_y - 1, 1.0, 0.15))
+        # A gold finial and no flag: the castle's bars hang over the keep's
+        # roof, and a pennant would poke up behind them.
+        parts.append(line(0, tip_y + 1, 0, tip_y - 3, "@outline", 1.6) + line(0, tip_y + 1, 0, tip_y - 3, "@gold", 0.7))
+        parts.append(f'<circle cx="0" cy="{num(tip_y - 3.6)}" r="1.6" fill="@gold" {ol(0.6)}/>')
     else:
         parts.append(window(-7, ktop + 14, 3.4, 5.5) + slit(5, ktop + 14, 6))
         parts.append(slit(-7, ktop + 28, 5) + slit(5, ktop + 28, 5))
@@ -152,7 +154,7 @@ def keep(side: str, rng: random.Random) -> str:
         parts.append(pyramid_roof(kx0 - 3, kx1 + 3, ktop - 3.8, 12, 9, RED, LW))
         parts.append(forked_merlons(kx0 - 2, kx0 + 6, ktop - 3.8, 4.4, 2, LW * 0.8))
         parts.append(forked_merlons(kx1 - 6, kx1 + 2, ktop - 3.8, 4.4, 2, LW * 0.8))
-        parts.append(pennant(RED, 0, ktop - 3.8 - 6 - 9 - 4, 1.05, 0.15))
+
     return "".join(parts)
 
 

@@ -8,6 +8,7 @@ Cells:
   2  a ruin: a broken stump of either, with fallen stones (it belongs to nobody)
   3-6   a blue tower being built, stages 1 to 4
   7-10  a red tower being built, stages 1 to 4
+  11-18 the same eight in scaffolding one step taller, 19-26 two steps
 
 A tower being built stands in scaffolding that rises with it: the first
 courses on the footing, then half its walls, then all of them, then the roof's
@@ -45,6 +46,13 @@ R = 13.0  # the blue drum's radius
 SQUARE = 26.0  # the red block's width
 BODY = 36.0  # the walls' full height above the footing
 RY = 0.36  # how flat a circle on the ground looks from above
+# The top of the scaffolding's poles: a tower going up stands in a frame as
+# tall as the finished tower, its flag where the roof's pennant will fly. A
+# site whose build bar hangs higher has its frame a step or two taller, so
+# that the bar always rests just over the flag.
+POLE_TOP = -62.0
+POLE_STEP = 8.0
+REACHES = 3
 
 
 def footing(rng: random.Random) -> str:
@@ -192,42 +200,59 @@ def ruin(rng: random.Random) -> str:
     return "".join(parts)
 
 
-def scaffold(stage: int, height: float, side: str, back: bool) -> str:
-    """The scaffolding around a tower under way: the back poles (drawn behind
-    the walls) or the front ones with their ledgers, a plank walk on the left,
-    the ladder, a hoist and the side's flag. It reaches a little above the
-    walls built so far, and leaves the new stonework in sight."""
-    reach = min(BODY + 12, height + 11)
-    top = 6 - reach
+def scaffold(stage: int, height: float, side: str, back: bool, reach: int = 0) -> str:
+    """The scaffolding around a tower under way, as tall as the finished tower
+    from the first course on: the back poles (drawn behind the walls) or the
+    front ones with their ledgers and cross braces, a plank walk on the left
+    at the course being laid, the ladder up to it, a gin wheel at the top of
+    the right pole with its rope down to a block, and the side's flag on the
+    left pole's top."""
+    top = POLE_TOP - POLE_STEP * reach
     parts = []
     if back:
         for x in (-14.0, 14.0):
-            parts.append(beam(x, -5, x, top - 3, 1.6, "@woodShade", "@woodMid"))
+            parts.append(beam(x, -5, x, top + 2, 1.6, "@woodShade", "@woodMid"))
+        parts.append(line(-14, top + 8, 14, top + 8, "@outline", 1.8) + line(-14, top + 8, 14, top + 8,
+                                                                             "@woodShade", 0.7))
         return "".join(parts)
     for x in (-19.0, 19.0):
         parts.append(beam(x, 7, x, top, 2.0))
-    levels = [6 - reach * k / 2 for k in (1, 2)] if reach > 24 else [6 - reach * 0.85]
-    for y in levels:
-        # Ledgers tied across the front, and a walk of planks on the left.
+    # Ledgers tied across the front every storey, from the footing up to
+    # the poles' tops, and a brace across each storey.
+    storeys = 5 + reach // 2
+    rows = [6 + (top + 4 - 6) * k / storeys for k in range(1, storeys + 1)]
+    lower = 6.5
+    for k, y in enumerate(rows):
         parts.append(line(-20.5, y + 1.5, 20.5, y + 1.5, "@outline", 2.2))
         parts.append(line(-20.5, y + 1.5, 20.5, y + 1.5, "@woodMid", 0.9))
+        if lower < 6 - height - 8 or k == storeys - 1:
+            # Braced only where no wall stands behind yet, so that the new
+            # stonework stays in sight.
+            a, b = (-19, 19) if k % 2 == 0 else (19, -19)
+            parts.append(line(a, y + 1.5, b, lower, "@outline", 1.8)
+                         + line(a, y + 1.5, b, lower, "@woodShade", 0.7))
+        lower = y + 1.5
+    # The walk of planks at the course being laid, or at the eaves.
+    work_y = min(6 - height - 1, rows[0]) if stage < STAGES else rows[2]
+    walk = min(rows, key=lambda y: abs(y - work_y))
+    for y in {rows[0], walk}:
         parts.append(f'<rect x="-23" y="{num(y - 1.2)}" width="17" height="2.4" rx="0.5" fill="@woodLit" {ol(0.8)}/>')
         parts.append(line(-22.5, y + 0.5, -6.5, y + 0.5, "@woodShade", 0.7, cap="butt"))
-    parts.append(line(-19, levels[0] + 1.5, 19, 6.5, "@outline", 2.0) + line(-19, levels[0] + 1.5, 19, 6.5,
-                                                                                 "@woodShade", 0.8))
-    # The ladder up to the top walk.
+    # The ladder up to the walk.
     lx = -25.0
-    ltop = levels[-1] - 1
+    ltop = walk - 1
     parts.append(beam(lx, 8, lx + 1.5, ltop, 0.9, "@woodLit") + beam(lx + 4, 8, lx + 5.5, ltop, 0.9, "@woodLit"))
+    count = max(4, int((8 - ltop) / 4.5))
     rungs = " ".join(f"M{num(lx + 1.5 * s)},{num(8 + (ltop - 8) * s)} H{num(lx + 4 + 1.5 * s)}"
-                     for s in [i / 7 for i in range(1, 7)])
+                     for s in [i / count for i in range(1, count)])
     parts.append(f'<path d="{rungs}" stroke="@woodShade" stroke-width="0.9"/>')
     if stage < STAGES:
-        # A hoist on the right pole lifts a block on its rope.
-        parts.append(beam(19, top + 1, 25, top + 1, 1.4))
-        parts.append(f'<circle cx="24.5" cy="{num(top + 2.6)}" r="1.5" fill="@woodShade" {ol(0.7)}/>')
-        hang = top + 4 + reach * 0.35
-        parts.append(line(26, top + 2.6, 26, hang, "@rope", 0.8))
+        # A gin wheel on an arm from the right pole's top lifts a block on
+        # its rope to the course being laid.
+        parts.append(beam(19, top + 2, 25, top + 2, 1.4))
+        parts.append(f'<circle cx="24.5" cy="{num(top + 3.6)}" r="1.6" fill="@woodShade" {ol(0.7)}/>')
+        hang = min(4.0, 6 - height - 4)
+        parts.append(line(26, top + 3.6, 26, hang, "@rope", 0.8))
         parts.append(block(23.6, hang, 4.8, 3.2, 0.6))
     # The side's flag on the left pole.
     parts.append(pennant(side, -19, top + 0.5, 0.85, 0.2))
@@ -263,13 +288,14 @@ def roof_frame(side: str, top: float, covered: float) -> str:
     return "".join(parts)
 
 
-def building(side: str, stage: int) -> str:
-    """A tower of `side` at building stage 1 to 4."""
+def building(side: str, stage: int, reach: int = 0) -> str:
+    """A tower of `side` at building stage 1 to 4, its scaffolding `reach`
+    steps taller than the finished tower."""
     rng = random.Random(stage * 17 + (0 if side == BLUE else 5))
     heights = {1: 6.0, 2: BODY * 0.5, 3: BODY, 4: BODY}
     height = heights[stage]
     parts = [shadow_group(f"buildShadow{side}{stage}", height), footing(rng)]
-    parts.append(scaffold(stage, height, side, back=True))
+    parts.append(scaffold(stage, height, side, back=True, reach=reach))
     if side == BLUE:
         parts.append(cylinder(0, 0, R, height, rng, LW, RY))
         if stage < 3:
@@ -299,7 +325,7 @@ def building(side: str, stage: int) -> str:
             parts.append(roof_frame(RED, top, 0.5))
     # New stones waiting at the foot.
     parts.append(stone(-14, 10, 2.2, rng) + stone(-10.5, 11.5, 1.8, rng) + stone(15, 10.5, 2, rng))
-    parts.append(scaffold(stage, height if side == BLUE else height - 5, side, back=False))
+    parts.append(scaffold(stage, height if side == BLUE else height - 5, side, back=False, reach=reach))
     return "".join(parts)
 
 
@@ -316,10 +342,11 @@ def tower(kind: str) -> str:
 
 
 cells = [tower(BLUE), tower(RED), tower("ruin")]
-for side in (BLUE, RED):
-    for stage in range(1, STAGES + 1):
-        cells.append(building(side, stage))
+for reach in range(REACHES):
+    for side in (BLUE, RED):
+        for stage in range(1, STAGES + 1):
+            cells.append(building(side, stage, reach))
 defs = "".join(Shadows(f"towerShadow{k}", 2.0).defs() for k in ("blue", "red", "ruin"))
 defs += "".join(Shadows(f"buildShadow{s}{k}", 2.0).defs() for s in (BLUE, RED) for k in range(1, STAGES + 1))
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
-print(sheet((-32, -84, 64, 104), body, scale=2, defs=defs))
+print(sheet((-32, -102, 64, 122), body, scale=2, defs=defs))

@@ -16,8 +16,8 @@
 
 11 the gilded ring round a small picture, hung from a loop
 12 the blue ribbon beneath it that carries the place's name
-13 the red castle taken, the blue banner over it; 14 the red king's crown
-   broken on the ash, after the last battle
+13 the red castle of the first place taken, the blue banner over it; 14 the
+   red king's crown broken on the ash, after the last battle
 15 a burst of fireworks over the stage, after the last battle
 16 to 25 the ten places, one each, in the order of the road: a meadow in
    blossom, a river ford, striped fields and a windmill, dark firs, a lake
@@ -26,6 +26,8 @@
    word, after the last battle
 28 a stud for a battle won and 29 for one ahead, ten along the foot of the
    ring over "Battle N of 10"
+30 to 37 the red castles of the second to the ninth place taken, each on its
+   place's ground
 
 Every cell is anchored on its middle, the words on the middle of their
 baseline, the dusk on its top-left corner.
@@ -38,8 +40,9 @@ from _battleEnd import (DEFS, banner, broken_crown, finale_burst, finale_crown, 
 from svgart import svg
 
 cells = [rays(), banner(), laurel(), medal("bronze"), medal("silver"), medal("gold"), victory_word(), plaque(),
-         victory_sky(), wing(31, 1), wing(32, -1), roundel_frame(), name_ribbon(), taken_castle(), broken_crown(),
+         victory_sky(), wing(31, 1), wing(32, -1), roundel_frame(), name_ribbon(), taken_castle(0), broken_crown(),
          finale_burst()] + [scene(level) for level in range(10)] + [finale_crown(), finale_ribbon(),
-                                                                           progress_pip(True), progress_pip(False)]
+                                                                           progress_pip(True), progress_pip(False)] + [
+    taken_castle(level) for level in range(1, 9)]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-300, -300, 600, 600), body, scale=2, defs=DEFS))

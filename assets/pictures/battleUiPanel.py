@@ -227,7 +227,9 @@ def item_veil():
     return (f'<path d="{rim} {face}" fill="@stoneShade" fill-rule="evenodd" opacity="0.55"/>'
             f'<path d="{face}" fill="@cloudLit" opacity="0.35"/>'
             f'<path d="{pips}" fill="@stoneLit" opacity="0.55"/>'
-            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="@stoneShade" opacity="0.6"/>')
+            # Only a light grey over the medallion: the icon, already faded by
+            # the code, must still show what the upgrade is.
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" fill="@stoneShade" opacity="0.15"/>')
 
 
 cells = [

@@ -284,11 +284,24 @@ defs.append(
 add(f'<path d="{smooth(hill)}" fill="url(#hillTone)"/>')
 hill_top = smooth(hill)
 add(f'<path d="{smooth(hill[1:6], closed=False)}" fill="none" {outline_attrs(1.5)}/>')
-# A rocky bluff on its right flank.
-bluff = [(478, 290), (514, 304), (538, 330), (526, 350), (494, 340), (482, 316)]
-add(f'<path d="{smooth(bluff)}" fill="@stoneShade" {outline_attrs(1.3)}/>')
-add(f'<path d="M484,298 Q504,302 516,314 L506,320 Q494,308 484,304Z" fill="@stoneMid"/>')
-add(f'<path d="M496,320 L518,334 M488,332 L504,340" stroke="@stoneDeep" stroke-width="1.1" fill="none" stroke-linecap="round"/>')
+# A grassy knoll on its right flank, a little outcrop of rock breaking through
+# on its lower right, where the slope falls away from the light.
+knoll_r = [(476, 296), (500, 294), (522, 304), (538, 324), (536, 344), (516, 352), (490, 346),
+           (478, 322)]
+add(f'<path d="{smooth(knoll_r)}" fill="@grassMid" stroke="@outlineSoft" stroke-width="1.2"/>')
+add(f'<path d="M480,312 Q486,298 502,297 Q518,300 528,312 Q512,306 498,308 Q488,310 480,318Z" '
+    f'fill="@grassLit"/>')
+add(f'<path d="M536,330 Q534,346 516,350 Q498,350 488,342 Q508,344 522,336Z" fill="@grassShade"/>')
+# The outcrop: two or three broken slabs, lit on top, dark on their lower right.
+for pts_lit, pts_dark in (
+    ([(510, 334), (514, 326), (521, 324), (526, 330)], [(510, 334), (526, 330), (528, 338), (514, 341)]),
+    ([(522, 341), (526, 336), (532, 335), (534, 340)], [(522, 341), (534, 340), (533, 345), (524, 346)]),
+):
+    add(f'<path d="M{pts(pts_lit + pts_dark[2:][::-1])}Z" fill="@stoneMid" {outline_attrs(1.1)}/>'
+        f'<polygon points="{pts(pts_lit)}" fill="@stoneLit"/>'
+        f'<polygon points="{pts(pts_dark)}" fill="@stoneShade"/>'
+        f'<path d="M{pts(pts_lit + pts_dark[2:][::-1])}Z" fill="none" {outline_attrs(1.1)}/>')
+shadows.path("M532,340 Q540,352 520,358 Q500,358 488,350 Q512,352 532,340Z")
 
 road = []
 # --- The road ---------------------------------------------------------------------

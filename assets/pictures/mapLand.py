@@ -325,7 +325,15 @@ road_layer.append(f'<path d="M{num(ford[0] - 14)},{num(ford[1] + 7)} q7,3 14,0 q
                   'stroke="@cloudLit" stroke-width="1.2" stroke-linecap="round"/>')
 
 # --- What stands -----------------------------------------------------------------------
+# Greenmead's blossom: the first leafy trees that grow near site 1 flower pink.
+BLOSSOM = ("@blossomLit", "@blossomMid", "@blossomShade")
+blossoms = [2]
+
+
 def tree_at(x, y, size, kind="leaf", tones=None):
+    if kind == "leaf" and tones is None and blossoms[0] and math.dist((x, y), SITES[0]) < 110:
+        blossoms[0] -= 1
+        tones = BLOSSOM
     if kind == "pine":
         art = pine_tree(x, y, size, rng, tones=tones or ("@pineLit", "@pineMid", "@pineShade"))
     else:

@@ -11,7 +11,7 @@ from svgart import blur_filter, num, outline_attrs, smooth, svg
 
 CELLS = 8
 SHIELD_Y = -11  # the shield's middle, from the anchor (a little above the box's)
-POLE_X, POLE_FOOT, POLE_TOP = 27, -2, -58
+POLE_X, POLE_FOOT, POLE_TOP = 42, -2, -58
 
 
 def banner(phase: float) -> str:
@@ -72,7 +72,7 @@ def cell(i: int) -> str:
 
 print(
     svg(
-        (-48, -72, 110, 120),
+        (-48, -72, 126, 120),
         "\n".join(cell(i) for i in range(CELLS)),
         scale=3,
         anchor=(0, 0),

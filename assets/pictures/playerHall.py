@@ -291,20 +291,31 @@ add(f'<rect x="{BX0 - 16}" y="{BTOP - 7}" width="{BX1 - BX0 + 32}" height="10" r
 for fx in (BX0 - 20, BX1 + 20):
     add(f'<circle cx="{fx}" cy="{BTOP - 2}" r="7" fill="@gold" {outline_attrs(1.8)}/>'
         f'<circle cx="{fx - 2}" cy="{BTOP - 4}" r="2.4" fill="@goldLit"/>')
+# Each pair of cords runs up from the pole to an iron peg driven into the
+# wall, below the counters' plaque.
+PEG_Y = 54
 for cx in (BX0 + 30, BX1 - 30):
-    add(f'<path d="M{cx},{BTOP - 7} L{cx - 26},30 M{cx},{BTOP - 7} L{cx + 26},30" stroke="@outline" '
-        f'stroke-width="1.6" opacity="0.7"/>')
+    add(f'<path d="M{cx - 22},{BTOP - 7} L{cx},{PEG_Y + 3} L{cx + 22},{BTOP - 7}" fill="none" '
+        f'stroke="@outline" stroke-width="1.6" stroke-linejoin="round" opacity="0.8"/>')
+    add(f'<circle cx="{cx + 1.5}" cy="{PEG_Y + 1.5}" r="5.2" fill="@shadow" opacity="0.35"/>'
+        f'<circle cx="{cx}" cy="{PEG_Y}" r="4.6" fill="@ironMid" {outline_attrs(1.5)}/>'
+        f'<path d="M{cx - 3.2},{PEG_Y + 1.8} Q{cx},{PEG_Y + 8} {cx + 3.2},{PEG_Y + 1.8}" fill="none" '
+        f'stroke="@ironShade" stroke-width="2.4" stroke-linecap="round"/>'
+        f'<circle cx="{cx - 1.4}" cy="{PEG_Y - 1.5}" r="1.5" fill="@steelMid"/>')
 
 
 # --- The war table -----------------------------------------------------------------------
 TX0, TX1, TTOP, TFRONT = -70, 350, 300, 402
 EDGE = 18  # the table top's thickness as seen
 top_shape = [(TX0 + 30, TTOP), (TX1 - 30, TTOP), (TX1 + 6, TFRONT), (TX0 - 6, TFRONT)]
-for lx in (TX0 + 8, TX1 - 22):
+# The long table stands on a leg at each end and one more under its right
+# half, which shows between the two tags at the foot of the screen.
+LEGS = (TX0 + 8, 244, TX1 - 22)
+for lx in LEGS:
     shadows.ellipse(lx + 10, 470, 22, 6)
 shadows.path(f"M{pts([(x + 10, y + 66) for x, y in top_shape])}Z")
 add(shadows.group())
-for lx in (TX0 + 8, TX1 - 22):
+for lx in LEGS:
     add(f'<rect x="{lx}" y="{TFRONT + EDGE - 4}" width="18" height="52" fill="@woodShade" {outline_attrs(2)}/>'
         f'<rect x="{lx + 3}" y="{TFRONT + EDGE}" width="4" height="44" fill="@woodMid"/>')
 front = [(TX0 - 6, TFRONT), (TX1 + 6, TFRONT), (TX1 + 6, TFRONT + EDGE), (TX0 - 6, TFRONT + EDGE)]

@@ -4,7 +4,8 @@ and the two buttons are drawn on it by the game. Cell 0 is the window,
 anchored on its middle. Cell 1 is the dim laid over the screen around it: a
 small even patch that the game stretches over the whole backdrop. Cell 2 is
 the red wax seal set over the warning that a new game clears the saved one,
-anchored on its middle.
+anchored on its middle. Cell 3 is the soft shadow under the front end's
+scrolls, anchored on the window's middle.
 """
 
 import math
@@ -66,7 +67,9 @@ def corner(cx, cy, sx, sy):
             f'<circle cx="{num(cx + sx * 5)}" cy="{num(cy + sy * 5)}" r="2.4" fill="@goldLit" {outline_attrs(0.9)}/>')
 
 
-for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+# Gilded corners at the top only: the buttons stand along the foot of the sheet,
+# over where the lower pair would be.
+for sx, sy in ((1, 1), (-1, 1)):
     parts.append(corner((left + inset + 6) if sx > 0 else (right - inset - 6),
                         (top + inset) if sy > 0 else (bottom - inset), sx, sy))
 
@@ -117,11 +120,21 @@ def seal():
     )
 
 
+def halo():
+    """The broad soft shadow that a front-end scroll casts on the screen
+    behind it, falling a little low: it swallows what stands just beside the
+    sheet, such as the main menu's buttons, so that the eye rests on the
+    question."""
+    return (f'<rect x="-304" y="-40" width="608" height="190" rx="50" fill="@night" opacity="0.85" '
+            f'filter="url(#halo)"/>')
+
+
 cells = (
     f'<g data-cell="0" data-anchor="0 0">{body}</g>'
     f'<g data-cell="1" data-anchor="-268 -148">'
     f'<rect x="-268" y="-148" width="{DIM_W}" height="{DIM_H}" fill="@night" opacity="0.5"/></g>'
     f'<g data-cell="2" data-anchor="0 0">{seal()}</g>'
+    f'<g data-cell="3" data-anchor="0 0">{halo()}</g>'
 )
-defs = blur_filter("soft", 4) + blur_filter("wide", 30)
-print(svg((-270, -150, 560, 300), cells, scale=2, defs=defs))
+defs = blur_filter("soft", 4) + blur_filter("wide", 30) + blur_filter("halo", 10)
+print(svg((-370, -220, 740, 440), cells, scale=2, defs=defs))

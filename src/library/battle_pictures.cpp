@@ -58,10 +58,23 @@ PictureCell towerCell(Side side) { return {Picture::battleTowers, side == Side::
 
 PictureCell ruinCell() { return {Picture::battleTowers, kTowerRuin}; }
 
-PictureCell towerBuildingCell(Side side, int stage) {
+PictureCell towerBuildingCell(Side side, int stage, int reach) {
   const int held = std::clamp(stage, 1, kTowerBuildStages);
-  const int first = kTowerBuildingFirst + (side == Side::blue ? 0 : kTowerBuildStages);
+  const int step = std::clamp(reach, 0, kScaffoldReaches - 1);
+  const int first = kTowerBuildingFirst + step * 2 * kTowerBuildStages +
+                    (side == Side::blue ? 0 : kTowerBuildStages);
   return {Picture::battleTowers, first + held - 1};
+}
+
+// The scaffolding's flag tops out this far over the anchor, and each reach
+// adds a step; the bar should rest this far over the flag.
+constexpr double kScaffoldTop = 77.5;
+constexpr double kScaffoldStep = 8;
+constexpr double kScaffoldAir = 3;
+
+int scaffoldReachFor(double rise) {
+  const double steps = (rise - kScaffoldAir - kScaffoldTop) / kScaffoldStep;
+  return std::clamp(static_cast<int>(std::lround(steps)), 0, kScaffoldReaches - 1);
 }
 
 int buildStageAt(int percent) {
@@ -94,6 +107,8 @@ PictureCell barCell(Bar bar, int percent) {
 }
 
 Bar healthBar(Side side) { return side == Side::blue ? Bar::healthBlue : Bar::healthRed; }
+
+PictureCell castlePlateCell(Side side) { return {barPicture(healthBar(side)), kBarEmptyCell + 1}; }
 
 PictureCell pileCell(int frame) { return {Picture::battlePile, wrap(frame, kPileFrames)}; }
 

@@ -44,8 +44,14 @@ PictureCell towerCell(Side side);
 constexpr Rect towerPicture(Point at) { return {at.x + 52, at.y + 22, 52, 90}; }
 PictureCell ruinCell();
 // A tower of `side` being built, stage 1 (first courses) to 4 (the roof being
-// covered); stages outside that range show the nearest one.
-PictureCell towerBuildingCell(Side side, int stage);
+// covered); stages outside that range show the nearest one. Its scaffolding
+// stands as tall as the finished tower, or `reach` steps taller (0 to
+// kScaffoldReaches - 1), so that it rises to a build bar hung higher.
+PictureCell towerBuildingCell(Side side, int stage, int reach = 0);
+inline constexpr int kScaffoldReaches = 3;
+// The reach whose scaffolding ends just under a build bar whose foot is
+// `rise` above the tower picture's anchor.
+int scaffoldReachFor(double rise);
 // The stage that shows a build `percent` done: each quarter of the work one.
 int buildStageAt(int percent);
 
@@ -66,6 +72,9 @@ Picture barPicture(Bar bar);
 // The cell of `bar` at `percent`, held to 0..100; 0 shows the empty bar.
 PictureCell barCell(Bar bar, int percent);
 Bar healthBar(Side side);
+// The dark wooden plate under a castle's two bars, anchored like the castle's
+// health cells: the cell after them in the same sheet.
+PictureCell castlePlateCell(Side side);
 
 // --- The log pile --------------------------------------------------------------
 // A loop of kPileFrames cells: a glow that swells and a ring that ripples out.

@@ -260,16 +260,17 @@ constexpr Point kFinaleCrownAt{320, 146};
 constexpr Point kFinaleRibbonAt{320, 70};
 constexpr double kLaurelScale = 0.86;
 constexpr Point kLaurelAt{320, 198};
-// The plaque hangs below the banner's point, clear of it.
-constexpr Point kPlaqueAt{320, 334};  // 230 x 84 (battleUiEnd.py)
+// The plaque hangs below the banner's point, clear of it, and stands a
+// hand's breadth above the buttons.
+constexpr Point kPlaqueAt{320, 326};  // 230 x 72 (battleUiEnd.py)
 constexpr double kRewardSize = 30;
 // The coin and the gold stand together a little left of the middle, so that
 // the usual sums look centred and the longest still fit.
 constexpr Rect kRewardRow{302, 0, 126, 0};
-constexpr double kRewardMiddleY = 321;
-constexpr Point kRewardCoin{284, 322};
+constexpr double kRewardMiddleY = 315;
+constexpr Point kRewardCoin{284, 316};
 constexpr Rect kTimerRow{215, 0, 210, 0};
-constexpr double kTimerMiddleY = 354;
+constexpr double kTimerMiddleY = 344;
 constexpr Point kLeaveAt{196, 408};
 constexpr Point kAgainAt{444, 408};
 // The line under "Next Battle", on the dark sky below the board.
@@ -284,14 +285,14 @@ constexpr Point kFallenAt{516, 190};
 constexpr double kRibbonBelow = 76;
 constexpr double kRibbonWords = 174;
 constexpr double kRibbonWordsSize = 18;
-// After the last battle the fireworks burst over the stage, left and right
-// of the word and in the lower corners (battleUiEnd.py, a burst about 100
-// across).
+// After the last battle the fireworks burst over the stage, beyond the ends
+// of the word's ribbon and in the lower corners (battleUiEnd.py, a burst
+// about 100 across).
 struct Burst {
   Point at;
   double scale;
 };
-constexpr std::array<Burst, 4> kFinaleBursts{Burst{{70, 70}, 1}, Burst{{560, 86}, 1},
+constexpr std::array<Burst, 4> kFinaleBursts{Burst{{16, 56}, 1}, Burst{{618, 72}, 1},
                                              Burst{{40, 340}, 0.7}, Burst{{600, 330}, 0.7}};
 constexpr int kLevels = 10;
 // After the places: the crown and the ribbon of the campaign's end.
@@ -299,6 +300,9 @@ constexpr int kFinaleCrown = firstPlace + kLevels;
 constexpr int kFinaleRibbon = kFinaleCrown + 1;
 constexpr int kStudWon = kFinaleRibbon + 1;
 constexpr int kStudAhead = kStudWon + 1;
+// Then the red castles of the second to the ninth place, taken; the first
+// place's is takenCastle, and the last battle shows the broken crown.
+constexpr int kLaterCastles = kStudAhead + 1;
 // The studs that count the battles lie on the ring's foot, between the ring's
 // frame and its picture, from the lower left to the lower right.
 constexpr double kStudRadius = 42;
@@ -570,18 +574,19 @@ void dressPausePopup(Clip& popup, PausePopupParts& parts) {
 
 namespace {
 
-// The two rings with their ribbons, the place's picture and name, what fell,
-// and the finale's fireworks, hidden until showPlaceWon.
+// The two rings with their ribbons, the place's picture and name and what
+// fell, shown by showPlaceWon.
 void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
   stage::Stage& stage = screen.stage();
-  const auto ringed = [&stage](Clip*& member, Clip& on, Point at, int cells, int first) {
+  // A ring whose picture shows cellOf(level) after the battle of that level.
+  const auto ringed = [&stage](Clip*& member, Clip& on, Point at, int (*cellOf)(int)) {
     on.art(1, 1, Art{Picture::battleUiEnd, roundelFrame, at});
     on.art(1, 1, Art{Picture::battleUiEnd, nameRibbon, {at.x, at.y + kRibbonBelow}});
-    on.place<Clip>(member, 1, 1, [&stage, at, cells, first] {
+    on.place<Clip>(member, 1, 1, [&stage, at, cellOf] {
       auto picture = stage.make<Clip>();
-      picture->setFrameCount(cells);
-      for (int frame = 1; frame <= cells; ++frame) {
-        picture->art(frame, frame, Art{Picture::battleUiEnd, first + frame - 1, {0, 0}});
+      picture->setFrameCount(kLevels);
+      for (int frame = 1; frame <= kLevels; ++frame) {
+        picture->art(frame, frame, Art{Picture::battleUiEnd, cellOf(frame - 1), {0, 0}});
       }
       picture->takesPresses = false;
       picture->x = at.x;
@@ -595,8 +600,12 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
   placeStill(screen, 1, 1, [&stage, &parts, ringed] {
     auto rings = stage.make<Clip>();
     rings->takesPresses = false;
-    ringed(parts.placePicture, *rings, kPlaceAt, kLevels, firstPlace);
-    ringed(parts.fallen, *rings, kFallenAt, 2, takenCastle);
+    ringed(parts.placePicture, *rings, kPlaceAt, [](int level) { return firstPlace + level; });
+    // What fell: the place's own red castle, taken, and at the last the crown.
+    ringed(parts.fallen, *rings, kFallenAt, [](int level) {
+      if (level == kLastLevel) return static_cast<int>(brokenCrown);
+      return level == 0 ? static_cast<int>(takenCastle) : kLaterCastles + level - 1;
+    });
     return rings;
   });
   screen.place<Clip>(parts.progress, 1, 1, [&stage] {
@@ -629,15 +638,6 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
             wordsBack);
   placePair(screen, parts.battleCount, parts.battleCountShadow, 1, 1, ribbonLine(kFallenAt), words,
             wordsBack);
-  screen.place<Clip>(parts.finale, 1, 1, [&stage] {
-    auto finale = stage.make<Clip>();
-    for (const Burst& burst : kFinaleBursts) {
-      finale->art(1, 1, Art{Picture::battleUiEnd, finaleBurst, burst.at, 1, burst.scale});
-    }
-    finale->takesPresses = false;
-    finale->visible = false;
-    return finale;
-  });
 }
 
 }  // namespace
@@ -687,6 +687,17 @@ void dressVictoryScreen(Clip& screen, VictoryScreenParts& parts) {
     medals->y = kMedalAt.y;
     medals->gotoAndStop(1);
     return medals;
+  });
+  // After the last battle the fireworks burst behind the word's ribbon, so
+  // that its ends stay clean.
+  screen.place<Clip>(parts.finale, 1, 1, [&stage] {
+    auto finale = stage.make<Clip>();
+    for (const Burst& burst : kFinaleBursts) {
+      finale->art(1, 1, Art{Picture::battleUiEnd, finaleBurst, burst.at, 1, burst.scale});
+    }
+    finale->takesPresses = false;
+    finale->visible = false;
+    return finale;
   });
   // The campaign's end: the ribbon lies behind the word, the crown on the medal.
   screen.place<Clip>(parts.crowning, 1, 1, [&stage] {
@@ -748,7 +759,7 @@ void showPlaceWon(VictoryScreenParts& parts, int level) {
     if (field) field->setText(count);
   }
   const bool last = frame == kLevels;
-  if (parts.fallen) parts.fallen->gotoAndStop(last ? 2 : 1);
+  if (parts.fallen) parts.fallen->gotoAndStop(frame);
   if (parts.finale) parts.finale->visible = last;
   if (parts.crowning) parts.crowning->visible = last;
 }

@@ -128,8 +128,9 @@ struct VictoryScreenParts {
   stage::TextField* restartCaption = nullptr;
   stage::TextField* restartCaptionShadow = nullptr;
   // The place that was won: its picture (one frame a level), its name, and
-  // across from it what fell there (frame 1 the red castle taken, frame 2
-  // after the last battle the red king's crown) over "Battle 4 of 10"; after
+  // across from it what fell there (one frame a level: the place's red
+  // castle taken, after the last battle the red king's crown) over "Battle 4
+  // of 10"; after
   // the last battle fireworks burst over the stage too (`finale`, hidden
   // before). All set by showPlaceWon.
   stage::Clip* placePicture = nullptr;

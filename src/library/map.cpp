@@ -69,16 +69,17 @@ enum PanelCell {
 };
 
 // The difficulty menu, around its origin at kDifficultyMenuPlace: the board
-// runs across the whole foot of the stage, from x 6 to 634 and y 194 to 478,
-// so that the map's own buttons lie wholly under it, and stays clear of the
+// runs across the whole foot of the stage, from x 6 to 634 and y 174 to 458,
+// so that the map's own buttons lie wholly under it and it keeps clear of the
+// screen's bottom edge, and stays clear of the
 // award pop-ups' corner. Each row: the button, its emblem, and a line on what
 // it means.
-constexpr Rect kBoard{6 - kDifficultyMenuPlace.x, 194 - kDifficultyMenuPlace.y, 628, 284};
+constexpr Rect kBoard{6 - kDifficultyMenuPlace.x, 174 - kDifficultyMenuPlace.y, 628, 284};
 constexpr double kRowButtonX = 132 - kDifficultyMenuPlace.x;
 constexpr double kRowSideX = 276 - kDifficultyMenuPlace.x;
 constexpr double kRowTextX = 306 - kDifficultyMenuPlace.x;
-constexpr std::array<double, 3> kRowY{282 - kDifficultyMenuPlace.y, 344 - kDifficultyMenuPlace.y,
-                                      406 - kDifficultyMenuPlace.y};
+constexpr std::array<double, 3> kRowY{260 - kDifficultyMenuPlace.y, 320 - kDifficultyMenuPlace.y,
+                                      380 - kDifficultyMenuPlace.y};
 const std::array<const char*, 3> kDifficultyLines{
     "The red king takes his time", "The red king moves quicker", "The red king never rests"};
 const std::array<const char*, 3> kDifficultyCaptions{"Normal", "Hard", "Mayhem"};
@@ -223,7 +224,7 @@ difficultymenu::difficultymenu(stage::Stage& stage) : Clip(stage) {
     board->blocksPresses = true;
     fixedText(*board, 1, 1, Rect{kBoard.x, kBoard.y + 14, kBoard.w, 28}, TextKind::heading,
               stage::Align::center, Ground::light, "Difficulty");
-    fixedText(*board, 1, 1, Rect{kBoard.x, kBoard.bottom() - 33, kBoard.w, 22}, TextKind::body,
+    fixedText(*board, 1, 1, Rect{kBoard.x, kBoard.bottom() - 43, kBoard.w, 22}, TextKind::body,
               stage::Align::center, Ground::usual, "Tap beside the board to close it");
     return board;
   });

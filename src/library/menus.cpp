@@ -34,6 +34,14 @@ ClipPtr fixedText(stage::Stage& stage, Rect area, TextStyle style, std::string t
   return field;
 }
 
+// The same, its lines standing in the middle of the area's height.
+ClipPtr middleText(stage::Stage& stage, Rect area, TextStyle style, std::string text) {
+  auto field = stage.make<parts::MiddleTextField>(area, style);
+  field->setText(std::move(text));
+  field->takesPresses = false;
+  return field;
+}
+
 // --- The screen host ------------------------------------------------------------------
 
 // The counters stand top right, on small wooden plaques (uiPlaque.py) that
@@ -130,6 +138,9 @@ constexpr Point kWarningSeal{320, 150};
 constexpr Point kWarningShift{25, 52};
 constexpr Rect kWarningArea{115, 188, 410, 60};
 constexpr double kWarningSize = 22;
+// The tutorial offer is set a little under the heading's size, so that it
+// reads as two even lines across the writing area, in the middle of its height.
+constexpr double kOfferSize = 23;
 constexpr Point kConfirmAt{214, 312};
 constexpr Point kCancelAt{426, 312};
 // The battle's questions (frames 1 to 3) are smaller and lighter: the same
@@ -171,7 +182,7 @@ constexpr std::array<const char*, 5> kQuestions{
     "Send the worker to fetch\nthis lumber pile?",
     "Rebuild this tower?",
     "Send the worker to\nrepair the trebuchet?",
-    "Would you like a short\ntutorial before\nyour first battle?",
+    "Would you like a short tutorial\nbefore your first battle?",
     "Start a new game?\nYour saved progress will be lost.",
 };
 
@@ -370,14 +381,15 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
       return dim;
     });
   };
-  const auto placeQuestion = [&](int frame, Rect area, TextStyle ink, TextStyle lift) {
+  const auto placeQuestion = [&](int frame, Rect area, TextStyle ink, TextStyle lift, bool middle) {
     const std::string question = kQuestions.at(static_cast<std::size_t>(frame - 1));
-    placeStill(window, frame, frame, [&stage, area, lift, question] {
-      return fixedText(stage, {area.x + kShadowOffset.x, area.y + kShadowOffset.y, area.w, area.h},
-                       lift, question);
+    const auto text = middle ? middleText : fixedText;
+    placeStill(window, frame, frame, [&stage, area, lift, question, text] {
+      return text(stage, {area.x + kShadowOffset.x, area.y + kShadowOffset.y, area.w, area.h}, lift,
+                  question);
     });
     placeStill(window, frame, frame,
-               [&stage, area, ink, question] { return fixedText(stage, area, ink, question); });
+               [&stage, area, ink, question, text] { return text(stage, area, ink, question); });
   };
 
   // The battle's questions: on each frame the parchment, the question and the
@@ -442,16 +454,21 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
   // further right and down, which brings it level with the others and then
   // hangs it 36 lower, clear of the title over the main menu.
   const auto span = [&](int from, int to, Point shift, Rect questionArea, double questionSize,
-                        ButtonIcon yesIcon) {
+                        bool middle, ButtonIcon yesIcon) {
     const auto at = [shift](Point p) { return Point{p.x + shift.x, p.y + shift.y}; };
     const auto in = [shift](Rect r) { return Rect{r.x + shift.x, r.y + shift.y, r.w, r.h}; };
     placeDim(from, to, in(kDimArea), 1);
+    // Out of the battle the scroll casts a broad soft shadow, which swallows
+    // what stands just beside it (the main menu's buttons).
+    placeStill(window, from, to, [&stage] { return still(stage, Picture::promptWindow, 3); },
+               {key(from, at(kWindowMiddle))});
     placeStill(window, from, to, [&stage] { return still(stage, Picture::promptWindow, 0); },
                {key(from, at(kWindowMiddle))});
     TextStyle ink = textStyle(TextKind::heading, Align::center, true, Ground::light);
     TextStyle lift = shadowStyle(TextKind::heading, Align::center, true, Ground::light);
     ink.size = lift.size = questionSize;
-    for (int frame = from; frame <= to; ++frame) placeQuestion(frame, in(questionArea), ink, lift);
+    for (int frame = from; frame <= to; ++frame)
+      placeQuestion(frame, in(questionArea), ink, lift, middle);
     const Point confirmAt = at(kConfirmAt);
     const Point cancelAt = at(kCancelAt);
     window.place<Clip>(parts.confirm_btn, from, to, [&stage, confirmAt, yesIcon] {
@@ -462,11 +479,11 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
       return makeButton(stage, ButtonLook{ButtonKind::medium, "No", ButtonIcon::cancel}, cancelAt);
     });
   };
-  span(kBattleQuestions + 1, last - 1, {0, 0}, kQuestionArea, textStyle(TextKind::heading).size,
+  span(kBattleQuestions + 1, last - 1, {0, 0}, kQuestionArea, kOfferSize, true,
        ButtonIcon::confirm);
   // The deletion warning's "Yes" loses the saved game: it wears the red seal
   // of warning, not the friendly tick.
-  span(last, last, kWarningShift, kWarningArea, kWarningSize, ButtonIcon::warning);
+  span(last, last, kWarningShift, kWarningArea, kWarningSize, false, ButtonIcon::warning);
   placeStill(window, last, last, [&stage] { return still(stage, Picture::promptWindow, 2); },
              {key(last, {kWarningSeal.x + kWarningShift.x, kWarningSeal.y + kWarningShift.y})});
 }

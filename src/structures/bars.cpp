@@ -54,6 +54,18 @@ ClipPtr percentLook(stage::Stage& stage, library::Bar bar, Point at) {
   return look;
 }
 
+// The dark wooden plate that a castle's two bars lie on, so that they read as
+// a label in front of the castle's roofs.
+ClipPtr plateLook(stage::Stage& stage, levels::Side side) {
+  auto look = stage.make<Clip>();
+  const library::PictureCell cell = library::castlePlateCell(pictureSide(side));
+  look->art(1, 1, stage::Art{cell.picture, cell.cell, {0, 0}});
+  look->x = kHealthAt.x;
+  look->y = kHealthAt.y;
+  look->stop();
+  return look;
+}
+
 // A percent bar with a look per colour; its frame scripts keep every look on
 // its own frame, and `show` picks the look that is seen.
 class LookedBar : public Clip {
@@ -121,12 +133,16 @@ class CastleBars : public StructureBars {
   CastleBars(stage::Stage& stage, levels::Side side) : StructureBars(stage) {
     name = side == levels::Side::blue ? "blueCastleHealthBar" : "redCastleHealthBar";
     const library::Bar health = library::healthBar(pictureSide(side));
+    place<Clip>(plate_, 1, 1, [&stage, side] { return plateLook(stage, side); });
     place<Clip>(healthBar, 1, 1,
                 [&stage, health] { return percentLook(stage, health, kHealthAt); });
     place<Clip>(buildBar, 1, 1,
                 [&stage] { return percentLook(stage, library::Bar::production, kGaugeAt); });
     place<Clip>(listener, 1, 1, [&stage] { return makeListener(stage); });
   }
+
+ private:
+  Clip* plate_ = nullptr;
 };
 
 // Frames 1 blue, 2 ruin, 3 red. The health look: 0 blue, 1 red, none on a

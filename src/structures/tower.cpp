@@ -45,13 +45,17 @@ stage::ClipPtr boxClip(stage::Stage& stage, const Rect& area, const char* name) 
 }
 
 // The tower going up, drawn in its builder's colour: a stage for each
-// quarter of the work.
+// quarter of the work, for each reach of its scaffolding in turn.
 stage::ClipPtr workStages(stage::Stage& stage, library::Side side) {
   auto clip = stage.make<Clip>();
-  clip->setFrameCount(library::kTowerBuildStages);
-  for (int s = 1; s <= library::kTowerBuildStages; ++s) {
-    const library::PictureCell cell = library::towerBuildingCell(side, s);
-    clip->art(s, s, stage::Art{cell.picture, cell.cell, library::kTowerAnchor});
+  constexpr int kStages = library::kTowerBuildStages;
+  clip->setFrameCount(kStages * library::kScaffoldReaches);
+  for (int reach = 0; reach < library::kScaffoldReaches; ++reach) {
+    for (int s = 1; s <= kStages; ++s) {
+      const library::PictureCell cell = library::towerBuildingCell(side, s, reach);
+      const int frame = reach * kStages + s;
+      clip->art(frame, frame, stage::Art{cell.picture, cell.cell, library::kTowerAnchor});
+    }
   }
   clip->stop();
   return clip;
@@ -73,10 +77,12 @@ class TowerWork : public Clip {
   }
 
   void showProgress(int percent) {
-    const int stage = library::buildStageAt(percent);
+    const int stage = reach * library::kTowerBuildStages + library::buildStageAt(percent);
     if (blueStages) blueStages->gotoAndStop(stage);
     if (redStages) redStages->gotoAndStop(stage);
   }
+
+  int reach = 0;  // how much taller than the tower its scaffolding stands
 
   Clip* blueStages = nullptr;
   Clip* redStages = nullptr;
@@ -303,8 +309,19 @@ void Tower::destroyTower() {
   makeTower();
 }
 
+// The build gauge's foot stands this far under the top of the health bar
+// (which keeps its place while hidden on a ruin).
+constexpr double kGaugeFootUnderHealth = 11.5;
+
 void Tower::setWork(int work) {
+  if (work_ && work != kNoWork) {
+    // The scaffolding rises to just under the site's build bar.
+    const Point anchor = toRoot(library::kTowerAnchor);
+    const Point foot = bars().healthBar->toRoot({0, kGaugeFootUnderHealth});
+    work_->reach = library::scaffoldReachFor(anchor.y - foot.y);
+  }
   buildIcons->gotoAndStop(work);
+  if (work_ && work != kNoWork) work_->showProgress(0);
   if (ruinLook_) ruinLook_->visible = work == kNoWork;
 }
 

@@ -38,9 +38,12 @@ std::vector<PictureCell> everyNamedCell() {
   for (const Side side : {Side::blue, Side::red}) {
     all.push_back(castleCell(side));
     all.push_back(towerCell(side));
-    for (int stage = 1; stage <= kTowerBuildStages; ++stage) {
-      all.push_back(towerBuildingCell(side, stage));
+    for (int reach = 0; reach < kScaffoldReaches; ++reach) {
+      for (int stage = 1; stage <= kTowerBuildStages; ++stage) {
+        all.push_back(towerBuildingCell(side, stage, reach));
+      }
     }
+    all.push_back(castlePlateCell(side));
   }
   all.push_back(ruinCell());
   for (const Bar bar : {Bar::healthBlue, Bar::healthRed, Bar::production, Bar::build, Bar::unitBlue,

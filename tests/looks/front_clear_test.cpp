@@ -66,8 +66,16 @@ TEST_F(FrontScreens, TheDeletionWarningHangsWhereTheMenuPutsItClearOfTheTitle) {
   EXPECT_EQ(warning.y, -110);
 
   Rect sheet{};
+  // The sheet with all that stands on it; not the dim, nor the soft shadow
+  // that the scroll casts around itself.
+  const auto isShadow = [](const Clip& clip) {
+    for (const stage::Art& art : clip.artOf(clip.currentFrame()))
+      if (art.picture == Picture::promptWindow && art.cell == 3) return true;
+    return false;
+  };
   for (const stage::ClipPtr& child : warning.children()) {
-    if (child.get() != warning.invisBg) sheet = sheet.united(drawnArea(*child));
+    if (child.get() != warning.invisBg && !isShadow(*child))
+      sheet = sheet.united(drawnArea(*child));
   }
   const Clip* title = showing(shown, Picture::introTitle);
   ASSERT_NE(title, nullptr);

@@ -410,6 +410,61 @@ TEST_P(Grounds, TheWorkersPilesAndChopSpotsStandOnLand) {
   }
 }
 
+// Where the worker's axe falls, at each of his chop spots, a whole tree
+// stands within his reach on the side he faces, the way he walked there
+// from his route start or another spot: its trunk and crown show beside him
+// and above his shoulder, not behind his body, and not as a bare stump.
+TEST_P(Grounds, ATreeStandsWhereTheAxeFalls) {
+  struct Swing {
+    Point feet;
+    int side;  // 1 east, -1 west
+  };
+  const levels::WorkerRoute& worker = *level.worker;
+  const Point feet = levels::boxes::kFeet;
+  std::vector<Point> from{{worker.routeStart.x + feet.x, worker.routeStart.y + feet.y}};
+  for (const Point& spot : worker.chopSpots) from.push_back({spot.x + feet.x, spot.y + feet.y});
+  std::vector<Swing> swings;
+  for (std::size_t i = 1; i < from.size(); ++i) {
+    bool east = false, west = false;
+    for (std::size_t j = 0; j < from.size(); ++j) {
+      if (j != i) (from[i].x > from[j].x ? east : west) = true;
+    }
+    if (east) swings.push_back({from[i], 1});
+    if (west) swings.push_back({from[i], -1});
+  }
+
+  // The share of the rows of a tree's height, standing on `foot`, that
+  // show something other than bare ground, leaving out what the worker's
+  // body covers: a trunk and crown fill nearly all of them, a bare snag's
+  // branches most, a stump or a tuft of grass the lowest few.
+  auto tree = [&](const Swing& swing, Point foot) {
+    int shown = 0, rows = 0;
+    for (double y = foot.y - 34; y <= foot.y - 2; y += 2) {
+      bool seen = false, something = false;
+      for (double x = foot.x - 7; x <= foot.x + 7; x += 1) {
+        if (std::abs(x - swing.feet.x) < 14 && y > swing.feet.y - 26) continue;
+        if (!ground.covers({x, y})) continue;
+        seen = true;
+        something = something || distance(ground.at({x, y}), groundColour) > 18;
+      }
+      rows += seen;
+      shown += something;
+    }
+    return rows ? static_cast<double>(shown) / rows : 1.0;
+  };
+  for (const Swing& swing : swings) {
+    double best = 0;
+    for (double out = 18; out <= 42; out += 3) {
+      for (double behind = 0; behind <= 14; behind += 2) {
+        best =
+            std::max(best, tree(swing, {swing.feet.x + swing.side * out, swing.feet.y - behind}));
+      }
+    }
+    EXPECT_GT(best, 0.6) << "no tree in reach of the axe at (" << swing.feet.x << ", "
+                         << swing.feet.y << ") facing " << (swing.side > 0 ? "east" : "west");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, Grounds, testing::Range(1, levels::kLevelCount + 1),
                          [](const testing::TestParamInfo<int>& param) {
                            return "level" + std::to_string(param.param);

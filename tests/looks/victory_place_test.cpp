@@ -4,7 +4,7 @@
 // fireworks over the stage and the kingdom's crown on the medal. The words on
 // the ribbons fit with the real fonts, on a desktop window and on a phone, and
 // stand on the stage clear of the buttons and of one another, the rings and
-// ribbons whole on the stage.
+// ribbons whole on the stage, the reward's plaque clear of the buttons.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -27,6 +27,24 @@ using testing::describe;
 using testing::drawnArea;
 
 constexpr Rect kStage{0, 0, 640, 480};
+// The reward's plaque in the victory's sheet.
+constexpr int kPlaqueCell = 7;
+
+// Where the screen's child that shows `cell` of the victory's sheet draws.
+Rect childShowing(const Clip& screen, int cell) {
+  for (const stage::ClipPtr& child : screen.children()) {
+    for (const stage::Art& art : child->artOf(child->currentFrame()))
+      if (art.picture == Picture::battleUiEnd && art.cell == cell) return drawnArea(*child);
+  }
+  return {};
+}
+
+// The position of `child` among the screen's children: later ones draw over.
+int drawOrder(const Clip& screen, const Clip* child) {
+  for (int i = 0; i < screen.numChildren(); ++i)
+    if (&screen.childAt(i) == child) return i;
+  return -1;
+}
 
 class VictoryPlace : public testing::BattleHub {
  protected:
@@ -48,6 +66,7 @@ class VictoryPlace : public testing::BattleHub {
 
 TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
   std::set<int> pictures;
+  std::set<int> fallen;
   for (int level = 0; level < levels::kLevelCount; ++level) {
     SCOPED_TRACE("level " + std::to_string(level + 1));
     victoryScreen& won = win(level);
@@ -78,7 +97,10 @@ TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
     for (std::size_t stud = 0; stud < studs.size(); ++stud)
       EXPECT_EQ(studs[stud].cell == studs.front().cell, static_cast<int>(stud) <= level)
           << "stud " << stud + 1;
-    EXPECT_EQ(won.fallen->currentFrame(), last ? 2 : 1);
+    // What fell there is the place's own: its castle taken, at the last the crown.
+    const auto& fell = won.fallen->artOf(won.fallen->currentFrame());
+    ASSERT_EQ(fell.size(), 1u);
+    fallen.insert(fell.front().cell);
 
     // The ribbons' words fit, on the stage, clear of the buttons and apart.
     for (const TextField* field : {won.placeName, won.battleCount}) {
@@ -93,6 +115,13 @@ TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
         EXPECT_FALSE(line.overlaps(other->bounds())) << field->text() << " at " << describe(line);
     }
     EXPECT_FALSE(won.placeName->bounds().overlaps(won.battleCount->bounds()));
+    // The plaque, its soft shadow and all, stands clear above both buttons.
+    const Clip& screen = *won.exit->parent();
+    const Rect plaque = childShowing(screen, kPlaqueCell);
+    ASSERT_FALSE(plaque.empty());
+    for (const Clip* button : {won.restart, won.exit})
+      EXPECT_GT(drawnArea(*button).y, plaque.bottom())
+          << "plaque " << describe(plaque) << ", button " << describe(drawnArea(*button));
     // The rings and ribbons show whole on a screen as narrow as the stage.
     ASSERT_NE(won.placePicture->parent(), nullptr);
     const Rect rings = drawnArea(*won.placePicture->parent());
@@ -108,11 +137,16 @@ TEST_F(VictoryPlace, EachLevelShowsItsOwnPlaceAndTheLastItsFinale) {
         for (const TextField* field : {won.placeName, won.battleCount})
           EXPECT_FALSE(area.overlaps(field->bounds())) << "a burst at " << describe(area);
       }
+      // The bursts lie behind the word's ribbon, so that its ends stay clean.
+      ASSERT_EQ(won.finale->parent(), won.crowning->parent());
+      EXPECT_LT(drawOrder(screen, won.finale), drawOrder(screen, won.crowning));
     }
     leave(won);
   }
   EXPECT_EQ(pictures.size(), static_cast<std::size_t>(levels::kLevelCount))
       << "two places share a picture";
+  EXPECT_EQ(fallen.size(), static_cast<std::size_t>(levels::kLevelCount))
+      << "two places show the same fallen castle";
 }
 
 }  // namespace

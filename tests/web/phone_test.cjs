@@ -195,6 +195,20 @@ class Phone {
   }
 }
 
+// Closes a phone's context. Under a heavy load Chromium has been seen to leave
+// the close of a context whose page went back to about:blank unanswered after
+// every step of its check passed; the next check opens a context of its own,
+// so the wait is bounded and the browser closes what is left at the end.
+async function closeContext(phone) {
+  let timer = null;
+  const late = new Promise((resolve) => {
+    timer = setTimeout(() => resolve(true), 20000);
+  });
+  const stuck = await Promise.race([phone.page.context().close().then(() => false), late]);
+  clearTimeout(timer);
+  if (stuck) console.log('    (the browser did not close the page within 20 s)');
+}
+
 async function newPhone(browser, url, setup) {
   const context = await browser.newContext(kPhone);
   await context.addInitScript(pageHooks);
@@ -235,7 +249,7 @@ check('the page is a phone screen: no zoom, a manifest with icons, the canvas at
         assert.equal(look.display, 'fullscreen');
         assert.deepEqual(look.icons, [200, 200]);
         assert.deepEqual([look.touchAction, look.select, look.overflow], ['none', 'none', 'hidden']);
-        await phone.page.context().close();
+        await closeContext(phone);
         return phone;
       });
 
@@ -262,7 +276,7 @@ check('the intro starts after under 1 MB, and the rest loads behind it', async (
   const intro = await phone.state();
   assert.equal(intro.screen, 'intro');
   await phone.shot('intro');
-  await phone.page.context().close();
+  await closeContext(phone);
   return phone;
 });
 
@@ -359,7 +373,7 @@ check('a new game, level 1 won by touches, the achievements dragged, and a reloa
         state = await phone.until('state', (s) => s.screen !== 'menu' && s.screen !== 'intro',
                                   'continued');
         assert.equal(state.money, saved, 'the gold is kept');
-        await phone.page.context().close();
+        await closeContext(phone);
         return phone;
       });
 
@@ -394,7 +408,7 @@ check('the back key and the background quit to the title; a tap there launches a
         await phone.page.goBack({waitUntil: 'commit'});
         assert.equal(phone.page.url(), 'about:blank', 'the second back leaves the page');
         console.log(`    wake lock offered: ${awake}`);
-        await phone.page.context().close();
+        await closeContext(phone);
         return phone;
       });
 
@@ -408,7 +422,7 @@ check('after the background, the first back on the title leaves the page', async
   assert.equal(await phone.page.isVisible('#title'), true);
   await phone.page.goBack({waitUntil: 'commit'});
   await phone.page.waitForURL('about:blank', {timeout: 10000});
-  await phone.page.context().close();
+  await closeContext(phone);
   return phone;
 });
 
@@ -441,7 +455,7 @@ check('held upright, a sign in the title face asks to turn the phone, and the ga
         assert.match(await phone.page.evaluate(
                          () => getComputedStyle(document.querySelector('#title p')).fontFamily),
                      /^varnholt-title/);
-        await phone.page.context().close();
+        await closeContext(phone);
         return phone;
       });
 
@@ -480,7 +494,7 @@ check('on a slow line, a new game to the first battle: each screen waits for its
         assert.deepEqual([stats.strayBytes, stats.strays], [0, []],
                          'bytes of other files came while a screen waited');
         assert.deepEqual(stats.unranked, [], 'screens drew pictures the game did not rank for them');
-        await phone.page.context().close();
+        await closeContext(phone);
         return phone;
       });
 
@@ -517,7 +531,7 @@ check('24 game frames a second on 60, 90 and 120 Hz, no picture drawn twice, no 
           assert.ok(counts.requests <= counts.frames + 2,
                     `${counts.requests} animation frames asked for at ${hz} Hz`);
         }
-        await phone.page.context().close();
+        await closeContext(phone);
         return phone;
       });
 
@@ -550,7 +564,7 @@ check('a picture drawn only where it changed has the pixels of the same picture 
         assert.ok(compared.repaints > repaints + kFps, `${compared.repaints - repaints} pictures drawn in parts`);
         assert.equal(compared.drawn, 1, 'the picture was drawn whole once');
         assert.equal(compared.differ, 0, `${compared.differ} pixels differ`);
-        await phone.page.context().close();
+        await closeContext(phone);
         return phone;
       });
 
@@ -572,7 +586,7 @@ check('a file that fails gets a plain message and a retry that works', async (br
   assert.equal(await phone.page.isVisible('#failed'), false);
   // The aborted request is the browser's own error line, not the page's.
   phone.errors = phone.errors.filter((line) => !/Failed to load resource|ERR_FAILED/.test(line));
-  await phone.page.context().close();
+  await closeContext(phone);
   return phone;
 });
 
@@ -588,7 +602,7 @@ check('storage that is blocked does not stop the game', async (browser, url) => 
   await phone.tap('newgame');
   await phone.tap('tutorialYes');
   assert.equal((await phone.state()).screen, 'tutorial');
-  await phone.page.context().close();
+  await closeContext(phone);
   return phone;
 });
 

@@ -112,6 +112,7 @@ class Pose:
     spin: float = 0.0                     # the whole body turned to the left about its feet
     hold_weapon: bool = True
     eyes_closed: bool = False
+    falling: bool = False                 # a death: the head keeps its helmet as he walks
 
 
 def two_bone(a, c, l1, l2, hint):
@@ -469,10 +470,41 @@ def _hand(cell, body, side, above: float = None):
     cell.add(d + 0.02, rig.toned_circle(screen(wrist), HAND_R, tones, size=2 * HAND_R))
 
 
+def _upright_view(hf: Frame) -> Frame:
+    """The head as it would stand upright, turned in the picture's plane so that
+    its crown points where the real one does. A falling head tipped back or lying
+    on the ground would show its whole face and lose the helmet; drawn this way
+    it keeps the helmet, the brow and the face's opening as they are in walk."""
+    right_s = (1.0, 0.0, 0.0)
+    up_s = (0.0, rig.SIN_E, rig.COS_E)
+    to_cam = rig.TO_CAMERA
+    ur, uu = dot(hf.z, right_s), dot(hf.z, up_s)
+    theta = math.atan2(ur, uu) if math.hypot(ur, uu) > 1e-3 else 0.0
+    up_t = add(mul(right_s, math.sin(theta)), mul(up_s, math.cos(theta)))
+    right_t = add(mul(right_s, math.cos(theta)), mul(up_s, -math.sin(theta)))
+    # How far the face looks sideways across the head, and whether towards us.
+    lateral, towards = dot(hf.y, right_t), dot(hf.y, to_cam)
+    # A head lying on the ground turns its face up to us, not along the ground.
+    lateral *= 1.0 - 0.7 * min(1.0, abs(ur) / max(1e-6, math.hypot(ur, uu)))
+    n = math.hypot(lateral, towards)
+    fx = lateral / n if n > 1e-6 else 0.0
+    fy = -math.copysign(math.sqrt(max(0.0, 1.0 - fx * fx)), towards if n > 1e-6 else 1.0)
+    fwd = (fx, fy, 0.0)
+
+    def turned(v):
+        # From the screen's right, up and towards-us onto the turned ones.
+        return add(add(mul(right_t, dot(v, right_s)), mul(up_t, dot(v, up_s))), mul(to_cam, dot(v, to_cam)))
+
+    up = (0.0, 0.0, 1.0)
+    return Frame(hf.o, turned(cross(fwd, up)), turned(fwd), turned(up))
+
+
 def _head(cell, body):
     look = body.look
     c = body.head
     hf = body.head_frame
+    if body.pose.falling:
+        hf = _upright_view(hf)
     fwd = hf.y
     up = hf.z
     out = []
@@ -593,8 +625,15 @@ def _features(c, r, fwd, up, body, moustache=False):
             d = unit(add(add(fwd, mul(right, s * 0.17)), mul(up, -0.42)))
             out.append(rig.dot_mark(c, r + 0.05, d, up, 1.7, 0.95, "@woodShade", min_facing=0.05))
         return "".join(out)
-    # A small smile under the nose.
     m = unit(add(fwd, mul(up, -0.55)))
+    if body.pose.falling and rig.facing_camera(m) > 0.2:
+        # The fallen wince: a short flat mouth, its ends turned down.
+        t1 = unit(cross(up, m))
+        pts = [add(add(add(c, mul(m, r - 0.1)), mul(t1, k)), mul(up, -0.35 if abs(k) > 1 else 0.0))
+               for k in (-1.2, -0.5, 0.5, 1.2)]
+        out.append(rig.stick_svg(pts, 0.6, "@outline", ol=0))
+        return "".join(out)
+    # A small smile under the nose.
     if rig.facing_camera(m) > 0.2:
         t1 = unit(cross(up, m))
         p0 = add(add(c, mul(m, r - 0.1)), mul(t1, -1.2))

@@ -235,11 +235,11 @@ DEATH_POSES = len(DEATH_KEYS)
 
 def death(kind: str, pose: int, direction=(0, 1)) -> Pose:
     """Struck, staggering back, the knees giving way, falling on the back, a
-    bounce, and lying still with the eyes closed. The body turns as it falls, so that it
+    bounce, and lying still, the eyes shut from the blow on. The body turns as it falls, so that it
     comes to lie across the screen rather than along the camera's line."""
     keys = [
         # pelvis, lean, nod, feet (l, r), hands (l, r) in the root frame, eyes closed
-        ((0.0, -0.6, 10.2), -0.16, -0.32, ((-2.7, 0.6), (2.7, -0.4)), ((-9.0, 2.0, 14.0), (9.0, 2.0, 14.5)), False),
+        ((0.0, -0.6, 10.2), -0.16, -0.32, ((-2.7, 0.6), (2.7, -0.4)), ((-9.0, 2.0, 14.0), (9.0, 2.0, 14.5)), True),
         ((0.0, -1.6, 9.6), -0.3, -0.4, ((-2.9, 0.2), (3.0, -2.6)), ((-10.0, 0.0, 17.0), (10.0, 0.5, 17.5)), True),
         ((0.0, -2.4, 7.8), -0.5, -0.3, ((-3.0, 0.6), (3.2, -1.4)), ((-10.4, -2.0, 16.0), (10.4, -1.5, 16.5)), True),
         ((0.0, -3.4, 6.6), -0.85, -0.1, ((-3.0, 2.0), (3.2, 0.8)), ((-11.0, -6.0, 14.0), (11.0, -5.5, 14.5)), True),
@@ -259,7 +259,7 @@ def death(kind: str, pose: int, direction=(0, 1)) -> Pose:
     progress = min(1.0, pose / 5)
     p = Pose(pelvis=pelvis, lean=lean, head_nod=nod, spin=turn * progress * progress, foot_l=(fl[0], fl[1], feet_z), foot_r=(fr[0], fr[1], feet_z),
              toe_l=0.3 if pose >= 4 else 0.0, toe_r=0.25 if pose >= 4 else 0.0, hands_root=True,
-             hand_l=hl, hand_r=hr, eyes_closed=closed, knee_hint=(0.0, 1.0, 0.6),
+             hand_l=hl, hand_r=hr, eyes_closed=closed, falling=True, knee_hint=(0.0, 1.0, 0.6),
              elbow_l=(-0.5, 0.5, 1.0), elbow_r=(0.5, 0.5, 1.0), dropped=pose >= 5)
     if kind == "knight":
         p = replace(p, weapon=(0.6, 0.6, 0.2) if pose < 5 else (0.85, -0.5, 0.0), weapon_side=(0.0, 0.0, 1.0),

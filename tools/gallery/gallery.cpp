@@ -373,9 +373,10 @@ class Gallery {
     endScreen& end = *hub().victoryArray4.at(0);
     tap(*end.exitButton());
     if (!shotOnce_.count("award-popup")) {
-      // The banner is shown once it has slid in.
+      // The banners are shown once they have slid in: the next one sets off
+      // 24 frames after the one before and rests from its frame 12 on.
       if (until(
-              [&] { return !hub().showArray.empty() && hub().showArray[0]->currentFrame() >= 30; },
+              [&] { return !hub().showArray.empty() && hub().showArray[0]->currentFrame() >= 40; },
               Game::kFramesPerSecond * 10)) {
         shotOnce_.insert("award-popup");
         shot("award-popup");
