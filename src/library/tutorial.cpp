@@ -129,6 +129,8 @@ std::shared_ptr<Clip> lookAt(Clip& frame, Point centre, double width,
 // Where a structure's health bar and production gauge stand in its bars.
 constexpr Point kHealthAt{26, 3.5};
 constexpr Point kGaugeAt{26, 10.5};
+// How far under the top of a health bar the gauge below it ends.
+constexpr double kBuildBarFoot = 11.5;
 
 // The battlefield's things, drawn on the level's ground as the battle draws
 // them: the nearer a thing stands the later it is drawn, and the bars over
@@ -147,6 +149,7 @@ class Field {
 
   void castle(Side side, Point place, Point bars, int health = 100, int gauge = 40) {
     put(castleCell(side), {place.x + kCastleAnchor.x, place.y + kCastleAnchor.y});
+    bar(castlePlateCell(side), {bars.x + kHealthAt.x, bars.y + kHealthAt.y});
     structureBars(healthBar(side), bars, health, gauge);
   }
   void tower(PictureCell cell, Point place) {
@@ -156,10 +159,16 @@ class Field {
     bar(barCell(health, percent), {bars.x + kHealthAt.x, bars.y + kHealthAt.y});
     bar(barCell(Bar::production, gauge), {bars.x + kGaugeAt.x, bars.y + kGaugeAt.y});
   }
-  // A site's build bar, `lower` under where a standing tower's health bar is,
-  // so that it rests just over the scaffold.
-  void buildBar(Point bars, int percent, double lower = 0) {
-    bar(barCell(Bar::build, percent), {bars.x + kHealthAt.x, bars.y + kHealthAt.y + lower});
+  // A site's build bar, where a standing tower's health bar is.
+  void buildBar(Point bars, int percent) {
+    bar(barCell(Bar::build, percent), {bars.x + kHealthAt.x, bars.y + kHealthAt.y});
+  }
+  // A tower of `side` going up at `place`, `percent` built, its scaffolding
+  // rising to just under the build bar over it, as the battle raises it.
+  void towerGoingUp(Side side, Point place, Point bars, int percent) {
+    const double rise = place.y + kTowerAnchor.y - (bars.y + kHealthAt.y + kBuildBarFoot);
+    tower(towerBuildingCell(side, buildStageAt(percent), scaffoldReachFor(rise)), place);
+    buildBar(bars, percent);
   }
   void figure(const TutorialFigure& unit, bool withBar = true) {
     const Action action = unit.action;
@@ -460,9 +469,6 @@ void pageGauge(Clip& frame, const TutorialFacts& facts) {
                                 f.siteBar.y + kGaugeAt.y + kGaugePoint.y}));
 }
 
-// Scaffolding that far up stands lower than the tower it becomes; its bar
-// rests just over the scaffold's flag.
-constexpr double kScaffoldBelowTower = 30;
 // Where the arrow between the halves has its middle, in its cell.
 constexpr Point kOnwardMiddle{20, 20};
 
@@ -487,8 +493,7 @@ void pageRebuild(Clip& frame, const TutorialFacts& facts) {
   {
     auto view = lookAt(frame, centre, kWidth, buildSide);
     Field field(*view, f.level);
-    field.tower(towerBuildingCell(Side::blue, buildStageAt(60)), f.site);
-    field.buildBar(f.siteBar, 60, kScaffoldBelowTower);
+    field.towerGoingUp(Side::blue, f.site, f.siteBar, 60);
   }
   // From the one to the other.
   auto arrow = frame.stage().make<Clip>();
@@ -509,8 +514,7 @@ void pageHurry(Clip& frame, const TutorialFacts& facts) {
   auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::red, f.redCastle, f.redBar);
-  field.tower(towerBuildingCell(Side::red, buildStageAt(70)), f.site);
-  field.buildBar(f.siteBar, 70, kScaffoldBelowTower);
+  field.towerGoingUp(Side::red, f.site, f.siteBar, 70);
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 

@@ -134,10 +134,13 @@ library::TutorialFacts gatherFacts() {
   field.level = kFieldLevel - 1;
   field.blueCastle = level.blueCastle;
   field.redCastle = level.redCastle;
-  // Over each castle its bars stand centred and clear above its flag, at the
-  // height that this field gives the red castle's.
-  constexpr double kBarsFromCastle = 12.6;
-  const Point over{kBarsFromCastle, level.redBar.y - level.redCastle.y};
+  // Over each castle its bars lie on their plate across its roofs, at the
+  // height the first battlefield gives them, and centred on it, a little right
+  // of where that battlefield has them.
+  constexpr double kToTheMiddle = 8;
+  const levels::Level& first = levels::level(1);
+  const Point over{first.blueBar.x - first.blueCastle.x + kToTheMiddle,
+                   first.blueBar.y - first.blueCastle.y};
   field.blueBar = {field.blueCastle.x + over.x, field.blueCastle.y + over.y};
   field.redBar = {field.redCastle.x + over.x, field.redCastle.y + over.y};
   const levels::TowerSite& site = level.sites.front();
