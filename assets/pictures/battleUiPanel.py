@@ -25,6 +25,9 @@ from svgart import blur_filter, num, outline_attrs, radial, rounded, smooth, sof
 UPGRADE = (400.0, 352.0)
 PAUSE = (470.0, 306.0)
 SIGN = (200.0, 48.0)  # the name's sign: width and height, its middle on the top edge
+# The upgrade board hangs just under the strength bar, so its sign is cut
+# narrower to leave air between the two.
+UPGRADE_SIGN = 164.0
 ITEM = (356.0, 64.0)
 MEDAL = (33.0, 32.0, 25.0)  # centre and radius of the item's medallion
 RIBBON = (250.0, 36.0, 98.0, 24.0)  # left, top, width, height in the item
@@ -33,6 +36,7 @@ PIP_R = 6.4
 DEFS = "".join([
     blur_filter("soft", 3),
     blur_filter("small", 1.2),
+    blur_filter("cast", 9),
     soft_gradient("parch", [(0, "@stoneLit"), (0.5, "@roadLit"), (1, "@roadMid")], x1=0, y1=0, x2=0.3, y2=1),
     soft_gradient("gild", [(0, "@goldLit"), (0.55, "@stoneLit"), (1, "@fieldGold")], x1=0, y1=0, x2=0.3, y2=1),
     soft_gradient("signWood", [(0, "@woodLit"), (0.45, "@woodMid"), (1, "@woodShade")]),
@@ -86,11 +90,17 @@ def corner_plate(cx, cy, sx, sy):
             + rivet(cx + sx * t * 0.55, cy + sy * (s - 5), 1.7))
 
 
-def window(w, h, seed, sign=True):
+def window(w, h, seed, sign_width=SIGN[0], cast=False):
     rng = random.Random(seed)
     left, top = -w / 2, -h / 2
     frame = 13.0
-    out = [f'<path d="{rounded(left + 5, top + 8, w, h, 12)}" fill="@shadow" opacity="0.5" filter="url(#soft)"/>',
+    out = []
+    if cast:
+        # A broad, soft shadow cast down onto the field, so that whatever the
+        # board cuts off at its foot falls into shade rather than dangling.
+        out.append(f'<path d="{rounded(left - 4, top + 24, w + 8, h + 14, 24)}" fill="@shadow" opacity="0.8" '
+                   f'filter="url(#cast)"/>')
+    out += [f'<path d="{rounded(left + 5, top + 8, w, h, 12)}" fill="@shadow" opacity="0.5" filter="url(#soft)"/>',
            f'<path d="{rounded(left, top, w, h, 12)}" fill="@woodShade" {ol(2.4)}/>',
            f'<path d="{rounded(left + 2.5, top + 2.5, w - 5, h - 5, 10)}" fill="@woodMid"/>',
            f'<path d="M{num(left + 10)},{num(top + 3.5)} H{num(left + w - 10)}" stroke="@woodLit" stroke-width="2" '
@@ -120,13 +130,12 @@ def window(w, h, seed, sign=True):
         out.append(corner_plate(left + 1.5 if sx > 0 else left + w - 1.5, top + 1.5 if sy > 0 else top + h - 1.5,
                                 sx, sy))
     out.append(f'<path d="{rounded(left, top, w, h, 12)}" fill="none" {ol(2.4)}/>')
-    if sign:
-        out.append(name_sign(0, top + 4))
+    out.append(name_sign(0, top + 4, sign_width))
     return "".join(out)
 
 
-def name_sign(cx, cy):
-    w, h = SIGN
+def name_sign(cx, cy, w):
+    h = SIGN[1]
     x, y = cx - w / 2, cy - h / 2
     out = [f'<path d="{rounded(x + 3, y + 5, w, h, 8)}" fill="@shadow" opacity="0.45" filter="url(#small)"/>']
     # The ends are cut like a banner board, with iron bands.
@@ -233,8 +242,8 @@ def item_veil():
 
 
 cells = [
-    (window(*UPGRADE, 11), "0 0"),
-    (window(*PAUSE, 12), "0 0"),
+    (window(*UPGRADE, 11, sign_width=UPGRADE_SIGN), "0 0"),
+    (window(*PAUSE, 12, cast=True), "0 0"),
     (plaque(False, 3), "0 0"),
     (plaque(True, 4), "0 0"),
     (pip(False), "0 0"),
