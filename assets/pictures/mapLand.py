@@ -265,8 +265,7 @@ for k in range(6):
     add(f'<path d="M{num(x)},{num(y)} q8,-3 16,0" fill="none" stroke="@snowShade" stroke-width="1.4" '
         'stroke-linecap="round"/>')
 # Rocks breaking through the snow, each with snow on its top.
-for rx, ry, rs in ((310, 142, 6), (326, 176, 5), (298, 162, 4.5), (426, 172, 6), (438, 148, 4.5),
-                   (322, 126, 4)):
+for rx, ry, rs in ((334, 166, 7), (331, 134, 5.5), (316, 186, 6), (440, 150, 6), (300, 150, 5)):
     if not free(rx, ry, 10, 2):
         continue
     rock = [(rx - rs, ry + rs * 0.4), (rx - rs * 0.6, ry - rs * 0.5), (rx + rs * 0.1, ry - rs * 0.8),
