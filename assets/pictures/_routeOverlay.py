@@ -37,7 +37,13 @@ WORKER_DRAWN = (11, -23, 56, 65)
 CASTLE_DRAWN = (-25, -104, 92, 41)
 # The bar over each tower site, from the site's place: a lane runs under it.
 BAR_DRAWN = (47, 50, 109, 64)
+# The tower or ruin standing on each site, its bar included, from the same place.
+SITE_DRAWN = (45, 50, 112, 135)
 SHORT = {"worker": 3.0, "castle": 8.0}
+# How far beyond what stands a lane passing under it fades out.
+FADE = 6.0
+# Two lanes of a side whose ends lie this near end together.
+TOGETHER = 30.0
 
 
 def standing(data):
@@ -272,6 +278,43 @@ def crowding(x, y, ux, uy, others):
     return left, right
 
 
+# A stretch of a lane doubles back where the same lane, further along or
+# further back, runs within DOUBLED units of it.
+DOUBLED, DOUBLED_APART = 85.0, 180.0
+
+
+def doubling(line):
+    """For each point of the lane, whether it lies on a doubling-back stretch."""
+    walked = [0.0]
+    for a, b in zip(line, line[1:]):
+        walked.append(walked[-1] + math.dist(a, b))
+    return [any(abs(walked[j] - walked[i]) > DOUBLED_APART and math.dist(p, q) < DOUBLED
+                for j, q in enumerate(line)) for i, p in enumerate(line)]
+
+
+# A lane that ends on open ground, short of any castle or tower site, ends in
+# a ring: where its walkers stop and wait.
+END_NEAR = 46.0
+
+
+def ends_in_open(end, data):
+    castles = [(c[0] + CASTLE_DRAWN[0], c[1] + CASTLE_DRAWN[1], c[0] + CASTLE_DRAWN[2], c[1] + CASTLE_DRAWN[3])
+               for c in (data["redCastle"], data["blueCastle"])]
+    sites = [(s["at"][0] + SITE_DRAWN[0], s["at"][1] + SITE_DRAWN[1], s["at"][0] + SITE_DRAWN[2],
+              s["at"][1] + SITE_DRAWN[3]) for s in data["sites"]]
+    return all(box_gap(end, b) > END_NEAR for b in castles + sites)
+
+
+def target(line, size, colour):
+    a, b = line[-2], line[-1]
+    length = math.dist(a, b) or 1
+    ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+    x, y = b[0] + ux * (size * 0.7 + 7), b[1] + uy * (size * 0.7 + 7)
+    return (f'<circle cx="{num(x)}" cy="{num(y)}" r="7.5" fill="none" stroke="@outline" stroke-width="5.4"/>'
+            f'<circle cx="{num(x)}" cy="{num(y)}" r="7.5" fill="none" stroke="{colour}" stroke-width="2.6"/>'
+            f'<circle cx="{num(x)}" cy="{num(y)}" r="2.4" fill="{colour}" {outline_attrs(1.2)}/>')
+
+
 def arrow(line, style, side, tip_size, others=(), boxes=()):
     colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[side]
     if style == "errand":
@@ -294,7 +337,14 @@ def arrow(line, style, side, tip_size, others=(), boxes=()):
         return "".join(parts)
     width = LANE_WIDTH[style]
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
-    parts = [
+    doubled = doubling(line)
+    parts = []
+    if any(doubled):
+        # A lane that turns back on itself gets a faint glow of its own colour,
+        # so that the eye follows one ribbon through the turns.
+        parts.append(f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{num(width + 12)}" '
+                     f'stroke-linecap="round" stroke-linejoin="round" opacity="0.22"/>')
+    parts += [
         f'<path d="{d}" fill="none" stroke="@outline" stroke-width="{num(width + 3.4)}" '
         f'stroke-linecap="round" stroke-linejoin="round"/>',
         f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{num(width)}" '
@@ -308,15 +358,25 @@ def arrow(line, style, side, tip_size, others=(), boxes=()):
     gap = 76 if style == "knight" else 60
     size = width * 1.7 + 6
     total = sum(math.dist(a, b) for a, b in zip(line, line[1:]))
+    # A lane that doubles back gets smaller chevrons, one to a straight at most.
+    last_way = None
     for k, (x, y, ux, uy) in enumerate(along(line, gap, gap * 0.6)):
         # None just before the head, measured along the lane (a lane that
         # turns back on itself would otherwise show two heads in a row).
         if total - gap * (0.6 + k) <= gap * 0.8 or math.dist((x, y), line[-1]) <= gap * 0.5:
             continue
+        near = any(doubled)
+        if near:
+            if last_way is not None and last_way[0] * ux + last_way[1] * uy > 0.9:
+                continue
+            last_way = (ux, uy)
+        else:
+            last_way = None
         left, right = crowding(x, y, ux, uy, others)
         if left and right:
             continue
-        parts.append(head(x, y, ux, uy, size * 0.75, colour, half=1 if left else -1 if right else 0))
+        parts.append(head(x, y, ux, uy, size * (0.55 if near else 0.75), colour,
+                          half=1 if left else -1 if right else 0))
     a, b = line[-2], line[-1]
     length = math.dist(a, b) or 1
     # The lane's head is painted apart, over all: it never needs hiding.
@@ -332,6 +392,12 @@ def paint(level: int) -> None:
     lines.sort(key=lambda l: order[l[1]])
     ways = [l[0] for l in lines if l[1] != "errand"]
     boxes = standing(data) + site_bars(data)
+    # Lanes of one side that end together show one head between them: the
+    # one drawn last, on top.
+    lanes = [l for l in lines if l[1] != "errand"]
+    for k, l in enumerate(lanes):
+        if any(m[2] == l[2] and m[3] and math.dist(m[0][-1], l[0][-1]) < TOGETHER for m in lanes[k + 1:]):
+            lanes[k] = lines[lines.index(l)] = (l[0], l[1], l[2], 0)
     bodies = heads = ""
     for l in lines:
         drawn = arrow(*l, others=[w for w in ways if w is not l[0]], boxes=boxes)
@@ -340,14 +406,21 @@ def paint(level: int) -> None:
         else:
             bodies += drawn[0]
             heads += drawn[1]
+            if l[3] and ends_in_open(l[0][-1], data):
+                colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[l[2]]
+                heads += target(l[0], l[3], colour)
     dim = f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@night" opacity="0.45"/>'
     # Where a lane runs on past the worker or a castle, it runs under him.
-    holes = "".join(f"M{num(b[0] - 2)},{num(b[1] - 2)} H{num(b[2] + 2)} V{num(b[3] + 2)} H{num(b[0] - 2)}Z"
-                    for b in boxes)
-    under = (f'<clipPath id="underStanding"><path clip-rule="evenodd" d="M{LEFT},0 h{WIDTH} v{HEIGHT} '
-             f'h{-WIDTH}Z {holes}"/></clipPath>')
+    # The gap fades in over a few units, so that the lane's cut ends are soft.
+    holes = "".join(f'<rect x="{num(b[0] - FADE)}" y="{num(b[1] - FADE)}" width="{num(b[2] - b[0] + 2 * FADE)}" '
+                    f'height="{num(b[3] - b[1] + 2 * FADE)}" rx="{num(FADE)}"/>' for b in boxes)
+    under = (f'<filter id="fadeGap" x="-50%" y="-50%" width="200%" height="200%">'
+             f'<feGaussianBlur stdDeviation="{num(FADE / 2.6)}"/></filter>'
+             f'<mask id="underStanding" maskUnits="userSpaceOnUse" x="{LEFT}" y="0" width="{WIDTH}" '
+             f'height="{HEIGHT}"><rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="white"/>'
+             f'<g fill="black" filter="url(#fadeGap)">{holes}</g></mask>')
     cell0 = (f'<g data-cell="0" data-anchor="0 0">{dim}{under}'
-             f'<g clip-path="url(#underStanding)">{bodies}</g>{heads}</g>')
+             f'<g mask="url(#underStanding)">{bodies}</g>{heads}</g>')
     cx, cy, w = PLATES[level]
     h = PLATE_H
     plate = (

@@ -231,13 +231,49 @@ for k in range(12):
 # Snow pass: the ground whitens below the peaks.
 tint(patch(blob(372, 150, 96, 50, rng, points=11, wobble=0.14), "@peakSnowShade", 0.6))
 snowfield = blob(368, 150, 78, 40, rng, points=12, wobble=0.14)
-add(patch([(x + 3, y + 5) for x, y in snowfield], "@peakSnowShade", 1))
-add(patch(snowfield, "@peakSnow", 1, "@peakSnowShade"))
-add(patch([(368 + (x - 368) * 0.7 - 8, 150 + (y - 150) * 0.6 - 6) for x, y in snowfield], "@cloudLit", 0.8))
+# A snowfield, not a cloud: its rim ragged with drifts and bare ground biting
+# in, shaded blue-grey on its lower side, with rocks breaking through. Its own
+# dice, so that all that is scattered after it stays where it was.
+snow_rng = random.Random(9109)
+
+
+def ragged(points, bite):
+    """The outline walked in short straight steps, each pushed in or out."""
+    out = []
+    cx = sum(x for x, _ in points) / len(points)
+    cy = sum(y for _, y in points) / len(points)
+    for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+        for k in range(4):
+            t = k / 4
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            pull = snow_rng.uniform(-bite, bite * 0.6) if k % 2 else snow_rng.uniform(0, bite * 0.4)
+            ln = math.hypot(x - cx, y - cy) or 1
+            out.append((x + (x - cx) / ln * pull, y + (y - cy) / ln * pull))
+    return out
+
+
+snow_rim = ragged(snowfield, 7)
+add(patch([(x + 2, y + 4) for x, y in snow_rim], "@snowShade", 1, tension=0.35))
+add(patch(snow_rim, "@peakSnow", 1, "@snowShade", tension=0.35))
+# Shade in the hollows and along the lower side.
+add(patch([(368 + (x - 368) * 0.92 + 4, 150 + (y - 150) * 0.55 + 16) for x, y in ragged(snowfield, 5)],
+          "@snowMid", 0.9, tension=0.4))
+for hx, hy, hw, hh in ((334, 128, 20, 6), (402, 168, 24, 7), (350, 176, 18, 5), (398, 128, 16, 5)):
+    add(patch(blob(hx, hy, hw, hh, snow_rng, points=8, wobble=0.25), "@snowShade", 0.7, tension=0.5))
 for k in range(6):
     x, y = 318 + rng.uniform(0, 90), 128 + rng.uniform(0, 44)
-    add(f'<path d="M{num(x)},{num(y)} q8,-3 16,0" fill="none" stroke="@peakSnowShade" stroke-width="1.4" '
+    add(f'<path d="M{num(x)},{num(y)} q8,-3 16,0" fill="none" stroke="@snowShade" stroke-width="1.4" '
         'stroke-linecap="round"/>')
+# Rocks breaking through the snow, each with snow on its top.
+for rx, ry, rs in ((334, 166, 7), (331, 134, 5.5), (316, 186, 6), (440, 150, 6), (300, 150, 5)):
+    if not free(rx, ry, 10, 2):
+        continue
+    rock = [(rx - rs, ry + rs * 0.4), (rx - rs * 0.6, ry - rs * 0.5), (rx + rs * 0.1, ry - rs * 0.8),
+            (rx + rs, ry - rs * 0.1), (rx + rs * 0.8, ry + rs * 0.5)]
+    add(f'<path d="M{pts(rock)}Z" fill="@stoneShade" {outline_attrs(1, "@stoneDeep")}/>'
+        f'<path d="M{num(rx - rs * 0.7)},{num(ry - rs * 0.35)} L{num(rx + rs * 0.1)},{num(ry - rs * 0.8)} '
+        f'L{num(rx + rs * 0.7)},{num(ry - rs * 0.2)} Q{num(rx)},{num(ry - rs * 0.2)} '
+        f'{num(rx - rs * 0.7)},{num(ry - rs * 0.35)}Z" fill="@snowLit"/>')
 
 # Ash lands (north-east): grey ash with glowing cracks.
 defs.append(soft_gradient("ash", [(0, "@stoneDeep"), (1, "@outlineSoft")], x1=0, y1=0, x2=0, y2=1))
@@ -316,13 +352,36 @@ for i in range(0, len(ROAD), 3):
         road_layer.append(f'<circle cx="{num(x + rng.uniform(-3, 3))}" cy="{num(y + rng.uniform(-2, 2))}" '
                           'r="0.9" fill="@roadEdge"/>')
 
-# The ford: the road runs through the shallows on stepping stones.
-ford = min(ROAD, key=lambda p: (p[0] - 202) ** 2 + (p[1] - 296) ** 2)
-for dx, dy in ((-8, -3), (-3, 1), (3, -1), (8, 2)):
-    road_layer.append(f'<ellipse cx="{num(ford[0] + dx)}" cy="{num(ford[1] + dy)}" rx="3.2" ry="2.2" '
-                      f'fill="@stoneMid" {outline_attrs(0.9)}/>')
-road_layer.append(f'<path d="M{num(ford[0] - 14)},{num(ford[1] + 7)} q7,3 14,0 q7,-3 14,0" fill="none" '
-                  'stroke="@cloudLit" stroke-width="1.2" stroke-linecap="round"/>')
+# The crossing: a plank bridge with rails, broader than the road, so that
+# the river shows running under it on both sides.
+ford_k = min(range(1, len(ROAD) - 1), key=lambda k: (ROAD[k][0] - 202) ** 2 + (ROAD[k][1] - 296) ** 2)
+ford = ROAD[ford_k]
+fdx, fdy = ROAD[ford_k + 1][0] - ROAD[ford_k - 1][0], ROAD[ford_k + 1][1] - ROAD[ford_k - 1][1]
+fangle = math.degrees(math.atan2(fdy, fdx))
+span, deck = 34, 16
+planks = "".join(f'<line x1="{num(-span / 2 + 3 + k * 3.4)}" y1="{num(-deck / 2 + 1)}" '
+                 f'x2="{num(-span / 2 + 3 + k * 3.4)}" y2="{num(deck / 2 - 1)}"/>' for k in range(1, 9))
+posts = "".join(f'<rect x="{num(x - 1.3)}" y="{num(y - 1.3)}" width="2.6" height="2.6" fill="@woodShade" '
+                f'{outline_attrs(0.7)}/>' for x in (-span / 2 + 2.5, 0, span / 2 - 2.5)
+                for y in (-deck / 2 - 0.6, deck / 2 + 0.6))
+road_layer.append(
+    f'<g transform="translate({num(ford[0])} {num(ford[1])}) rotate({num(fangle)})">'
+    # Its shadow on the water, downstream.
+    f'<rect x="{num(-span / 2 + 6)}" y="{num(-deck / 2 + 3)}" width="{num(span - 12)}" height="{num(deck)}" '
+    f'fill="@waterShade" opacity="0.7"/>'
+    f'<rect x="{num(-span / 2)}" y="{num(-deck / 2)}" width="{span}" height="{deck}" rx="1.5" '
+    f'fill="@woodLit" {outline_attrs(1.1)}/>'
+    f'<g stroke="@woodMid" stroke-width="0.9">{planks}</g>'
+    + "".join(f'<line x1="{num(-span / 2 + 1)}" y1="{num(y)}" x2="{num(span / 2 - 1)}" y2="{num(y)}" '
+              f'stroke="@outline" stroke-width="2.6" stroke-linecap="round"/>'
+              f'<line x1="{num(-span / 2 + 1)}" y1="{num(y)}" x2="{num(span / 2 - 1)}" y2="{num(y)}" '
+              f'stroke="@woodMid" stroke-width="1.3" stroke-linecap="round"/>'
+              for y in (-deck / 2 - 0.6, deck / 2 + 0.6))
+    + posts + '</g>')
+# Ripples where the water comes out from under it.
+road_layer.append(f'<path d="M{num(ford[0] - 16)},{num(ford[1] + 14)} q5,2 10,0 M{num(ford[0] + 4)},'
+                  f'{num(ford[1] + 17)} q5,2 10,0" fill="none" stroke="@cloudLit" stroke-width="1.1" '
+                  'stroke-linecap="round" opacity="0.85"/>')
 
 # --- What stands -----------------------------------------------------------------------
 # Greenmead's blossom: the first leafy trees that grow near site 1 flower pink.
