@@ -917,10 +917,20 @@ def bridge(run, network, rng, tones):
             t += 1
         reach.append(t)
     shift = (reach[0] - reach[1]) / 2
-    half = (reach[0] + reach[1]) / 2 + 2
-    a = (a[0] - ux * 10 + nx * shift, a[1] - uy * 10 + ny * shift)
-    b = (b[0] + ux * 10 + nx * shift, b[1] + uy * 10 + ny * shift)
-    length += 20
+    # As broad as the road at its broadest where it comes down to the banks,
+    # so that the road never spills past the planks.
+    for end in (a, b):
+        across = 0.0
+        for s in (1, -1):
+            t = 0.0
+            while t < 40 and network.at((end[0] + nx * (t * s + shift), end[1] + ny * (t * s + shift))) < 0:
+                t += 1
+            across = max(across, t)
+        reach.append(min(across, max(reach[:2]) + 6))
+    half = max(reach) + 3
+    a = (a[0] - ux * 12 + nx * shift, a[1] - uy * 12 + ny * shift)
+    b = (b[0] + ux * 12 + nx * shift, b[1] + uy * 12 + ny * shift)
+    length += 24
     corners = [(a[0] + nx * half, a[1] + ny * half), (b[0] + nx * half, b[1] + ny * half),
                (b[0] - nx * half, b[1] - ny * half), (a[0] - nx * half, a[1] - ny * half)]
     # The road runs on to the planks at each end: trodden banks as broad as
@@ -943,14 +953,40 @@ def bridge(run, network, rng, tones):
         parts.append(f'<line x1="{num(cx + nx * half + j)}" y1="{num(cy + ny * half)}" '
                      f'x2="{num(cx - nx * half - j)}" y2="{num(cy - ny * half)}" '
                      f'stroke="@plankShade" stroke-width="0.9"/>')
-    for s in (1, -1):
-        rail = [(a[0] + nx * half * s, a[1] + ny * half * s), (b[0] + nx * half * s, b[1] + ny * half * s)]
-        parts.append(f'<line x1="{num(rail[0][0])}" y1="{num(rail[0][1])}" x2="{num(rail[1][0])}" '
-                     f'y2="{num(rail[1][1])}" stroke="@plankLit" stroke-width="2.2" stroke-linecap="round"/>')
-        for i in range(0, planks + 1, 4):
-            t = i / planks
-            px, py = rail[0][0] + (rail[1][0] - rail[0][0]) * t, rail[0][1] + (rail[1][1] - rail[0][1]) * t
-            parts.append(f'<circle cx="{num(px)}" cy="{num(py)}" r="1.6" fill="@woodShade" {outline_attrs(0.6)}/>')
+    # The deck's edge beams, then a railing along each side: a post at
+    # each end of it and a rail across their tops, the far one first.
+    rise = 7
+    sides = sorted((1, -1), key=lambda s: (a[1] + b[1]) / 2 + ny * half * s)
+    for s in sides:
+        edge = [(a[0] + nx * (half - 1) * s, a[1] + ny * (half - 1) * s),
+                (b[0] + nx * (half - 1) * s, b[1] + ny * (half - 1) * s)]
+        parts.append(f'<line x1="{num(edge[0][0])}" y1="{num(edge[0][1])}" x2="{num(edge[1][0])}" '
+                     f'y2="{num(edge[1][1])}" stroke="@plankShade" stroke-width="2.4" stroke-linecap="round"/>')
+    for s in sides:
+        foot = [(a[0] + ux * 3 + nx * (half - 1) * s, a[1] + uy * 3 + ny * (half - 1) * s),
+                (b[0] - ux * 3 + nx * (half - 1) * s, b[1] - uy * 3 + ny * (half - 1) * s)]
+        top = [(x, y - rise) for x, y in foot]
+        for (fx, fy), (tx, ty) in zip(foot, top):
+            parts.append(f'<line x1="{num(fx)}" y1="{num(fy + 1)}" x2="{num(tx)}" y2="{num(ty - 1)}" '
+                         f'stroke="@outline" stroke-width="4" stroke-linecap="round"/>'
+                         f'<line x1="{num(fx)}" y1="{num(fy + 1)}" x2="{num(tx)}" y2="{num(ty - 1)}" '
+                         f'stroke="@woodShade" stroke-width="2.4" stroke-linecap="round"/>')
+        for lift, width in ((rise, 2.4), (rise * 0.45, 1.6)):
+            r0, r1 = (foot[0][0], foot[0][1] - lift), (foot[1][0], foot[1][1] - lift)
+            parts.append(f'<line x1="{num(r0[0])}" y1="{num(r0[1])}" x2="{num(r1[0])}" y2="{num(r1[1])}" '
+                         f'stroke="@outline" stroke-width="{num(width + 1.4)}" stroke-linecap="round"/>'
+                         f'<line x1="{num(r0[0])}" y1="{num(r0[1])}" x2="{num(r1[0])}" y2="{num(r1[1])}" '
+                         f'stroke="@plankLit" stroke-width="{num(width)}" stroke-linecap="round"/>')
+    # Stone banks where the deck meets the land, reaching past it on both sides.
+    for end, out_dir in ((a, 1), (b, -1)):
+        for t in (half + 1.5, half + 6.5, -half - 1.5, -half - 6.5):
+            along = out_dir * (2 + abs(abs(t) - half) * 0.6)
+            sx = end[0] + ux * along + nx * t + rng.uniform(-0.8, 0.8)
+            sy = end[1] + uy * along + ny * t + rng.uniform(-0.8, 0.8)
+            r = rng.uniform(2.8, 3.8) if abs(t) < half + 3 else rng.uniform(2.2, 3)
+            parts.append(f'<ellipse cx="{num(sx)}" cy="{num(sy)}" rx="{num(r * 1.2)}" ry="{num(r)}" fill="@stoneMid" '
+                         f'{outline_attrs(0.9)}/><ellipse cx="{num(sx - r * 0.3)}" cy="{num(sy - r * 0.35)}" '
+                         f'rx="{num(r * 0.55)}" ry="{num(r * 0.4)}" fill="@stoneLit"/>')
     return "".join(parts)
 
 
