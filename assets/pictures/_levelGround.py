@@ -955,7 +955,7 @@ def bridge(run, network, rng, tones):
                      f'stroke="@plankShade" stroke-width="0.9"/>')
     # The deck's edge beams, then a railing along each side: a post at
     # each end of it and a rail across their tops, the far one first.
-    rise = 7
+    rise = 5
     sides = sorted((1, -1), key=lambda s: (a[1] + b[1]) / 2 + ny * half * s)
     for s in sides:
         edge = [(a[0] + nx * (half - 1) * s, a[1] + ny * (half - 1) * s),
@@ -974,7 +974,7 @@ def bridge(run, network, rng, tones):
         for lift, width in ((rise, 2.4), (rise * 0.45, 1.6)):
             r0, r1 = (foot[0][0], foot[0][1] - lift), (foot[1][0], foot[1][1] - lift)
             parts.append(f'<line x1="{num(r0[0])}" y1="{num(r0[1])}" x2="{num(r1[0])}" y2="{num(r1[1])}" '
-                         f'stroke="@outline" stroke-width="{num(width + 1.4)}" stroke-linecap="round"/>'
+                         f'stroke="@woodShade" stroke-width="{num(width + 1)}" stroke-linecap="round"/>'
                          f'<line x1="{num(r0[0])}" y1="{num(r0[1])}" x2="{num(r1[0])}" y2="{num(r1[1])}" '
                          f'stroke="@plankLit" stroke-width="{num(width)}" stroke-linecap="round"/>')
     # Stone banks where the deck meets the land, reaching past it on both sides.
