@@ -48,10 +48,10 @@ THEMES = {
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 1)],
             flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03),
-            wash=("dustLit", 0.2)),
+            wash=("dustLit", 0.2), lanes=True),
     4: dict(name="forest", ground=("forestLit", "forestMid", "forestShade"), trees="pine",
             kinds=[("pine", 5), ("darkleafy", 2)],
-            flowers=("flowerWhite",), density=2.0, mushrooms=True,
+            flowers=("flowerWhite",), density=2.0, mushrooms=True, undergrowth=True,
             groves=22, thickness=(0.8, 0.06), wash=("mudMid", 0.12)),
     5: dict(name="shore", ground=("shoreLit", "shoreMid", "shoreShade"), trees="leafy",
             kinds=[("birch", 5), ("pine", 2), ("leafy", 1)],
@@ -703,13 +703,17 @@ def worn(loop, wear, rng):
     return out
 
 
-def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle=0.5, ruts_strength=0.38):
+def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle=0.5, ruts_strength=0.38,
+             lanes=None):
     """The road network: a dark worn rim, the road, a lighter trodden
     middle (`middle` its strength), bites of the rim into its edge, two cart
     ruts along the broad roads, and stones. Where roads meet and close up
     into a broad trodden place, its ground is worn in patches and cut by
     wheel tracks, not one flat blot. `slush`: a tone trodden out beyond the
-    rim, soft, as in wet snow."""
+    rim, soft, as in wet snow. `lanes`: the roads alone, unjoined; where
+    given, the trodden middle follows each road's own lane, and the ground
+    that closed up between them is duller beaten earth, so that roads that
+    meet read as roads and not as one spill."""
     lit, mid, edge = tones
     out = []
     if slush:
@@ -720,7 +724,12 @@ def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle
     if lit != mid:
         out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(-4, rng, 1.0)}" fill="@{lit}" '
                    f'fill-rule="evenodd" opacity="{num(middle)}"/></g>')
+        if lanes:
+            out.append(f'<g filter="url(#roadSoft)"><path d="{lanes.outline(-4, rng, 1.0)}" fill="@{lit}" '
+                       f'fill-rule="evenodd" opacity="{num(middle * 0.7)}"/></g>')
     out.append(trodden(network, random.Random(len(network.depth)), mid, edge))
+    if lanes:
+        out.append(beaten(network, lanes, random.Random(len(lanes.depth)), mid, edge))
     for loop in network.loops(0):
         loop = soften(loop)
         for k in range(0, len(loop), 6):
@@ -795,6 +804,27 @@ def trodden(network, rng, mid, edge):
     out.extend(f'<polyline points="{pts(line)}" fill="none" stroke="@{edge}" stroke-width="1.2" '
                f'stroke-linecap="round" opacity="0.35"/>' for line in tracks)
     return f'<g filter="url(#roadSoft)">{"".join(out)}</g>' if out else ""
+
+
+def beaten(network, lanes, rng, mid, edge):
+    """The earth that closed up between two roads where they meet: trodden
+    bare, duller than either road's lane in broad patches and scuffed, but
+    still road: a blade of grass there would read as a strip of ground."""
+    g = network.grid
+    between = [k for k, d in enumerate(network.depth)
+               if d < -3 and lanes.at(g.centre(k % g.NX, k // g.NX)) > 4]
+    patches, scuffs = [], []
+    for k in rng.sample(between, len(between) // 40):
+        x, y = g.centre(k % g.NX, k // g.NX)
+        r = rng.uniform(4, 8)
+        patches.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 1.7)}" ry="{num(r * 0.7)}" '
+                       f'transform="rotate({num(rng.uniform(-40, 40))} {num(x)} {num(y)})"/>')
+    for k in rng.sample(between, len(between) // 90):
+        x, y = g.centre(k % g.NX, k // g.NX)
+        scuffs.append(f'M{num(x - 3)},{num(y)} q3,{num(rng.uniform(-1.5, 1.5))} 6,0')
+    return (f'<g filter="url(#roadSoft)" fill="@{mid}" opacity="0.42">{"".join(patches)}</g>'
+            f'<path d="{"".join(scuffs)}" fill="none" stroke="@{edge}" stroke-width="0.8" stroke-linecap="round" '
+            f'opacity="0.45"/>')
 
 
 def ruts(network, paths, edge, strength=0.38):
@@ -887,10 +917,20 @@ def bridge(run, network, rng, tones):
             t += 1
         reach.append(t)
     shift = (reach[0] - reach[1]) / 2
-    half = (reach[0] + reach[1]) / 2 + 2
-    a = (a[0] - ux * 10 + nx * shift, a[1] - uy * 10 + ny * shift)
-    b = (b[0] + ux * 10 + nx * shift, b[1] + uy * 10 + ny * shift)
-    length += 20
+    # As broad as the road at its broadest where it comes down to the banks,
+    # so that the road never spills past the planks.
+    for end in (a, b):
+        across = 0.0
+        for s in (1, -1):
+            t = 0.0
+            while t < 40 and network.at((end[0] + nx * (t * s + shift), end[1] + ny * (t * s + shift))) < 0:
+                t += 1
+            across = max(across, t)
+        reach.append(min(across, max(reach[:2]) + 6))
+    half = max(reach) + 3
+    a = (a[0] - ux * 12 + nx * shift, a[1] - uy * 12 + ny * shift)
+    b = (b[0] + ux * 12 + nx * shift, b[1] + uy * 12 + ny * shift)
+    length += 24
     corners = [(a[0] + nx * half, a[1] + ny * half), (b[0] + nx * half, b[1] + ny * half),
                (b[0] - nx * half, b[1] - ny * half), (a[0] - nx * half, a[1] - ny * half)]
     # The road runs on to the planks at each end: trodden banks as broad as
@@ -913,14 +953,40 @@ def bridge(run, network, rng, tones):
         parts.append(f'<line x1="{num(cx + nx * half + j)}" y1="{num(cy + ny * half)}" '
                      f'x2="{num(cx - nx * half - j)}" y2="{num(cy - ny * half)}" '
                      f'stroke="@plankShade" stroke-width="0.9"/>')
-    for s in (1, -1):
-        rail = [(a[0] + nx * half * s, a[1] + ny * half * s), (b[0] + nx * half * s, b[1] + ny * half * s)]
-        parts.append(f'<line x1="{num(rail[0][0])}" y1="{num(rail[0][1])}" x2="{num(rail[1][0])}" '
-                     f'y2="{num(rail[1][1])}" stroke="@plankLit" stroke-width="2.2" stroke-linecap="round"/>')
-        for i in range(0, planks + 1, 4):
-            t = i / planks
-            px, py = rail[0][0] + (rail[1][0] - rail[0][0]) * t, rail[0][1] + (rail[1][1] - rail[0][1]) * t
-            parts.append(f'<circle cx="{num(px)}" cy="{num(py)}" r="1.6" fill="@woodShade" {outline_attrs(0.6)}/>')
+    # The deck's edge beams, then a railing along each side: a post at
+    # each end of it and a rail across their tops, the far one first.
+    rise = 5
+    sides = sorted((1, -1), key=lambda s: (a[1] + b[1]) / 2 + ny * half * s)
+    for s in sides:
+        edge = [(a[0] + nx * (half - 1) * s, a[1] + ny * (half - 1) * s),
+                (b[0] + nx * (half - 1) * s, b[1] + ny * (half - 1) * s)]
+        parts.append(f'<line x1="{num(edge[0][0])}" y1="{num(edge[0][1])}" x2="{num(edge[1][0])}" '
+                     f'y2="{num(edge[1][1])}" stroke="@plankShade" stroke-width="2.4" stroke-linecap="round"/>')
+    for s in sides:
+        foot = [(a[0] + ux * 3 + nx * (half - 1) * s, a[1] + uy * 3 + ny * (half - 1) * s),
+                (b[0] - ux * 3 + nx * (half - 1) * s, b[1] - uy * 3 + ny * (half - 1) * s)]
+        top = [(x, y - rise) for x, y in foot]
+        for (fx, fy), (tx, ty) in zip(foot, top):
+            parts.append(f'<line x1="{num(fx)}" y1="{num(fy + 1)}" x2="{num(tx)}" y2="{num(ty - 1)}" '
+                         f'stroke="@outline" stroke-width="4" stroke-linecap="round"/>'
+                         f'<line x1="{num(fx)}" y1="{num(fy + 1)}" x2="{num(tx)}" y2="{num(ty - 1)}" '
+                         f'stroke="@woodShade" stroke-width="2.4" stroke-linecap="round"/>')
+        for lift, width in ((rise, 2.4), (rise * 0.45, 1.6)):
+            r0, r1 = (foot[0][0], foot[0][1] - lift), (foot[1][0], foot[1][1] - lift)
+            parts.append(f'<line x1="{num(r0[0])}" y1="{num(r0[1])}" x2="{num(r1[0])}" y2="{num(r1[1])}" '
+                         f'stroke="@woodShade" stroke-width="{num(width + 1)}" stroke-linecap="round"/>'
+                         f'<line x1="{num(r0[0])}" y1="{num(r0[1])}" x2="{num(r1[0])}" y2="{num(r1[1])}" '
+                         f'stroke="@plankLit" stroke-width="{num(width)}" stroke-linecap="round"/>')
+    # Stone banks where the deck meets the land, reaching past it on both sides.
+    for end, out_dir in ((a, 1), (b, -1)):
+        for t in (half + 1.5, half + 6.5, -half - 1.5, -half - 6.5):
+            along = out_dir * (2 + abs(abs(t) - half) * 0.6)
+            sx = end[0] + ux * along + nx * t + rng.uniform(-0.8, 0.8)
+            sy = end[1] + uy * along + ny * t + rng.uniform(-0.8, 0.8)
+            r = rng.uniform(2.8, 3.8) if abs(t) < half + 3 else rng.uniform(2.2, 3)
+            parts.append(f'<ellipse cx="{num(sx)}" cy="{num(sy)}" rx="{num(r * 1.2)}" ry="{num(r)}" fill="@stoneMid" '
+                         f'{outline_attrs(0.9)}/><ellipse cx="{num(sx - r * 0.3)}" cy="{num(sy - r * 0.35)}" '
+                         f'rx="{num(r * 0.55)}" ry="{num(r * 0.4)}" fill="@stoneLit"/>')
     return "".join(parts)
 
 
@@ -1211,8 +1277,10 @@ STRIP_CROPS = (("fieldGold", "fieldGoldShade"), ("fieldGreen", "farmShade"), ("f
 def field_strips(field, rng, plot_rng, area=(-10, 60, 650, 410), keep=22):
     """The farm's crop strips: bands STRIP units deep across the stage, each
     run of open ground along a band (at least `keep` units from every road
-    and box) one field of its crop, furrowed along its length, with a
-    hedge of bushes along its foot where it is long enough. Each field is
+    and box) laid out in plots as a farmer lays them: a long run cut in two
+    by a ditch, each plot of its own crop, its ends staggered, turned a
+    little off the band and with a track along its head, furrowed along its
+    length and hedged along its foot where it is long enough. Each plot is
     blocked on the field, so that nothing grows on it."""
     out, hedges, stacks = [], [], []
     y = area[1]
@@ -1230,12 +1298,38 @@ def field_strips(field, rng, plot_rng, area=(-10, 60, 650, 410), keep=22):
                     runs.append((start, x - 4))
                 start = None
             x += 4
+        plots = []
         for x0, x1 in runs:
-            y0, y1 = y + 2, y + STRIP - 2
-            out.append(farm_plot(x0, y0, x1, y1, crop, furrow, plot_rng, path_edge=x1 - x0 < 110))
-            field.block((x0, y0, x1, y1))
+            # A long run is two plots with a ditch between them, cut where
+            # the ground gives, not in the middle.
+            if x1 - x0 >= 170:
+                cut = x0 + (x1 - x0) * plot_rng.uniform(0.35, 0.62)
+                plots += [(x0, cut - 4, True), (cut + 4, x1, False)]
+            else:
+                plots.append((x0, x1, False))
+        for x0, x1, ditch in plots:
+            # Each plot's ends stand in or out of the next band's, and it
+            # lies at a slight slant of its own.
+            x0 += plot_rng.uniform(0, 12)
+            x1 -= plot_rng.uniform(0, 12)
+            y0, y1 = y + 2 + plot_rng.uniform(0, 2.5), y + STRIP - 2 - plot_rng.uniform(0, 2.5)
+            if plot_rng.random() < 0.55:
+                crop, furrow = STRIP_CROPS[plot_rng.randrange(len(STRIP_CROPS))]
+            turn = plot_rng.uniform(-3.2, 3.2)
+            cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+            plot = farm_plot(x0, y0, x1, y1, crop, furrow, plot_rng, path_edge=True)
+            if ditch:
+                plot += (f'<path d="M{num(x1 + 4)},{num(y0 - 1)} Q{num(x1 + 5)},{num(cy)} {num(x1 + 4)},{num(y1 + 1)}" '
+                         f'fill="none" stroke="@farmShade" stroke-width="3" stroke-linecap="round" opacity="0.8"/>'
+                         f'<path d="M{num(x1 + 4)},{num(y0)} Q{num(x1 + 5)},{num(cy)} {num(x1 + 4)},{num(y1)}" '
+                         f'fill="none" stroke="@leafShade" stroke-width="1.2" stroke-linecap="round" opacity="0.7"/>')
+            out.append(f'<g transform="rotate({num(turn)} {num(cx)} {num(cy)})">{plot}</g>')
+            # The slant swings the plot's corners up to this far off its band.
+            lean = abs(math.sin(math.radians(turn))) * (x1 - x0) / 2 + 1
+            field.block((x0 - 2, y0 - lean, x1 + 2, y1 + lean))
             if x1 - x0 >= 110:
-                hedges.append((y1, hedge(x0 + 4, x1 - 4, y1 + 0.5, plot_rng)))
+                hedges.append((y1 + 2, f'<g transform="rotate({num(turn)} {num(cx)} {num(cy)})">'
+                                       f'{hedge(x0 + 4, x1 - 4, y1 + 0.5, plot_rng)}</g>'))
             else:
                 stacks.append((x1 + 8, y1 - 4))
         y += STRIP + 4
@@ -1476,6 +1570,24 @@ def log_pile(x, y, s, rng):
             f'<path d="M{num(x - l * 0.2)},{num(y - 7)} q{num(l * 0.15)},{num(-3)} {num(l * 0.35)},0" fill="@leafMid" {outline_attrs(0.8)}/>'
             f'<ellipse cx="{num(x + l / 2 - 1)}" cy="{num(y - 3.5)}" rx="2.6" ry="3.5" fill="@dustLit" {outline_attrs(1)}/>'
             f'<ellipse cx="{num(x + l / 2 - 1)}" cy="{num(y - 3.5)}" rx="1.2" ry="1.8" fill="none" stroke="@trunk" stroke-width="0.6"/>')
+
+
+def fern(x, y, s, rng):
+    """A fern: fronds arching out from its crown, each a lit rib with its
+    leaflets, darker at the heart."""
+    out = [f'<ellipse cx="{num(x)}" cy="{num(y - 1)}" rx="{num(s * 0.3)}" ry="{num(s * 0.12)}" fill="@leafShade"/>']
+    n = rng.randint(5, 7)
+    for k in range(n):
+        a = math.pi * (0.12 + 0.76 * (k + rng.uniform(-0.2, 0.2)) / (n - 1))
+        reach = s * rng.uniform(0.55, 0.8)
+        tip = (x - math.cos(a) * reach, y - math.sin(a) * reach * 0.7)
+        bend = (x - math.cos(a) * reach * 0.5, y - math.sin(a) * reach * 0.9 - s * 0.12)
+        tone = "leafMid" if k % 2 else "leafShade"
+        out.append(f'<path d="M{num(x)},{num(y - 1)} Q{num(bend[0])},{num(bend[1])} {num(tip[0])},{num(tip[1])}" '
+                   f'fill="none" stroke="@{tone}" stroke-width="{num(s * 0.16)}" stroke-linecap="round"/>')
+        out.append(f'<path d="M{num(x)},{num(y - 1)} Q{num(bend[0])},{num(bend[1])} {num(tip[0])},{num(tip[1])}" '
+                   f'fill="none" stroke="@leafLit" stroke-width="0.6" stroke-linecap="round" opacity="0.8"/>')
+    return "".join(out)
 
 
 def stilt_hut(x, y, s, rng):
@@ -1810,12 +1922,14 @@ def paint(level: int) -> None:
     rng = random.Random(4200 + level)
     lit, mid, shade = theme["ground"]
     paths, foot_paths = paths_of(data)
+    boxes = boxes_of(data)
+    # The controls stand over the ground, so a track may run on under them.
+    foot_paths += tracks_off(data, paths, foot_paths, boxes[:-len(CONTROLS)])
     roads = paths + foot_paths
     network = Network(paths, JOIN, islands=True)
     # The worker's ways are narrow footpaths that join the roads: a thin
     # track to each chop spot and along each errand, never a trodden yard.
     footways = Network(paths + foot_paths, 5)
-    boxes = boxes_of(data)
     field = Field(roads, boxes, networks=(network, footways))
     defs = [blur_filter("groundSoft", 14), blur_filter("standShadow", 2.2), blur_filter("roadSoft", 1.4),
             blur_filter("clearSoft", 9)]
@@ -1967,7 +2081,8 @@ def paint(level: int) -> None:
     tones = theme.get("road", ("dustLit", "roadMid", "roadEdge"))
     road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid, theme.get("embers", False),
                                                           theme.get("slush"), theme.get("middle", 0.75),
-                                                          theme.get("ruts", 0.38))
+                                                          theme.get("ruts", 0.38),
+                                                          Network(paths, 2) if theme.get("lanes") else None)
     bridge_layer = bridges(paths + foot_paths, footways, inside, rng, tones) if water else ""
 
     # Small flat things: tufts, flowers, pebbles, fallen leaves.
@@ -2113,6 +2228,43 @@ def paint(level: int) -> None:
         field.block((x - r * 0.8, y - r * 1.2, x + r * 0.8, y + 4))
         spaced.add(x, y, size * 1.6)
 
+    if theme.get("undergrowth"):
+        # The deep wood's floor between its roads: ferns and brambles, mossy
+        # fallen trunks and a few old giants, on a stream of their own, each
+        # as far from the roads as anything that stands.
+        floor_rng = random.Random(9700 + level)
+        logs = []
+        for _ in range(2000):
+            x, y = floor_rng.uniform(0, 640), floor_rng.uniform(24, 430)
+            room = field.clearance((x, y), 200)
+            roll = floor_rng.random()
+            if room > CLEAR_NEAR + 14 and roll < 0.14:
+                size = floor_rng.uniform(44, 52)
+                need = size * 0.45
+                which = floor_rng.choices([k for k, _ in theme["kinds"]], [w for _, w in theme["kinds"]])[0]
+                what = lambda x=x, y=y, size=size, which=which: tree(which, x, y, size, floor_rng)
+            elif roll < 0.2 and all(math.dist((x, y), q) > 90 for q in logs):
+                size = floor_rng.uniform(24, 34)
+                need = size * 0.5
+                turn = floor_rng.uniform(-28, 28)
+                what = lambda x=x, y=y, size=size, turn=turn: (
+                    f'<g transform="rotate({num(turn)} {num(x)} {num(y - 3)})">{log_pile(x, y, size, floor_rng)}</g>')
+            else:
+                # Ferns lie low, as the tufts and flowers do, and so grow on
+                # nearer the roads, into the loops between them.
+                size = floor_rng.uniform(10, 16)
+                if room > 14 and not spaced.near(x, y, size * 0.6):
+                    spaced.add(x, y, size * 0.6)
+                    flats.append(fern(x, y, size, floor_rng))
+                continue
+            if room < CLEAR_NEAR or not field.free((x, y - size * 0.6), CLEAR_NEAR * 0.6):
+                continue
+            if field.shore((x, y)) < 4 or spaced.near(x, y, size * 0.8):
+                continue
+            spaced.add(x, y, size * 0.8)
+            stand(x, y, size, what())
+            if 0.14 <= roll < 0.2:
+                logs.append((x, y))
     groves = groves_of(rng, theme.get("groves", 16), 0.3)
     edge_base, stage_base = theme.get("thickness", (0.5, 0.04))
     tries = int(4200 * theme["density"])
@@ -2331,6 +2483,41 @@ def canyon_walls(field, rng):
 # Where a chop tree's foot stands from the worker's feet: CHOP_REACH units
 # out to his axe side, CHOP_BEHIND units up the field from them.
 CHOP_REACH, CHOP_BEHIND = 25, 7
+
+
+def tracks_off(data, paths, foot_paths, boxes, reach=150):
+    """Where the worker's track to a chop spot heads down towards the
+    picture's foot, a woodcutters' track runs on from the spot out of the
+    picture, bending downhill, so that his way does not fade into the grass.
+    Only where it stays clear of every box and road on its way out."""
+    spots = [(x + FEET[0], y + FEET[1]) for x, y in data["chopSpots"]]
+    out = []
+    for s in spots:
+        ends = [line for line, _ in foot_paths if math.dist(line[-1], s) < 3]
+        if not ends:
+            continue
+        line = ends[0]
+        back = next((q for q in reversed(line[:-1]) if math.dist(q, s) >= 20), line[0])
+        dx, dy = s[0] - back[0], s[1] - back[1]
+        length = math.hypot(dx, dy) or 1
+        dx, dy = dx / length, dy / length
+        if dy < 0.3:
+            continue
+        track, p, ok = [s], s, True
+        while p[1] < HEIGHT + 12 and ok:
+            # Turning a little further downhill with every step.
+            dx, dy = dx * 0.93, dy + 0.07 * (1 - dy)
+            n = math.hypot(dx, dy)
+            dx, dy = dx / n, dy / n
+            p = (p[0] + dx * 6, p[1] + dy * 6)
+            track.append(p)
+            ok = math.dist(p, s) < reach and not any(
+                b[0] - 8 < p[0] < b[2] + 8 and b[1] - 8 < p[1] < b[3] + 8 for b in boxes)
+            if math.dist(p, s) > 16:
+                ok = ok and all(seg_dist(p, a, b) > w / 2 + 10 for road, w in paths for a, b in zip(road, road[1:]))
+        if ok:
+            out.append((track, 7))
+    return out
 
 
 def chop_tree_spot(field, feet, side, reach=CHOP_REACH):
