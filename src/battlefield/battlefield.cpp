@@ -132,7 +132,7 @@ void Battlefield::death() {
   stage::ClipPtr picture = makeDeathPicture(*this, deathType == "red");
   picture->x = imageContainerX;
   picture->y = imageContainerY;
-  picture->standsAt = library::kFigureAnchor;  // lies among the figures
+  picture->standsAt = library::kFallenAnchor;  // lies among the figures, behind the living
   addChild(picture);
   deathArray.push_back(picture);
 }

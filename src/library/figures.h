@@ -25,6 +25,13 @@ inline constexpr int kFacings = 8;
 // anchor, the middle of the feet.
 inline constexpr Point kFigureAnchor{35, 52};
 
+// Where a falling or lying figure stands for the depth of the battlefield:
+// as far up the screen from its feet as its body reaches when it lies (most of
+// a standing figure's height), so that a fallen body is drawn behind the
+// living that stand on or beside it. Its picture keeps its anchor at the feet.
+inline constexpr double kFallenBack = 44;
+inline constexpr Point kFallenAnchor{kFigureAnchor.x, kFigureAnchor.y - kFallenBack};
+
 // The walk is drawn for a unit that moves this many stage units a frame: at
 // that pace the standing foot stays put on the ground.
 inline constexpr double kWalkPace = 1.4;

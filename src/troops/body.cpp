@@ -209,6 +209,7 @@ Body::Body(stage::Stage& stage, Battlefield& units, BodyKind kind)
   });
   script(last, [this] {
     stop();
+    standsAt = library::kFallenAnchor;  // the falling body goes behind the living
     askForDeathPicture();
   });
 

@@ -27,7 +27,8 @@ using library::Action;
 using library::Figure;
 using testing::describe;
 
-enum class Kind { standing, bar };
+// A fallen body stands behind its feet (library::kFallenBack) for its depth.
+enum class Kind { standing, fallen, bar };
 
 const std::map<Picture, Kind>& kinds() {
   static const std::map<Picture, Kind> all = [] {
@@ -38,7 +39,7 @@ const std::map<Picture, Kind>& kinds() {
         if (library::poses(figure, action) > 0)
           out[library::picture(figure, action)] = Kind::standing;
       }
-      out[library::deathPicture(figure)] = Kind::standing;
+      out[library::deathPicture(figure)] = Kind::fallen;
     }
     for (int frame = 0; frame < library::kPileFrames; ++frame) {
       out[library::pileCell(frame).picture] = Kind::standing;
@@ -56,7 +57,9 @@ struct Drawn {
   std::size_t index;
   Kind kind;
   Rect area;
-  double foot;  // the anchor's line: where it stands
+  double foot;  // the anchor's line: where its feet are
+  // The line it is drawn by: a fallen body's lies behind its feet.
+  double line() const { return kind == Kind::fallen ? foot - library::kFallenBack : foot; }
 };
 
 class Depth : public testing::BattleHub {
@@ -90,8 +93,8 @@ class Depth : public testing::BattleHub {
       for (std::size_t b = a + 1; b < all.size(); ++b) {
         const Drawn& under = all[a];
         const Drawn& over = all[b];
-        if (over.kind != Kind::standing || !under.area.overlaps(over.area)) continue;
-        const bool covered = under.kind == Kind::bar || over.foot < under.foot;
+        if (over.kind == Kind::bar || !under.area.overlaps(over.area)) continue;
+        const bool covered = under.kind == Kind::bar || over.line() < under.line();
         if (!covered) continue;
         ++faults;
         ADD_FAILURE() << when << ": the picture standing at " << over.foot << ", "
@@ -141,7 +144,7 @@ TEST_F(Depth, AKnightInFrontOfAPileOrOfAnotherIsDrawnOverIt) {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   const auto at = [&all](Point foot) {
     for (const Drawn& d : all) {
-      if (d.kind == Kind::standing && std::abs(d.foot - foot.y) < 0.01 &&
+      if (d.kind != Kind::bar && std::abs(d.foot - foot.y) < 0.01 &&
           std::abs(d.area.x + d.area.w / 2 - foot.x) < 20) {
         return d.index;
       }
@@ -154,6 +157,40 @@ TEST_F(Depth, AKnightInFrontOfAPileOrOfAnotherIsDrawnOverIt) {
   ASSERT_NE(firstAt, kNone);
   EXPECT_GT(firstAt, pileAt) << "the pile is drawn over the knight in front of it";
   EXPECT_EQ(expectDepthOrder("two knights and a pile"), 0);
+}
+
+TEST_F(Depth, AFallenBodyIsDrawnBehindTheLivingItLiesAcross) {
+  enter(1);
+  Unit& living = knight(0);
+  const Point foot = {400, 300};
+  standAt(living, foot);
+  // A red knight falls a step nearer than the living one's feet, across
+  // his legs, and another well in front of him.
+  const auto fall = [this](Point at) {
+    const Point place = units().toLocal(at);
+    units().deathType = "red";
+    units().imageContainerX = place.x - library::kFigureAnchor.x;
+    units().imageContainerY = place.y - library::kFigureAnchor.y;
+    units().death();
+  };
+  fall({foot.x + 6, foot.y + 8});
+  fall({foot.x - 10, foot.y + 60});
+  frames(30);  // well into the fall
+  standAt(living, foot);
+  const std::vector<Drawn> all = drawn();
+  std::vector<Drawn> bodies;
+  std::size_t livingAt = 0;
+  for (const Drawn& d : all) {
+    if (d.kind == Kind::fallen) bodies.push_back(d);
+    if (d.kind == Kind::standing && std::abs(d.foot - foot.y) < 0.01) livingAt = d.index;
+  }
+  ASSERT_EQ(bodies.size(), 2u);
+  ASSERT_GT(livingAt, 0u);
+  const Drawn& across = bodies[0].foot < bodies[1].foot ? bodies[0] : bodies[1];
+  const Drawn& before = bodies[0].foot < bodies[1].foot ? bodies[1] : bodies[0];
+  EXPECT_LT(across.index, livingAt) << "the fallen body lies across the living knight";
+  EXPECT_GT(before.index, livingAt) << "the body well in front of him is drawn under him";
+  EXPECT_EQ(expectDepthOrder("two fallen and a living knight"), 0);
 }
 
 // A whole battle of each of these levels, looked at every few frames.

@@ -932,13 +932,16 @@ def _quiver(cell, body):
     svg, _ = rig.hull_svg(pts, DARK_QUIVER if body.look.side == "red" else LEATHER, size=4.4, shine=0.8)
     feathers = ""
     out = t.vec((1.0, 0.0, 0.0))
-    for k, off in enumerate((-1.2, 0.3, 1.7)):
+    for k, off in enumerate((-1.8, 0.2, 2.2)):
         p0 = add(top, mul(u, off))
-        p1 = add(p0, add(mul(axis, 4.6), mul(out, 0.5 * off)))
-        feathers += rig.stick_svg([p0, p1], 1.9, "@flowerWhite" if k != 1 else body.look.cloth[0], ol=0.6)
+        p1 = add(p0, add(mul(axis, 6.0), mul(out, 0.6 * off)))
+        feathers += rig.stick_svg([p0, p1], 2.5, "@flowerWhite" if k != 1 else body.look.cloth[0], ol=0.8)
     d = depth(lerp(base, top, 0.5))
     if d > depth(t.point((0, 0, 6))):
-        cell.add(d, svg + feathers)
+        # Seen from behind: the quiver on his back, its three fletchings over
+        # the shoulder in front of the hood.
+        cell.add(d, svg)
+        cell.add(max(d, depth(t.point((0, 0, 20)))) + 3, feathers)
     else:
         cell.add(d, feathers + svg)
 
@@ -958,11 +961,9 @@ def _bow(cell, body):
         bend = 2.8 * (1 - s * s) * (1 + 0.5 * body.pose.draw_back)
         pts.append(add(add(wrist, mul(line, s * half * (1 - 0.06 * body.pose.draw_back))), mul(back, -bend)))
     tip_a, tip_b = pts[0], pts[-1]
-    if body.look.side == "red":
-        # A heavy bow of dark wood: on a phone a thin pale stave is lost.
-        svg = rig.stick_svg(pts, 2.9, "@woodShade", ol=0.9, glint="@woodLit")
-    else:
-        svg = rig.stick_svg(pts, 1.9, "@woodLit", ol=0.7, glint="@goldLit")
+    # A heavy bow of light wood in a dark outline: on a phone a thin stave
+    # across the body is lost.
+    svg = rig.stick_svg(pts, 3.6, "@woodLit", ol=1.0, glint="@goldLit")
     nock = lerp(tip_a, tip_b, 0.5)
     if body.pose.draw_back > 0:
         nock = rwrist
@@ -997,6 +998,17 @@ def _tool(cell, body):
     flat_n = unit(cross(line, blade_dir))
     f = Frame(end1, blade_dir, flat_n, line)
     if body.pose.tool == "axe":
+        # The head turned a little toward the viewer, so that it keeps its
+        # wedge in every facing and never shows as a thin edge.
+        toward = rig.TO_CAMERA if dot(flat_n, rig.TO_CAMERA) >= 0 else mul(rig.TO_CAMERA, -1)
+        toward = sub(toward, mul(line, dot(toward, line)))
+        if abs(dot(flat_n, rig.TO_CAMERA)) < 0.8 and math.hypot(*toward) > 1e-6:
+            flat_n = unit(add(flat_n, mul(unit(toward), 1.3)))
+            blade_dir = unit(cross(flat_n, line))
+            if dot(blade_dir, t.vec(body.pose.weapon_side)) < 0:
+                blade_dir = mul(blade_dir, -1)
+            flat_n = unit(cross(line, blade_dir))
+            f = Frame(end1, blade_dir, flat_n, line)
         head = [(-1.2, -2.6), (-1.2, 1.4), (2.4, 1.7), (5.6, 4.0), (6.4, 0.0), (5.6, -4.4), (2.4, -2.6)]
         hp = [screen(p) for p in rig.plate_points(f, [(x, z - 0.8) for x, z in head])]
         tone = rig.tone_for(flat_n if rig.facing_camera(flat_n) > 0 else mul(flat_n, -1), STEEL)
@@ -1008,12 +1020,12 @@ def _tool(cell, body):
     else:
         # A big square head of dark iron, its striking face bright.
         pts = []
-        for x in (-3.6, 5.4):
-            for y in (-2.5, 2.5):
-                for z in (-2.2, 2.8):
+        for x in (-4.6, 6.6):
+            for y in (-3.3, 3.3):
+                for z in (-2.8, 3.6):
                     pts.append(f.point((x, y, z)))
-        hs, _ = rig.hull_svg(pts, ("@steelMid", "@ironMid", "@ironShade"), size=4.4)
-        face = [f.point((5.5, y, z)) for y, z in ((-2.1, -1.8), (2.1, -1.8), (2.1, 2.4), (-2.1, 2.4))]
+        hs, _ = rig.hull_svg(pts, ("@ironMid", "@ironShade", "@ironShade"), size=5.2)
+        face = [f.point((6.7, y, z)) for y, z in ((-2.8, -2.3), (2.8, -2.3), (2.8, 3.1), (-2.8, 3.1))]
         if rig.facing_camera(blade_dir) > -0.2:
             svg += hs + rig.flat([screen(p) for p in face], "@steelLit", ol=0.5)
         else:
@@ -1021,6 +1033,9 @@ def _tool(cell, body):
         if not body.pose.dropped:
             _beam(cell, body)
     d = max(depth(end1), depth(wrist)) if body.pose.dropped else (depth(end0) + depth(end1)) / 2
+    if not axe and not body.pose.dropped:
+        # The hammer is held clear of the hands and apron: drawn over them.
+        d = max(d, depth(wrist) + 2.0)
     cell.add(d, svg)
     _hand(cell, body, 1, above=None if body.pose.dropped else d)
     _hand(cell, body, -1)
