@@ -1828,7 +1828,7 @@ def landmark(what, x, y, s, rng, theme):
     return ""
 
 
-def find_spot(field, r, rng, taken, wings_first, near=None):
+def find_spot(field, r, rng, taken, wings_first, near=None, fits=None):
     """A place where a landmark of radius r stands clear of every road, box,
     water and landmark; in the wings beyond the stage first, if asked."""
     choices = []
@@ -1843,6 +1843,8 @@ def find_spot(field, r, rng, taken, wings_first, near=None):
                 continue
             if any(math.dist(p, q) < r + qr + 8 for q, qr in taken):
                 continue
+            if fits is not None and not fits(p):
+                continue
             # The near wings, which every phone shows, before the far ones.
             wing = -150 < p[0] < -20 or 660 < p[0] < 790
             if near is not None:
@@ -1855,6 +1857,25 @@ def find_spot(field, r, rng, taken, wings_first, near=None):
         return None
     choices.sort()
     return choices[0][2]
+
+
+# The highest foot a red standard may have: its pole top then stays below
+# the band along the top of the field.
+BANNER_FOOT_LOWEST = 106
+
+
+def bar_box(b):
+    """Where a castle's or a site's bar lies, with a little room round it."""
+    return (b[0] - 36, b[1] - 14, b[0] + 36, b[1] + 14)
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def under_bar(bars, x, y):
+    """Whether a small thing at (x, y) stands on a bar or just below it."""
+    return any(overlaps((x - 3, y - 15, x + 3, y), (b[0] - 36, b[1] - 14, b[0] + 36, b[1] + 40)) for b in bars)
 
 
 class Spaced:
@@ -2144,6 +2165,7 @@ def paint(level: int) -> None:
     # shooting post: an arc of sharpened stakes beyond them.
     sites = [(t[0] + 78, t[1] + 100) for t in data["towers"]]
     castles = [(c[0] + 30, c[1]) for c in (data["redCastle"], data["blueCastle"])]
+    bars = [data["redBar"], data["blueBar"]] + [s["bar"] for s in data["sites"]]
     for route in data["routes"].values():
         if route["kind"] != "archer":
             continue
@@ -2159,8 +2181,12 @@ def paint(level: int) -> None:
         for k in range(-3, 4):
             a = math.atan2(uy, ux) + k * 0.32
             px, py = end[0] + math.cos(a) * 21, end[1] + math.sin(a) * 15
-            if field.free((px, py), 3):
-                standing.append((py, stake(px, py, rng)))
+            # Kept as far off the roads as anything else that stands, so
+            # that none pokes up among the knights marching past, and never
+            # under a bar, where it would read as part of it.
+            if not field.free((px, py), CLEAR_NEAR * 0.6) or under_bar(bars, px, py):
+                continue
+            standing.append((py, stake(px, py, rng)))
 
     # Where the worker's errand turns back there is a woodcutter's corner
     # where there is room: the stump of a felled tree and a whole one
@@ -2214,11 +2240,20 @@ def paint(level: int) -> None:
 
     # The landmarks of the place, each in its own clearing.
     taken = []
+    red = data["redCastle"]
+    pole_clear = [bar_box(b) for b in bars] + [(red[0] + CASTLE[0] - 4, red[1] + CASTLE[1] - 4, red[0] + CASTLE[2] + 4,
+                                                red[1] + CASTLE[3] + 4)]
     for what, r, size in LANDMARKS[theme["name"]]:
         # The red king's standards stand by his own castle only.
+        # Their poles are tall: they stand low enough that no pole top
+        # reaches up into the band along the top of the field, and none
+        # runs up through a bar or behind the castle's walls.
         near = (data["redCastle"][0] + 30, data["redCastle"][1]) if what == "banner" else None
+        fits = (lambda p, size=size: p[1] >= BANNER_FOOT_LOWEST
+                and not any(overlaps((p[0] - 3, p[1] - size - 6, p[0] + size * 0.42 + 2, p[1]), box)
+                            for box in pole_clear)) if what == "banner" else None
         p = find_spot(field, r, rng, taken, wings_first=what not in ("haystack", "blossom", "pumpkins", "banner"),
-                      near=near)
+                      near=near, fits=fits)
         if p is None:
             continue
         taken.append((p, r))

@@ -316,10 +316,12 @@ constexpr Point kDefeatPlateAt{320, 76};
 
 // --- The worker's notice --------------------------------------------------------------------
 
-// It hangs in the band along the top of the field, well left of the strength
-// bar, so that the two never read as one crowded strip: on no level does a
-// castle, tower site or pile reach up into it there.
-constexpr Point kNoticeAt{180, 21};
+// It hangs in the band along the top of the field, in the middle of the room
+// between the stage's left edge and the strength bar, with as much ground
+// showing on either hand (some 36 units), so that the two never read as one
+// crowded strip: on no level does a castle, tower site or pile reach up into
+// it there.
+constexpr Point kNoticeAt{207, 21};
 constexpr double kNoticeAbove = -30;           // wholly above the stage
 constexpr Rect kNoticeWords{-118, 0, 268, 0};  // right of the seal (battleUiNotice.py)
 constexpr double kNoticeWordsSize = 18;
