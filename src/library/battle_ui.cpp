@@ -285,14 +285,15 @@ constexpr Point kFallenAt{516, 190};
 constexpr double kRibbonBelow = 76;
 constexpr double kRibbonWords = 174;
 constexpr double kRibbonWordsSize = 18;
-// After the last battle the fireworks burst over the stage, beyond the ends
-// of the word's ribbon and in the lower corners (battleUiEnd.py, a burst
-// about 100 across).
+// After the last battle the fireworks burst over the stage, clear of the ends
+// of the word's ribbon (the left one low under the bunting, the right one
+// beyond the tail's fork) and in the lower corners (battleUiEnd.py, a burst
+// about 100 across, its small blue one down and to the right of it).
 struct Burst {
   Point at;
   double scale;
 };
-constexpr std::array<Burst, 4> kFinaleBursts{Burst{{16, 56}, 1}, Burst{{618, 72}, 1},
+constexpr std::array<Burst, 4> kFinaleBursts{Burst{{-20, 90}, 1}, Burst{{642, 72}, 1},
                                              Burst{{40, 340}, 0.7}, Burst{{600, 330}, 0.7}};
 constexpr int kLevels = 10;
 // After the places: the crown and the ribbon of the campaign's end.
