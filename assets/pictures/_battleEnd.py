@@ -916,6 +916,22 @@ def finale_ribbon():
     return "".join(out)
 
 
+def stud_band():
+    """The solid gold band along the ring's foot that the ten studs are
+    seated on: it covers the picture's edge there, so that no line of the
+    picture shows between two studs."""
+    r, a0, a1 = 40.0, math.radians(166), math.radians(14)
+
+    def arc(radius):
+        return (f'M{num(math.cos(a0) * radius)},{num(math.sin(a0) * radius)} '
+                f'A{num(radius)},{num(radius)} 0 0 0 {num(math.cos(a1) * radius)},{num(math.sin(a1) * radius)}')
+
+    return (f'<path d="{arc(r)}" fill="none" stroke="@outline" stroke-width="14.4" stroke-linecap="round"/>'
+            f'<path d="{arc(r)}" fill="none" stroke="@gold" stroke-width="11" stroke-linecap="round"/>'
+            f'<path d="{arc(r - 3.2)}" fill="none" stroke="@goldShade" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="{arc(r + 3.4)}" fill="none" stroke="@goldLit" stroke-width="1.6" stroke-linecap="round"/>')
+
+
 def progress_pip(won):
     """One of the ten studs along a ring's foot that count the battles: a
     bright white-gold pearl for one won, a pale gold ring round a dark socket

@@ -304,6 +304,8 @@ constexpr int kStudAhead = kStudWon + 1;
 // Then the red castles of the second to the ninth place, taken; the first
 // place's is takenCastle, and the last battle shows the broken crown.
 constexpr int kLaterCastles = kStudAhead + 1;
+// And the gold band the studs are seated on, over the picture's edge.
+constexpr int kStudBand = kLaterCastles + 8;
 // The studs that count the battles lie on the ring's foot, between the ring's
 // frame and its picture, from the lower left to the lower right.
 constexpr double kStudRadius = 42;
@@ -612,6 +614,7 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
   screen.place<Clip>(parts.progress, 1, 1, [&stage] {
     auto studs = stage.make<Clip>();
     studs->setFrameCount(kLevels);
+    studs->art(1, kLevels, Art{Picture::battleUiEnd, kStudBand, kFallenAt});
     for (int frame = 1; frame <= kLevels; ++frame) {
       for (int stud = 0; stud < kLevels; ++stud) {
         const double angle =
