@@ -694,13 +694,21 @@ def scene(level):
             out.append(f'<path d="M{mx},{my} L{num(x1)},{num(y1)}" stroke="@outline" stroke-width="3" stroke-linecap="round"/>'
                        f'<path d="M{mx},{my} L{num(x1)},{num(y1)}" stroke="@woodMid" stroke-width="1.5" stroke-linecap="round"/>')
         out.append(f'<circle cx="{mx}" cy="{my}" r="2" fill="@woodShade" {ol(1)}/>')
-    elif level == 3:  # The Deepwood: dark firs close together
+    elif level == 3:  # The Deepwood: a pale clearing among tall firs, the road looping through it
         out += [sky("@forestLit", "@forestMid")]
-        for i in range(9):
-            x = -36 + i * 9 + rng.uniform(-2, 2)
-            out.append(pine(x, 10 + (i % 2) * 4, 34, rng))
-        for i in range(6):
-            out.append(pine(-30 + i * 12, 34, 30, rng, ("@forestLit", "@forestMid", "@forestShade")))
+        # The far edge of the wood, behind the clearing.
+        for x in (-26, -12, 2, 16, 30):
+            out.append(pine(x + rng.uniform(-1.5, 1.5), 6, 26, rng))
+        out.append(f'<ellipse cx="0" cy="22" rx="34" ry="17" fill="@meadowLit" {ol(1.2)}/>'
+                   '<ellipse cx="-4" cy="18" rx="22" ry="9" fill="@grassLit" opacity="0.8"/>')
+        # The road comes in at the foot, loops round in the clearing and leaves
+        # into the trees at its far side.
+        road = "M6,44 C-20,36 -22,22 -6,18 C10,14 18,24 4,28 C-8,31 -10,14 8,8"
+        out.append(f'<path d="{road}" fill="none" stroke="@outline" stroke-width="6" stroke-linecap="round"/>'
+                   f'<path d="{road}" fill="none" stroke="@roadLit" stroke-width="3.8" stroke-linecap="round"/>')
+        # A few tall firs round the rim.
+        for x, y, h in ((-34, 34, 44), (34, 32, 42), (-22, 48, 30), (26, 50, 30)):
+            out.append(pine(x, y, h, rng, ("@forestLit", "@forestMid", "@forestShade")))
     elif level == 4:  # Mirrow Shore: a lake under the sky, reeds and a boat
         out += [sky("@skyHigh", "@skyLow"), hills([(-50, -4), (-10, -12), (50, -4)], "@hillFarShade"),
                 water(-4, 30), hills([(-50, 28), (50, 26)], "@shoreMid")]
