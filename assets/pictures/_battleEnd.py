@@ -701,9 +701,9 @@ def scene(level):
             out.append(pine(x + rng.uniform(-1.5, 1.5), 6, 26, rng))
         out.append(f'<ellipse cx="0" cy="22" rx="34" ry="17" fill="@meadowLit" {ol(1.2)}/>'
                    '<ellipse cx="-4" cy="18" rx="22" ry="9" fill="@grassLit" opacity="0.8"/>')
-        # The road comes in at the foot, loops round in the clearing and leaves
-        # into the trees at its far side.
-        road = "M6,44 C-20,36 -22,22 -6,18 C10,14 18,24 4,28 C-8,31 -10,14 8,8"
+        # The road comes in at the foot, swings to and fro across the clearing
+        # and leaves into the trees at its far side.
+        road = "M8,46 C-22,40 -24,28 -6,25 C14,22 20,14 4,11 C-6,9 -4,6 2,4"
         out.append(f'<path d="{road}" fill="none" stroke="@outline" stroke-width="6" stroke-linecap="round"/>'
                    f'<path d="{road}" fill="none" stroke="@roadLit" stroke-width="3.8" stroke-linecap="round"/>')
         # A few tall firs round the rim.

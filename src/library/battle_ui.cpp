@@ -611,10 +611,16 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
     });
     return rings;
   });
+  // The studs sit on a gold band over the foot of the ring's picture.
+  placeStill(screen, 1, 1, [&stage] {
+    auto band = stage.make<Clip>();
+    band->art(1, 1, Art{Picture::battleUiEnd, kStudBand, kFallenAt});
+    band->takesPresses = false;
+    return band;
+  });
   screen.place<Clip>(parts.progress, 1, 1, [&stage] {
     auto studs = stage.make<Clip>();
     studs->setFrameCount(kLevels);
-    studs->art(1, kLevels, Art{Picture::battleUiEnd, kStudBand, kFallenAt});
     for (int frame = 1; frame <= kLevels; ++frame) {
       for (int stud = 0; stud < kLevels; ++stud) {
         const double angle =
