@@ -694,13 +694,21 @@ def scene(level):
             out.append(f'<path d="M{mx},{my} L{num(x1)},{num(y1)}" stroke="@outline" stroke-width="3" stroke-linecap="round"/>'
                        f'<path d="M{mx},{my} L{num(x1)},{num(y1)}" stroke="@woodMid" stroke-width="1.5" stroke-linecap="round"/>')
         out.append(f'<circle cx="{mx}" cy="{my}" r="2" fill="@woodShade" {ol(1)}/>')
-    elif level == 3:  # The Deepwood: dark firs close together
+    elif level == 3:  # The Deepwood: a pale clearing among tall firs, the road looping through it
         out += [sky("@forestLit", "@forestMid")]
-        for i in range(9):
-            x = -36 + i * 9 + rng.uniform(-2, 2)
-            out.append(pine(x, 10 + (i % 2) * 4, 34, rng))
-        for i in range(6):
-            out.append(pine(-30 + i * 12, 34, 30, rng, ("@forestLit", "@forestMid", "@forestShade")))
+        # The far edge of the wood, behind the clearing.
+        for x in (-26, -12, 2, 16, 30):
+            out.append(pine(x + rng.uniform(-1.5, 1.5), 6, 26, rng))
+        out.append(f'<ellipse cx="0" cy="22" rx="34" ry="17" fill="@meadowLit" {ol(1.2)}/>'
+                   '<ellipse cx="-4" cy="18" rx="22" ry="9" fill="@grassLit" opacity="0.8"/>')
+        # The road comes in at the foot, swings to and fro across the clearing
+        # and leaves into the trees at its far side.
+        road = "M8,46 C-22,40 -24,28 -6,25 C14,22 20,14 4,11 C-6,9 -4,6 2,4"
+        out.append(f'<path d="{road}" fill="none" stroke="@outline" stroke-width="6" stroke-linecap="round"/>'
+                   f'<path d="{road}" fill="none" stroke="@roadLit" stroke-width="3.8" stroke-linecap="round"/>')
+        # A few tall firs round the rim.
+        for x, y, h in ((-34, 34, 44), (34, 32, 42), (-22, 48, 30), (26, 50, 30)):
+            out.append(pine(x, y, h, rng, ("@forestLit", "@forestMid", "@forestShade")))
     elif level == 4:  # Mirrow Shore: a lake under the sky, reeds and a boat
         out += [sky("@skyHigh", "@skyLow"), hills([(-50, -4), (-10, -12), (50, -4)], "@hillFarShade"),
                 water(-4, 30), hills([(-50, 28), (50, 26)], "@shoreMid")]
@@ -914,6 +922,22 @@ def finale_ribbon():
         out.append(f'<path d="M{num(-half + 4)},{num(y + rise)} Q0,{num(y - rise * 1.6)} {num(half - 4)},{num(y + rise)}" '
                    'fill="none" stroke="@gold" stroke-width="2.2"/>')
     return "".join(out)
+
+
+def stud_band():
+    """The solid gold band along the ring's foot that the ten studs are
+    seated on: it covers the picture's edge there, so that no line of the
+    picture shows between two studs."""
+    r, a0, a1 = 40.0, math.radians(166), math.radians(14)
+
+    def arc(radius):
+        return (f'M{num(math.cos(a0) * radius)},{num(math.sin(a0) * radius)} '
+                f'A{num(radius)},{num(radius)} 0 0 0 {num(math.cos(a1) * radius)},{num(math.sin(a1) * radius)}')
+
+    return (f'<path d="{arc(r)}" fill="none" stroke="@outline" stroke-width="14.4" stroke-linecap="round"/>'
+            f'<path d="{arc(r)}" fill="none" stroke="@gold" stroke-width="11" stroke-linecap="round"/>'
+            f'<path d="{arc(r - 3.2)}" fill="none" stroke="@goldShade" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="{arc(r + 3.4)}" fill="none" stroke="@goldLit" stroke-width="1.6" stroke-linecap="round"/>')
 
 
 def progress_pip(won):

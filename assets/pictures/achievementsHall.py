@@ -167,7 +167,7 @@ def tapestry(x0, x1, top, bottom):
     out.append(f'<polygon points="{pts(outline)}" fill="none" {outline_attrs(2)}/>')
     # The emblem: a golden cup inside a laurel wreath, under a star.
     cx, cy = mid, top + 112
-    out.append(wreath(cx, cy + 6, 56))
+    out.append(wreath(cx, cy + 6, 50))
     out.append(cup(cx, cy + 26, 1.35, "@gold", "@goldLit", "@goldShade"))
     out.append(star_shape(cx, cy - 58, 12, 5.2, "@goldLit", "@goldShade"))
     # The rod, its finials and tassels.
@@ -310,8 +310,9 @@ right_side.append(cup(806, 176, 0.8, "@fieldBrown", "@fieldGold", "@woodMid"))
 right_side.append(torch(704, 98))
 
 # The tapestry hangs below the first row of the award pop-ups, so that a
-# ribbon that slides in over the hall keeps clear of its rod.
-left_side = [tapestry(-112, 62, 64, 318), torch(-136, 110), torch(262, 104)]
+# ribbon that slides in over the hall keeps clear of its rod; its right edge
+# stops short of the board's scroll tabs, so that they stand on the bare wall.
+left_side = [tapestry(-112, 42, 64, 318), torch(-136, 110), torch(262, 104)]
 
 
 # --- The board and its parchment ---------------------------------------------------------

@@ -1,7 +1,8 @@
 """The award pop-up's banner: a strip of parchment hemmed in the blue
 kingdom's colour, cut in a swallow tail at its right end, that slides in from
 the screen's left edge with a medal and an achievement's name on it. 290 units
-long and 44 high with its shadow, anchored at its top-left corner; the strip
+long and 44 high, anchored at its top-left corner, with a soft shadow that
+falls a little down and to its right, so that it stands off the wall behind; the strip
 hangs a little below the top of its row, so that the first row keeps clear of
 the screen's top edge, and is low enough that two ribbons in rows 50 apart
 stand with a clear gap between them. At rest it lies wholly on the stage, cut in a swallow
@@ -30,7 +31,7 @@ MID = TOP + BODY_H / 2
 hem_top = pts([(-REACH, TOP), (W - 8, TOP), (W - 10.3, TOP + HEM), (-REACH, TOP + HEM)])
 hem_bottom = pts([(-REACH, FOOT - HEM), (W - 10.3, FOOT - HEM), (W - 8, FOOT), (-REACH, FOOT)])
 parts = [
-    f'<polygon points="{pts(strip(3, 1.5))}" fill="@shadow" opacity="0.42" filter="url(#soft)"/>',
+    f'<polygon points="{pts(strip(3.5, 3.5))}" fill="@night" opacity="0.6" filter="url(#soft)"/>',
     f'<polygon points="{body}" fill="@roadMid"/>',
     '<clipPath id="strip"><polygon points="' + body + '"/></clipPath>',
     '<g clip-path="url(#strip)">',
@@ -46,4 +47,5 @@ parts = [
     f'<circle cx="32" cy="{num(MID)}" r="18" fill="@bannerBlue" {outline_attrs(2)}/>',
     f'<circle cx="30.5" cy="{num(MID - 1.5)}" r="15" fill="@bannerBlueLit" opacity="0.55"/>',
 ]
-print(svg((0, 0, W, H), "".join(parts), scale=3, anchor=(0, 0), defs=blur_filter("soft", 1.6)))
+SHADOW = 8  # the room the shadow takes beyond the strip, right and below
+print(svg((0, 0, W + SHADOW, H + SHADOW), "".join(parts), scale=3, anchor=(0, 0), defs=blur_filter("soft", 1.8)))

@@ -28,13 +28,14 @@
    ring over "Battle N of 10"
 30 to 37 the red castles of the second to the ninth place taken, each on its
    place's ground
+38 the gold band along the ring's foot that the studs are seated on
 
 Every cell is anchored on its middle, the words on the middle of their
 baseline, the dusk on its top-left corner.
 """
 
 from _battleEnd import (DEFS, banner, broken_crown, finale_burst, finale_crown, finale_ribbon, laurel, medal,
-                        progress_pip,
+                        progress_pip, stud_band,
                         name_ribbon, plaque, rays, roundel_frame, scene, taken_castle, victory_sky, victory_word,
                         wing)
 from svgart import svg
@@ -43,6 +44,6 @@ cells = [rays(), banner(), laurel(), medal("bronze"), medal("silver"), medal("go
          victory_sky(), wing(31, 1), wing(32, -1), roundel_frame(), name_ribbon(), taken_castle(0), broken_crown(),
          finale_burst()] + [scene(level) for level in range(10)] + [finale_crown(), finale_ribbon(),
                                                                            progress_pip(True), progress_pip(False)] + [
-    taken_castle(level) for level in range(1, 9)]
+    taken_castle(level) for level in range(1, 9)] + [stud_band()]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-300, -300, 600, 600), body, scale=2, defs=DEFS))

@@ -286,9 +286,14 @@ hill_top = smooth(hill)
 add(f'<path d="{smooth(hill[1:6], closed=False)}" fill="none" {outline_attrs(1.5)}/>')
 # A grassy knoll on its right flank, a little outcrop of rock breaking through
 # on its lower right, where the slope falls away from the light.
+# It is lit from the upper left, lighter than the slope around it, and bounded
+# by its tones and its shadow rather than by an inked line.
 knoll_r = [(476, 296), (500, 294), (522, 304), (538, 324), (536, 344), (516, 352), (490, 346),
            (478, 322)]
-add(f'<path d="{smooth(knoll_r)}" fill="@grassMid" stroke="@outlineSoft" stroke-width="1.2"/>')
+defs.append(soft_gradient("knollRTone", [(0, "@grassLit"), (0.55, "@grassLit", 0.55), (1, "@grassMid", 0)],
+                          x1=0.2, y1=0, x2=0.8, y2=1))
+shadows.path(smooth([(x + 7, y + 5) for x, y in knoll_r[2:7]], closed=False) + " Q500,340 520,330Z")
+add(f'<path d="{smooth(knoll_r)}" fill="url(#knollRTone)"/>')
 add(f'<path d="M480,312 Q486,298 502,297 Q518,300 528,312 Q512,306 498,308 Q488,310 480,318Z" '
     f'fill="@grassLit"/>')
 add(f'<path d="M536,330 Q534,346 516,350 Q498,350 488,342 Q508,344 522,336Z" fill="@grassShade"/>')
@@ -682,8 +687,10 @@ def cottage(x, base, w, h, roof_tones, seed):
 thatch = ("@fieldGold", "@fieldGoldShade", "@goldShade")
 shingle = ("@woodLit", "@woodMid", "@woodShade")
 village = []
-for hx, hy, hw, tones in ((176, 360, 22, thatch), (206, 378, 24, shingle), (150, 384, 20, shingle),
-                          (398, 372, 24, thatch), (436, 360, 20, shingle), (448, 388, 22, thatch)):
+# The two hamlets lie low in the meadow, where the main menu's boards stand in
+# front of them whole: no roof peeps over a board's top edge.
+for hx, hy, hw, tones in ((176, 384, 22, thatch), (206, 398, 24, shingle), (150, 404, 20, shingle),
+                          (398, 390, 24, thatch), (436, 382, 20, shingle), (448, 404, 22, thatch)):
     village.append(cottage(hx, hy, hw, hw * 0.55, tones, int(hx)))
 
 

@@ -174,21 +174,35 @@ def hearth(cx):
         f'<rect x="{cx - 92}" y="{base - 162}" width="184" height="20" rx="3" fill="@stoneLit" {outline_attrs(2)}/>',
         f'<path d="{arch(cx, base - 118, 110, base)}" fill="@night" {outline_attrs(2)}/>',
     ]
-    # the fire's glow on the hearth's back, then the flames, tall and licking
-    out.append(f'<ellipse cx="{cx}" cy="{base - 30}" rx="54" ry="44" fill="url(#torchGlow)"/>')
-    for fx, fh, fw, lean in ((cx - 24, 34, 13, -4), (cx + 22, 30, 12, 5), (cx - 4, 56, 17, 2),
-                             (cx + 9, 40, 12, -3)):
-        tip = (fx + lean, base - fh)
-        d = (f"M{fx - fw},{base - 6} C{fx - fw - 2},{base - fh * 0.45} {tip[0] - 6},{tip[1] + fh * 0.3} "
-             f"{tip[0]},{tip[1]} C{tip[0] + 4},{tip[1] + fh * 0.35} {fx + fw + 2},{base - fh * 0.4} "
-             f"{fx + fw},{base - 6}Z")
-        core = (f"M{fx - fw * 0.5},{base - 6} C{fx - fw * 0.6},{base - fh * 0.35} {tip[0] - 2},{tip[1] + fh * 0.45} "
-                f"{tip[0] + lean * 0.2},{tip[1] + fh * 0.3} C{tip[0] + 2},{tip[1] + fh * 0.5} "
-                f"{fx + fw * 0.6},{base - fh * 0.3} {fx + fw * 0.5},{base - 6}Z")
-        out.append(f'<path d="{d}" fill="@goldShade" {outline_attrs(1.3)}/>')
-        out.append(f'<path d="{core}" fill="@gold"/>')
-        out.append(f'<ellipse cx="{fx}" cy="{base - 10}" rx="{fw * 0.35}" ry="{fh * 0.12}" fill="@sunCore"/>')
-    out.append(f'<rect x="{cx - 40}" y="{base - 12}" width="80" height="9" rx="4" fill="@woodShade" {outline_attrs(1.4)}/>')
+    # The fire's warm glow fills the firebox and spills out over the hearth's
+    # floor; the flames rise, red-orange outside and yellow at the heart, from
+    # behind two logs laid crossed in front of them.
+    out.append(f'<ellipse cx="{cx}" cy="{base - 34}" rx="58" ry="50" fill="url(#hearthGlow)"/>')
+    out.append(f'<ellipse cx="{cx}" cy="{base + 6}" rx="84" ry="14" fill="url(#hearthGlow)"/>')
+    for fx, fh, fw, lean in ((cx - 20, 38, 13, -5), (cx + 18, 34, 12, 6), (cx - 2, 62, 17, 2),
+                             (cx + 8, 44, 11, -3)):
+        foot = base - 10
+
+        def flame(scale, fill, extra=""):
+            w, h = fw * scale, fh * scale
+            t = (fx + lean * scale, foot - h)
+            return (f'<path d="M{num(fx - w)},{foot} C{num(fx - w - 2)},{num(foot - h * 0.45)} '
+                    f'{num(t[0] - 6 * scale)},{num(t[1] + h * 0.3)} {num(t[0])},{num(t[1])} '
+                    f'C{num(t[0] + 4 * scale)},{num(t[1] + h * 0.35)} {num(fx + w + 2)},{num(foot - h * 0.4)} '
+                    f'{num(fx + w)},{foot}Z" fill="{fill}"{extra}/>')
+
+        out.append(flame(1, "@emberDeep", " " + outline_attrs(1.3)))
+        out.append(flame(0.78, "@emberGlow"))
+        out.append(flame(0.5, "@gold"))
+        out.append(f'<ellipse cx="{fx}" cy="{foot - 3}" rx="{num(fw * 0.3)}" ry="{num(fh * 0.1)}" fill="@sunCore"/>')
+    for flip in (1, -1):
+        x0, x1 = cx - 50 * flip, cx + 44 * flip
+        y0, y1 = base - 5, base - 20
+        out.append(f'<path d="M{x0},{y0} L{x1},{y1}" stroke="@outline" stroke-width="11" stroke-linecap="round"/>'
+                   f'<path d="M{x0},{y0} L{x1},{y1}" stroke="@woodShade" stroke-width="8" stroke-linecap="round"/>'
+                   f'<path d="M{x0 + 3 * flip},{y0 - 2} L{x1 - 3 * flip},{y1 - 2}" stroke="@woodMid" '
+                   f'stroke-width="2.4" stroke-linecap="round"/>'
+                   f'<circle cx="{x1}" cy="{y1}" r="4" fill="@emberDeep" {outline_attrs(1.2)}/>')
     return "".join(out)
 
 
@@ -204,6 +218,7 @@ def torch(cx, cy):
 
 
 defs.append(radial("torchGlow", [(0, "@sunWarm", 0.55), (1, "@sunWarm", 0)]))
+defs.append(radial("hearthGlow", [(0, "@emberGlow", 0.6), (0.55, "@emberGlow", 0.25), (1, "@emberGlow", 0)]))
 
 
 def shield(cx, cy, s):
@@ -308,13 +323,20 @@ for cx in (BX0 + 30, BX1 - 30):
 TX0, TX1, TTOP, TFRONT = -70, 350, 300, 402
 EDGE = 18  # the table top's thickness as seen
 top_shape = [(TX0 + 30, TTOP), (TX1 - 30, TTOP), (TX1 + 6, TFRONT), (TX0 - 6, TFRONT)]
-# The long table stands on a leg at each end and one more under its right
-# half, which shows between the two tags at the foot of the screen.
-LEGS = (TX0 + 8, 244, TX1 - 22)
+# The long table stands on a leg at each end, and on one more under its right
+# half that stands set back beneath the top, deep in the table's shadow: it
+# shows between the two tags at the foot of the screen, but as a leg in the
+# dark under the table, not as a post between them.
+LEGS = (TX0 + 8, TX1 - 22)
+BACK_LEG = 244
 for lx in LEGS:
     shadows.ellipse(lx + 10, 470, 22, 6)
+shadows.ellipse(BACK_LEG + 8, 462, 14, 4)
 shadows.path(f"M{pts([(x + 10, y + 66) for x, y in top_shape])}Z")
 add(shadows.group())
+add(f'<rect x="{BACK_LEG + 2}" y="{TFRONT + EDGE - 4}" width="13" height="44" fill="@woodShade" '
+    f'stroke="@outlineFar" stroke-width="1.4"/>'
+    f'<rect x="{BACK_LEG + 2}" y="{TFRONT + EDGE - 4}" width="13" height="44" fill="@night" opacity="0.55"/>')
 for lx in LEGS:
     add(f'<rect x="{lx}" y="{TFRONT + EDGE - 4}" width="18" height="52" fill="@woodShade" {outline_attrs(2)}/>'
         f'<rect x="{lx + 3}" y="{TFRONT + EDGE}" width="4" height="44" fill="@woodMid"/>')

@@ -121,12 +121,14 @@ def seal():
 
 
 def halo():
-    """The broad soft shadow that a front-end scroll casts on the screen
-    behind it, falling a little low: it swallows what stands just beside the
-    sheet, such as the main menu's buttons, so that the eye rests on the
-    question."""
-    return (f'<rect x="-304" y="-40" width="608" height="190" rx="50" fill="@night" opacity="0.85" '
-            f'filter="url(#halo)"/>')
+    """The shadow a front-end scroll casts on the screen behind it. The light
+    comes from the upper left, so the scroll's own outline falls a little down
+    and to the right, soft-edged and light."""
+    rollers = "".join(
+        f'<rect x="{num(cx - ROLLER / 2)}" y="{num(top - 12)}" width="{ROLLER}" height="{num(H + 24)}" rx="6"/>'
+        for cx in (left + 2, right - 2))
+    return (f'<g transform="translate(6 6)" fill="@shadow" opacity="0.35" filter="url(#drop)">'
+            f'<path d="{sheet}"/>{rollers}</g>')
 
 
 cells = (
@@ -136,5 +138,5 @@ cells = (
     f'<g data-cell="2" data-anchor="0 0">{seal()}</g>'
     f'<g data-cell="3" data-anchor="0 0">{halo()}</g>'
 )
-defs = blur_filter("soft", 4) + blur_filter("wide", 30) + blur_filter("halo", 10)
+defs = blur_filter("soft", 4) + blur_filter("wide", 30) + blur_filter("drop", 6)
 print(svg((-370, -220, 740, 440), cells, scale=2, defs=defs))

@@ -82,6 +82,14 @@ void mainMenuClass::warnDelete() {
   window->y = kWarningPlace.y;
   addChild(window);
   window->unhook(stage::Event::added, "deletionWarning");
+  // The menu's boards are wider than the scroll: they step aside while the
+  // warning is up, so that only the question and its answers show.
+  showBoards(false);
+}
+
+void mainMenuClass::showBoards(bool shown) {
+  introClip->newgame->visible = shown;
+  introClip->continuegame->visible = shown;
 }
 
 void mainMenuClass::removePrompt() {
@@ -89,6 +97,7 @@ void mainMenuClass::removePrompt() {
   while (window->numChildren() > 0) window->removeChildAt(0);
   removeChild(*window);
   promptArray.erase(promptArray.begin());
+  showBoards(true);
 }
 
 void mainMenuClass::mainMenuNewGame() {

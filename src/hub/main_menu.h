@@ -48,6 +48,7 @@ class mainMenuClass : public stage::Clip {
   void mainFunc();
   void warnDelete();
   void removePrompt();
+  void showBoards(bool shown);
   void mainMenuNewGame();
   void mainMenuContinueGame();
   void finishIntroClip();

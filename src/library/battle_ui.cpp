@@ -285,14 +285,15 @@ constexpr Point kFallenAt{516, 190};
 constexpr double kRibbonBelow = 76;
 constexpr double kRibbonWords = 174;
 constexpr double kRibbonWordsSize = 18;
-// After the last battle the fireworks burst over the stage, beyond the ends
-// of the word's ribbon and in the lower corners (battleUiEnd.py, a burst
-// about 100 across).
+// After the last battle the fireworks burst over the stage, clear of the ends
+// of the word's ribbon (the left one low under the bunting, the right one
+// beyond the tail's fork) and in the lower corners (battleUiEnd.py, a burst
+// about 100 across, its small blue one down and to the right of it).
 struct Burst {
   Point at;
   double scale;
 };
-constexpr std::array<Burst, 4> kFinaleBursts{Burst{{16, 56}, 1}, Burst{{618, 72}, 1},
+constexpr std::array<Burst, 4> kFinaleBursts{Burst{{-20, 90}, 1}, Burst{{642, 72}, 1},
                                              Burst{{40, 340}, 0.7}, Burst{{600, 330}, 0.7}};
 constexpr int kLevels = 10;
 // After the places: the crown and the ribbon of the campaign's end.
@@ -303,6 +304,8 @@ constexpr int kStudAhead = kStudWon + 1;
 // Then the red castles of the second to the ninth place, taken; the first
 // place's is takenCastle, and the last battle shows the broken crown.
 constexpr int kLaterCastles = kStudAhead + 1;
+// And the gold band the studs are seated on, over the picture's edge.
+constexpr int kStudBand = kLaterCastles + 8;
 // The studs that count the battles lie on the ring's foot, between the ring's
 // frame and its picture, from the lower left to the lower right.
 constexpr double kStudRadius = 42;
@@ -609,6 +612,13 @@ void dressPlaceWon(Clip& screen, VictoryScreenParts& parts) {
       return level == 0 ? static_cast<int>(takenCastle) : kLaterCastles + level - 1;
     });
     return rings;
+  });
+  // The studs sit on a gold band over the foot of the ring's picture.
+  placeStill(screen, 1, 1, [&stage] {
+    auto band = stage.make<Clip>();
+    band->art(1, 1, Art{Picture::battleUiEnd, kStudBand, kFallenAt});
+    band->takesPresses = false;
+    return band;
   });
   screen.place<Clip>(parts.progress, 1, 1, [&stage] {
     auto studs = stage.make<Clip>();

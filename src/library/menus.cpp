@@ -458,8 +458,7 @@ void dressPromptWindow(Clip& window, PromptWindowParts& parts) {
     const auto at = [shift](Point p) { return Point{p.x + shift.x, p.y + shift.y}; };
     const auto in = [shift](Rect r) { return Rect{r.x + shift.x, r.y + shift.y, r.w, r.h}; };
     placeDim(from, to, in(kDimArea), 1);
-    // Out of the battle the scroll casts a broad soft shadow, which swallows
-    // what stands just beside it (the main menu's buttons).
+    // Out of the battle the scroll casts a soft shadow down and to the right.
     placeStill(window, from, to, [&stage] { return still(stage, Picture::promptWindow, 3); },
                {key(from, at(kWindowMiddle))});
     placeStill(window, from, to, [&stage] { return still(stage, Picture::promptWindow, 0); },
