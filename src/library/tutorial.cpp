@@ -52,6 +52,7 @@ enum BookCell {
 // its cell.
 constexpr Point kInsetSize{112, 84};
 constexpr Point kInsetIn{20, 20};
+constexpr double kInsetMargin = 6;  // from the edges of the picture it lies on
 
 // The page number beneath the crest; at the foot of the column, level with
 // the page's text, the hint to tap in two lines and under it the pointing hand.
@@ -400,13 +401,18 @@ void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
           onPage(*view, {kLumberCounterPlace.x + kCountAt.x, kLumberCounterPlace.y + kCountAt.y}));
 }
 
-// A finger on the blue castle.
+// A finger on the blue castle. The look lies a little right of and below the
+// castle and its knight, clear of the bridge behind him and of the haystack
+// beyond the castle.
+constexpr Point kPressAside{30, 12};
+
 void pagePressStructure(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   const Rect box = castlePicture(f.blueCastle);
-  auto view =
-      fieldView(frame, box.united(barsArea(f.blueBar)).united(figureArea(f.blueKnights.front())),
-                kTutorialPicture, 16);
+  Rect shown = box.united(barsArea(f.blueBar)).united(figureArea(f.blueKnights.front()));
+  shown.x += kPressAside.x;
+  shown.y += kPressAside.y;
+  auto view = fieldView(frame, shown, kTutorialPicture, 16);
   {
     Field field(*view, f.level);
     field.castle(Side::blue, f.blueCastle, f.blueBar);
@@ -425,6 +431,7 @@ constexpr double kSliderWidth = 689;
 // the tower, on the right the window that opens, the strength bar above it,
 // cut to the two and so larger than the battle's whole screen would show it.
 constexpr double kPressPanel = 100;
+constexpr double kPressAbove = 14;
 constexpr Rect kTowersWindowShown{116, 0, 510, 419};
 
 void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
@@ -435,7 +442,10 @@ void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
                         all.w - kPressPanel - 2 * kHalfGap, all.h};
   const Rect tower = towerPicture(f.site);
   {
-    auto view = fitView(frame, tower.united(barsArea(f.siteBar)), pressSide, 10);
+    // A little above the tower, clear of the bridge below it.
+    Rect shown = tower.united(barsArea(f.siteBar));
+    shown.y -= kPressAbove;
+    auto view = fitView(frame, shown, pressSide, 10);
     {
       Field field(*view, f.level);
       field.tower(towerCell(Side::blue), f.site);
@@ -469,11 +479,14 @@ void pageUpgrades(Clip& frame, const TutorialFacts& facts) {
 }
 
 // Knights leave the castle and archers the tower, all by themselves.
+constexpr double kProductionAside = 6;
 void pageProduction(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   Rect shown = castlePicture(f.blueCastle).united(barsArea(f.blueBar));
   shown = shown.united(towerPicture(f.site)).united(barsArea(f.siteBar));
   shown = figuresArea(f.archers, figuresArea(f.blueKnights, shown));
+  // A little to the left, clear of the haystack beyond the castle.
+  shown.x -= kProductionAside;
   auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::blue, f.blueCastle, f.blueBar, 100, 85);
@@ -528,6 +541,18 @@ void pageRebuild(Clip& frame, const TutorialFacts& facts) {
     auto view = lookAt(frame, centre, kWidth, buildSide);
     Field field(*view, f.level);
     field.towerGoingUp(Side::blue, f.site, f.siteBar, 60);
+  }
+  {
+    // Under it, small, the tower once it stands, its first archer stepping out.
+    const Rect done = inset(frame, {buildSide.right() - kInsetSize.x - kInsetMargin,
+                                    buildSide.bottom() - kInsetSize.y - kInsetMargin});
+    const TutorialFigure& archer = f.archers.front();
+    auto view =
+        fitView(frame, tower.united(barsArea(f.siteBar)).united(figureArea(archer)), done, 8);
+    Field field(*view, f.level);
+    field.tower(towerCell(Side::blue), f.site);
+    field.structureBars(Bar::healthBlue, f.siteBar, 100, 0);
+    field.figure(archer);
   }
   // From the one to the other.
   auto arrow = frame.stage().make<Clip>();
