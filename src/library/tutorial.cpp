@@ -651,7 +651,7 @@ struct Blow {
   Point at;  // of the castle's picture
   int frame;
 };
-constexpr std::array<Blow, 3> kBlows{{{{0.62, 0.9}, 2}, {{0.2, 0.72}, 4}, {{0.86, 0.6}, 1}}};
+constexpr std::array<Blow, 3> kBlows{{{{0.62, 0.9}, 2}, {{0.2, 0.72}, 1}, {{0.86, 0.6}, 1}}};
 
 void pageVictory(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;

@@ -197,7 +197,7 @@ library::TutorialFacts gatherFacts() {
   for (const int frame : {44, 90, 136}) {
     field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
   }
-  for (const int frame : {40, 80, 125}) {
+  for (const int frame : {40, 90, 125}) {
     field.redKnights.push_back(walker(Figure::knightRed, *level.redKnight, frame, frame % 8));
   }
   // On the red road, on its way to the pile.
