@@ -387,7 +387,7 @@ void pageWorker(Clip& frame, const TutorialFacts& facts) {
 // his tree, where the lumber comes from. A finger on the count.
 constexpr double kControlsLeft = 50;
 constexpr double kFootWidth = 495;
-constexpr Point kCountAt{84, 16};  // the pill's right end, clear of the number
+constexpr Point kCountAt{84, 5};  // the pill's right end, clear of the number, the hand whole
 
 void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
   const double height = kFootWidth * kTutorialPicture.h / kTutorialPicture.w;
