@@ -11,7 +11,9 @@ the stage's origin):
 3. a larger hand, its fingertip on the anchor, that a page's picture lays on
    the thing to press;
 4. a gilt arrow on a parchment disc, pointing right, its middle at ONWARD:
-   it stands between two halves of a picture that show a before and an after.
+   it stands between two halves of a picture that show a before and an after;
+5. a small gilt frame round an opening of INSET, its top left at INSET_AT,
+   that holds a second, smaller picture of what comes next.
 """
 
 import math
@@ -210,6 +212,20 @@ def onward() -> str:
     return art.g(body, *ONWARD)
 
 
-cells = [closed_scroll(), open_scroll(), hand(), pointer(), onward()]
+INSET = (112, 84)
+INSET_AT = (20, 20)
+
+
+def inset() -> str:
+    w, h = INSET
+    f = 4
+    return art.g(f'<rect x="{-f + 2}" y="{-f + 3}" width="{w + 2 * f}" height="{h + 2 * f}" fill="@shadow" opacity="0.35"/>'
+            f'<rect x="{-f}" y="{-f}" width="{w + 2 * f}" height="{h + 2 * f}" rx="2" fill="url(#gilt)" {ol(1.4)}/>'
+            f'<rect x="{-f + 1.6}" y="{-f + 1.6}" width="{w + 2 * f - 3.2}" height="{h + 2 * f - 3.2}" rx="1.5" '
+            f'fill="none" stroke="@goldLit" stroke-width="1"/>'
+            f'<rect x="-1" y="-1" width="{w + 2}" height="{h + 2}" fill="@goldDeep" {ol(1)}/>', *INSET_AT)
+
+
+cells = [closed_scroll(), open_scroll(), hand(), pointer(), onward(), inset()]
 body = "\n".join(f'<g data-cell="{i}" data-anchor="0 0">{c}</g>' for i, c in enumerate(cells))
 print(svg((-214, 0, 1068, 480), body, scale=2, anchor=(0, 0), defs=defs))

@@ -41,6 +41,7 @@ std::vector<Picture> tutorialSheets() {
 
 // The level whose field the tutorial's pages show.
 constexpr int kTutorialLevel = 1;
+constexpr int kTutorialTrebuchetLevel = 4;  // whose lumber spot the trebuchet's page shows
 
 }  // namespace
 
@@ -62,17 +63,21 @@ SceneAssets sceneAssets(Scene scene, int level) {
               both,
               {Sound::menuSound, Sound::buttonpress}};
     case Scene::tutorial: {
-      // Its pages show the game's own screens: a battle, the hall, the map,
-      // the shop and the achievements.
+      // Its pages show the game's own screens: a battle (and the ground of a
+      // second one), the hall, the map, the shop and the achievements.
       std::vector<Picture> pictures = tutorialSheets();
-      for (const Scene shown :
-           {Scene::battle, Scene::player, Scene::map, Scene::shop, Scene::achievements}) {
-        for (const Picture p : sceneAssets(shown, kTutorialLevel).pictures) {
+      const auto add = [&pictures](const SceneAssets& shown) {
+        for (const Picture p : shown.pictures) {
           if (std::find(pictures.begin(), pictures.end(), p) == pictures.end()) {
             pictures.push_back(p);
           }
         }
+      };
+      for (const Scene shown :
+           {Scene::battle, Scene::player, Scene::map, Scene::shop, Scene::achievements}) {
+        add(sceneAssets(shown, kTutorialLevel));
       }
+      add(sceneAssets(Scene::battle, kTutorialTrebuchetLevel));
       return {pictures, both, {Sound::menuSound, Sound::buttonpress}};
     }
     case Scene::player:

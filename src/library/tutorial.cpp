@@ -40,7 +40,19 @@ TextStyle onParchment(stage::Align align, bool multiline, double size, bool shad
 
 // Where the cells of the book's picture stand: every cell is laid out on the
 // stage, its anchor at the stage's origin.
-enum BookCell { closedScroll = 0, openScroll = 1, tapHand = 2, pointer = 3, onward = 4 };
+enum BookCell {
+  closedScroll = 0,
+  openScroll = 1,
+  tapHand = 2,
+  pointer = 3,
+  onward = 4,
+  insetFrame = 5
+};
+// The opening of the small framed picture, and where its top left lies in
+// its cell.
+constexpr Point kInsetSize{112, 84};
+constexpr Point kInsetIn{20, 20};
+constexpr double kInsetMargin = 6;  // from the edges of the picture it lies on
 
 // The page number beneath the crest; at the foot of the column, level with
 // the page's text, the hint to tap in two lines and under it the pointing hand.
@@ -196,6 +208,16 @@ class Field {
   std::vector<Art> bars_;
 };
 
+// A small framed picture over the page's own, its opening's top left at `at`:
+// what the page shows next. Returns the opening, for a view to fill.
+Rect inset(Clip& frame, Point at) {
+  auto rim = frame.stage().make<Clip>();
+  rim->takesPresses = false;
+  rim->art(1, 1, Art{Picture::tutorialBook, insetFrame, {at.x - kInsetIn.x, at.y - kInsetIn.y}});
+  frame.addChild(rim);
+  return {at.x, at.y, kInsetSize.x, kInsetSize.y};
+}
+
 // Where a point of a view lands on the page.
 Point onPage(const Clip& view, Point at) {
   return {view.x + at.x * view.scaleX, view.y + at.y * view.scaleY};
@@ -269,6 +291,18 @@ std::shared_ptr<Clip> fitView(Clip& frame, Rect region, Rect into = kTutorialPic
   return lookAt(frame, {region.x + region.w / 2, region.y + region.h / 2}, width, into);
 }
 
+// A look into the field no nearer than a little past the battle's own: the
+// figures' sheets are baked for about that, and go soft beyond it.
+constexpr double kNearestField = 1.4;
+
+std::shared_ptr<Clip> fieldView(Clip& frame, Rect region, Rect into = kTutorialPicture,
+                                double around = kAround) {
+  const double least = into.w / kNearestField;
+  const double width =
+      std::max({least, region.w + 2 * around, (region.h + 2 * around) * into.w / into.h});
+  return lookAt(frame, {region.x + region.w / 2, region.y + region.h / 2}, width, into);
+}
+
 // About where a figure's picture (its weapon raised) and its bar lie.
 Rect figureArea(const TutorialFigure& unit) {
   Rect area{unit.feet.x - 28, unit.feet.y - 60, 56, 74};
@@ -309,14 +343,15 @@ void pageKingdoms(Clip& frame, const TutorialFacts& facts) {
   for (const TutorialFigure& unit : f.redKnights) field.figure(unit);
 }
 
-// The worker at his tree, near but no larger than his sheet keeps him sharp:
+// The worker at his tree, a little nearer than the battle shows him:
 // the tree that the ground grows at his chop spot stands where his axe falls.
 // In the battle his body hides the trunk; on the page he stands a step back
 // from it, so that the blade meets the bark. In the corner the lumber that
 // the wood turns into, on the battle's own counter.
 constexpr Point kStepBack{5, 9};
 constexpr double kScreenFoot = 480;
-constexpr double kWorkerWidth = 300;
+constexpr double kWorkerWidth = 330;
+constexpr double kLookPast = 74;  // the look lies right of him, clear of the bridge upstream
 constexpr Point kCounterInCorner{6, 46};  // its top left, from the opening's lower left
 
 void pageWorker(Clip& frame, const TutorialFacts& facts) {
@@ -326,7 +361,7 @@ void pageWorker(Clip& frame, const TutorialFacts& facts) {
   worker.bar = {worker.bar.x + kStepBack.x, worker.bar.y + kStepBack.y};
   // The field's ground ends at the foot of the screen: the look stays above it.
   const double below = kWorkerWidth * kTutorialPicture.h / kTutorialPicture.w / 2;
-  const Point centre{worker.feet.x - 18, std::min(worker.feet.y - 22, kScreenFoot - below)};
+  const Point centre{worker.feet.x + kLookPast, std::min(worker.feet.y - 22, kScreenFoot - below)};
   auto view = lookAt(frame, centre, kWorkerWidth);
   {
     Field field(*view, f.level);
@@ -352,7 +387,7 @@ void pageWorker(Clip& frame, const TutorialFacts& facts) {
 // his tree, where the lumber comes from. A finger on the count.
 constexpr double kControlsLeft = 50;
 constexpr double kFootWidth = 495;
-constexpr Point kCountAt{84, 16};  // the pill's right end, clear of the number
+constexpr Point kCountAt{84, 5};  // the pill's right end, clear of the number, the hand whole
 
 void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
   const double height = kFootWidth * kTutorialPicture.h / kTutorialPicture.w;
@@ -366,13 +401,18 @@ void pageLumberCount(Clip& frame, const TutorialFacts& facts) {
           onPage(*view, {kLumberCounterPlace.x + kCountAt.x, kLumberCounterPlace.y + kCountAt.y}));
 }
 
-// A finger on the blue castle.
+// A finger on the blue castle. The look lies a little right of and below the
+// castle and its knight, clear of the bridge behind him and of the haystack
+// beyond the castle.
+constexpr Point kPressAside{30, 12};
+
 void pagePressStructure(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   const Rect box = castlePicture(f.blueCastle);
-  auto view =
-      fitView(frame, box.united(barsArea(f.blueBar)).united(figureArea(f.blueKnights.front())),
-              kTutorialPicture, 16);
+  Rect shown = box.united(barsArea(f.blueBar)).united(figureArea(f.blueKnights.front()));
+  shown.x += kPressAside.x;
+  shown.y += kPressAside.y;
+  auto view = fieldView(frame, shown, kTutorialPicture, 16);
   {
     Field field(*view, f.level);
     field.castle(Side::blue, f.blueCastle, f.blueBar);
@@ -391,6 +431,7 @@ constexpr double kSliderWidth = 689;
 // the tower, on the right the window that opens, the strength bar above it,
 // cut to the two and so larger than the battle's whole screen would show it.
 constexpr double kPressPanel = 100;
+constexpr double kPressAbove = 14;
 constexpr Rect kTowersWindowShown{116, 0, 510, 419};
 
 void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
@@ -401,7 +442,10 @@ void pageUpgradeWindow(Clip& frame, const TutorialFacts& facts) {
                         all.w - kPressPanel - 2 * kHalfGap, all.h};
   const Rect tower = towerPicture(f.site);
   {
-    auto view = fitView(frame, tower.united(barsArea(f.siteBar)), pressSide, 10);
+    // A little above the tower, clear of the bridge below it.
+    Rect shown = tower.united(barsArea(f.siteBar));
+    shown.y -= kPressAbove;
+    auto view = fitView(frame, shown, pressSide, 10);
     {
       Field field(*view, f.level);
       field.tower(towerCell(Side::blue), f.site);
@@ -435,11 +479,14 @@ void pageUpgrades(Clip& frame, const TutorialFacts& facts) {
 }
 
 // Knights leave the castle and archers the tower, all by themselves.
+constexpr double kProductionAside = 6;
 void pageProduction(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
   Rect shown = castlePicture(f.blueCastle).united(barsArea(f.blueBar));
   shown = shown.united(towerPicture(f.site)).united(barsArea(f.siteBar));
   shown = figuresArea(f.archers, figuresArea(f.blueKnights, shown));
+  // A little to the left, clear of the haystack beyond the castle.
+  shown.x -= kProductionAside;
   auto view = fitView(frame, shown);
   Field field(*view, f.level);
   field.castle(Side::blue, f.blueCastle, f.blueBar, 100, 85);
@@ -495,6 +542,18 @@ void pageRebuild(Clip& frame, const TutorialFacts& facts) {
     Field field(*view, f.level);
     field.towerGoingUp(Side::blue, f.site, f.siteBar, 60);
   }
+  {
+    // Under it, small, the tower once it stands, its first archer stepping out.
+    const Rect done = inset(frame, {buildSide.right() - kInsetSize.x - kInsetMargin,
+                                    buildSide.bottom() - kInsetSize.y - kInsetMargin});
+    const TutorialFigure& archer = f.archers.front();
+    auto view =
+        fitView(frame, tower.united(barsArea(f.siteBar)).united(figureArea(archer)), done, 8);
+    Field field(*view, f.level);
+    field.tower(towerCell(Side::blue), f.site);
+    field.structureBars(Bar::healthBlue, f.siteBar, 100, 0);
+    field.figure(archer);
+  }
   // From the one to the other.
   auto arrow = frame.stage().make<Clip>();
   arrow->takesPresses = false;
@@ -530,12 +589,20 @@ void pageLumberPile(Clip& frame, const TutorialFacts& facts) {
 }
 
 // The trebuchet broken on the lumber spot, the worker hammering at it, and
-// beside it, at the same scale, the same spot once he has mended it: it throws its stone at the red
-// castle. The stone shows where it flew the frames before, fading, along the
-// line that the battle flies it.
+// beside it, at the same scale, the same spot once he has mended it: it throws
+// its stone at the red castle. The stone shows where it flew the frames
+// before, fading, along the line that the battle flies it; where the trail
+// leads, a small picture of the castle as the stone bursts on it. Both halves
+// look a little down the road from the spot, onto the grass beside it.
 constexpr int kTrail = 3;
 constexpr int kMended = 60;           // per cent of the mending done
 constexpr double kTrailStep = 0.045;  // of the way to the castle, a frame apart
+constexpr double kSpotWidth = 178;
+constexpr Point kOntoTheGrass{0, 10};
+constexpr Point kThrowRoom{24, 30};
+constexpr Point kHitInset{8, 8};         // from the firing half's top left
+constexpr Point kStoneLands{0.3, 0.55};  // of the castle's picture
+constexpr int kBurst = 2;
 
 void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
@@ -543,30 +610,39 @@ void pageTrebuchet(Clip& frame, const TutorialFacts& facts) {
   const double half = all.w / 2 - kHalfGap;
   const Rect brokenSide{all.x, all.y, half, all.h};
   const Rect firingSide{all.x + all.w - half, all.y, half, all.h};
-  constexpr double kWidth = 124;
+  const Point centre{f.trebuchet.x + kOntoTheGrass.x, f.trebuchet.y - 40 + kOntoTheGrass.y};
   {
     // The worker mending it, his work bar over him.
-    const Rect shown = figureArea(f.mending)
-                           .united({f.trebuchet.x - 50, f.trebuchet.y - 70, 100, 80})
-                           .united({f.mendingBar.x - 34, f.mendingBar.y - 7, 60, 13});
-    auto view = lookAt(frame, {shown.x + shown.w / 2, shown.y + shown.h / 2}, kWidth, brokenSide);
-    Field field(*view, f.level);
+    auto view = lookAt(frame, centre, kSpotWidth, brokenSide);
+    Field field(*view, f.spotLevel);
     field.put(trebuchetCell(TrebuchetState::broken), f.trebuchet);
     field.figure(f.mending);
     field.bar(barCell(Bar::work, kMended), f.mendingBar);
   }
-  const Point castle{f.redCastle.x + kCastleAnchor.x, f.redCastle.y + kCastleAnchor.y - 30};
+  const Point castle{f.spotRedCastle.x + kCastleAnchor.x, f.spotRedCastle.y + kCastleAnchor.y - 30};
   const Facing facing = facingToward(castle.x - f.trebuchet.x, castle.y - f.trebuchet.y);
   const Point release = throwRelease(facing);
   const Point sling{f.trebuchet.x + release.x, f.trebuchet.y + release.y};
-  auto view = lookAt(frame, {f.trebuchet.x + 6, f.trebuchet.y - 40}, kWidth, firingSide);
-  Field field(*view, f.level);
-  field.put(throwCell(facing, kThrowReleasePose + 1), f.trebuchet);
-  for (int k = 1; k <= kTrail; ++k) {
-    const double along = kTrailStep * (k + 1);
-    const Point at{sling.x + (castle.x - sling.x) * along, sling.y + (castle.y - sling.y) * along};
-    field.bar(stoneCell(k), at, static_cast<double>(k) / kTrail);
+  {
+    // The machine a little lower and to the right, the stone's way clear.
+    auto view =
+        lookAt(frame, {centre.x - kThrowRoom.x, centre.y - kThrowRoom.y}, kSpotWidth, firingSide);
+    Field field(*view, f.spotLevel);
+    field.put(throwCell(facing, kThrowReleasePose + 1), f.trebuchet);
+    for (int k = 1; k <= kTrail; ++k) {
+      const double along = kTrailStep * (k + 1);
+      const Point at{sling.x + (castle.x - sling.x) * along,
+                     sling.y + (castle.y - sling.y) * along};
+      field.bar(stoneCell(k), at, static_cast<double>(k) / kTrail);
+    }
   }
+  // The red castle, whole and small, as the stone bursts on its wall.
+  const Rect hit = inset(frame, {firingSide.x + kHitInset.x, firingSide.y + kHitInset.y});
+  const Rect box = castlePicture(f.spotRedCastle);
+  auto view = fitView(frame, box.united(barsArea(f.spotRedBar)), hit, 8);
+  Field field(*view, f.spotLevel);
+  field.castle(Side::red, f.spotRedCastle, f.spotRedBar, 70, 40);
+  field.bar(hitCell(kBurst), {box.x + kStoneLands.x * box.w, box.y + kStoneLands.y * box.h});
 }
 
 // Blue knights at the gate of the red castle, whose health is gone, its walls
@@ -575,7 +651,7 @@ struct Blow {
   Point at;  // of the castle's picture
   int frame;
 };
-constexpr std::array<Blow, 3> kBlows{{{{0.62, 0.9}, 2}, {{0.2, 0.72}, 4}, {{0.86, 0.6}, 1}}};
+constexpr std::array<Blow, 3> kBlows{{{{0.62, 0.9}, 2}, {{0.2, 0.72}, 1}, {{0.86, 0.6}, 1}}};
 
 void pageVictory(Clip& frame, const TutorialFacts& facts) {
   const TutorialField& f = facts.field;
@@ -753,7 +829,7 @@ void pageFarewell(Clip& frame, const TutorialFacts& facts) {
   const Rect shown =
       figuresArea(f.blueKnights, castlePicture(f.blueCastle).united(barsArea(f.blueBar)));
   // The castle's shadow reaches a little past its picture's right.
-  auto view = fitView(frame, shown.united({shown.right(), shown.y, kCastleShadow, 1}));
+  auto view = fieldView(frame, shown.united({shown.right(), shown.y, kCastleShadow, 1}));
   Field field(*view, f.level);
   field.castle(Side::blue, f.blueCastle, f.blueBar);
   for (const TutorialFigure& unit : f.blueKnights) field.figure(unit);

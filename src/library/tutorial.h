@@ -58,7 +58,9 @@ struct TutorialField {
   Point blueCastle, blueBar, redCastle, redBar;
   Point site, siteBar;                      // a tower site: the tower's place and its bars'
   Point pile;                               // a lumber pile's foot on its spot
+  int spotLevel = 0;                        // the field of the trebuchet's spot
   Point trebuchet;                          // where a trebuchet on that spot stands
+  Point spotRedCastle, spotRedBar;          // and that field's red castle, its bars
   TutorialFigure chopping;                  // the worker at his tree
   TutorialFigure errand;                    // the worker on his way to the pile
   TutorialFigure mending;                   // the worker mending at the lumber spot

@@ -85,18 +85,22 @@ constexpr std::array<std::string_view, tutorialMain_426::kPages> kPageTexts{
 // The battlefield that the pages look into: the second, with its one tower
 // site between the castles and its one lumber spot.
 constexpr int kFieldLevel = 2;
+// The battlefield whose lumber spot the trebuchet's page looks at.
+constexpr int kTrebuchetLevel = 5;
 
 // Facings in the body clip's order, 0 to 7 from the south clockwise.
 constexpr int kSouthWest = 1;
 constexpr int kNorthWest = 3;
 constexpr int kNorthEast = 5;
 constexpr int kSouthEast = 7;
+constexpr int kWest = 2;
+constexpr int kEast = 6;
 // The pose of the chop in which the axe strikes.
 constexpr int kAxeFalls = 5;
 // How many frames of his errand the worker is short of the pile on its page.
 constexpr int kNearThePile = 62;
-// The pose of his mending in which the hammer strikes.
-constexpr int kHammerFalls = 3;
+// The pose of his mending in which the hammer is raised over the work.
+constexpr int kHammerRaised = 1;
 // The frame of his road on which a red knight draws near the pile, clear of
 // the stakes by the road.
 constexpr int kLurking = 122;
@@ -151,7 +155,6 @@ library::TutorialFacts gatherFacts() {
   const Point spotAt = level.lumberSpots.front().pile;
   constexpr Rect kPile = levels::boxes::kPickup;
   field.pile = {spotAt.x + kPile.x + kPile.w / 2, spotAt.y + kPile.y + kPile.h};
-  field.trebuchet = {spotAt.x + Trebuchet::kAnchor.x, spotAt.y + Trebuchet::kAnchor.y};
   const levels::WorkerRoute& worker = *level.worker;
   // At his first tree, his axe coming down on it. He faces the way he walked
   // there from his other spot, the diagonal of the battle's walk, and the
@@ -166,20 +169,35 @@ library::TutorialFacts gatherFacts() {
                               worker.path};
   const levels::Errand& errand = worker.errands.front();
   field.errand = walker(Figure::worker, errands, errand.turnBack - kNearThePile, 3);
-  // Where his road bends he is about to turn to the pile: he looks at it.
-  field.errand.facing = static_cast<int>(library::facingToward(field.pile.x - field.errand.feet.x,
-                                                               field.pile.y - field.errand.feet.y));
-  // At the spot, hammering at the trebuchet, his work bar over his head.
-  const Point atTheSpot = errands.path.at(errand.turnBack);
-  field.mending = walker(Figure::worker, errands, errand.turnBack, 0);
+  // Where his road bends he is about to turn to the pile: he looks across at
+  // it, seen from the side, and not up the road with his back to it.
+  const Point toPile{field.pile.x - field.errand.feet.x, field.pile.y - field.errand.feet.y};
+  field.errand.facing = toPile.x < 0 ? kWest : kEast;
+  // A trebuchet is shown on the lumber spot of a battlefield where it stands
+  // on open grass by the road: there the worker hammers at it, his work bar
+  // over his head, and from there it throws at that field's red castle.
+  const levels::Level& spotLevel = levels::level(kTrebuchetLevel);
+  field.spotLevel = kTrebuchetLevel - 1;
+  const Point machineAt = spotLevel.lumberSpots.front().pile;
+  field.trebuchet = {machineAt.x + Trebuchet::kAnchor.x, machineAt.y + Trebuchet::kAnchor.y};
+  field.spotRedCastle = spotLevel.redCastle;
+  field.spotRedBar = {spotLevel.redCastle.x + over.x, spotLevel.redCastle.y + over.y};
+  const levels::WorkerRoute& mender = *spotLevel.worker;
+  const levels::Route mending{"", levels::RouteKind::worker, levels::Side::blue, mender.entryFacing,
+                              mender.path};
+  const int atWork = mender.errands.front().turnBack;
+  const Point atTheSpot = mending.path.at(atWork);
+  field.mending = walker(Figure::worker, mending, atWork, 0);
+  // Seen from the side, towards the machine, the hammer shows over it.
   field.mending.action = Action::repair;
-  field.mending.pose = kHammerFalls;
+  field.mending.facing = field.trebuchet.x < atTheSpot.x ? kWest : kEast;
+  field.mending.pose = kHammerRaised;
   field.mendingBar = {atTheSpot.x + Body::kBuildBarAt.x, atTheSpot.y + Body::kBuildBarAt.y};
   // Knights a good way apart on their road, each his own figure.
   for (const int frame : {44, 90, 136}) {
     field.blueKnights.push_back(walker(Figure::knightBlue, *level.blueKnight, frame, frame % 8));
   }
-  for (const int frame : {40, 80, 125}) {
+  for (const int frame : {40, 90, 125}) {
     field.redKnights.push_back(walker(Figure::knightRed, *level.redKnight, frame, frame % 8));
   }
   // On the red road, on its way to the pile.
