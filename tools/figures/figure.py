@@ -903,7 +903,8 @@ def _shield(cell, body):
     else:
         # The back is painted in the side's colour too: seen from behind or the
         # side, the shield is still the largest patch of blue or red.
-        svg.append(rig.flat(rig.path_el(face), cloth[2], ol=0.8))
+        # The red's back in his full red: its deep shade went brown on a phone.
+        svg.append(rig.flat(rig.path_el(face), cloth[2] if look.side == "blue" else cloth[1], ol=0.8))
         # Planks and the arm strap on the back.
         for x in (-2.4, 2.4):
             a = screen(frame.point((x, 0.0, -7.5 if look.side == "blue" else -6.0)))
