@@ -1,9 +1,9 @@
 // The figures as a player sees them on a phone held sideways (the 640 x 480
 // stage 390 pixels high): two fighters face to face at the distance their
 // fight starts from stay two, parted by the front one's dark edge; the blue
-// and the red figure of a kind differ in shape, not only in colour; and each
-// unit's bar sits on its own head, never touching the bar of the unit it
-// fights.
+// and the red figure of a kind differ in shape, not only in colour; the red
+// knight averages to red, not brown; and each unit's bar sits on its own
+// head, never touching the bar of the unit it fights.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -217,6 +217,57 @@ TEST(FigureLooks, TheTwoSidesDifferInShapeAsWellAsColour) {
       for (int facing = 0; facing < kFacings; ++facing) {
         EXPECT_GE(shapeDifference(kind.blue, kind.red, a, facing, 0), kind.least)
             << assetName(picture(kind.blue)) << " facing " << facing;
+      }
+    }
+  }
+}
+
+// The hue, in degrees, and the saturation of the mean colour over a cell's
+// outline at phone size, its dark rim included: what the eye takes the figure
+// for at a glance.
+struct Tint {
+  double hue, saturation;
+};
+
+Tint tintOf(Figure f, Action a, int facing, int pose) {
+  const double sheetScale = sheet(picture(f)).scale;
+  Canvas full(200, 200, sheetScale, {-50, -80});
+  full.draw(sheet(picture(f)), cellOf(f, a, facing, pose), {0, 0});
+  const Canvas seen = full.shrunk(kPhoneScale / sheetScale);
+  std::array<double, 3> sum{};
+  double weight = 0;
+  for (const auto& p : seen.px) {
+    if (p[3] < 0.5) continue;
+    for (int k = 0; k < 3; ++k) sum[k] += p[k] / p[3];
+    weight += 1;
+  }
+  const double r = sum[0] / weight, g = sum[1] / weight, b = sum[2] / weight;
+  const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), chroma = hi - lo;
+  double hue = 0;
+  if (chroma > 0) {
+    if (hi == r)
+      hue = 60 * std::fmod((g - b) / chroma + 6, 6.0);
+    else if (hi == g)
+      hue = 60 * ((b - r) / chroma + 2);
+    else
+      hue = 60 * ((r - g) / chroma + 4);
+  }
+  return {hue, hi > 0 ? chroma / hi : 0};
+}
+
+TEST(FigureLooks, TheRedKnightReadsRed) {
+  // On a phone a knight's side is the colour his whole figure averages to:
+  // the red one's must be red, not the brown that a warm iron and the rim
+  // round it make of him on a dry or a cold ground, in every facing, walking
+  // or striking.
+  const Figure red = Figure::knightRed;
+  for (Action a : {Action::walk, Action::attack}) {
+    for (int facing = 0; facing < kFacings; ++facing) {
+      for (int pose : {0, poses(red, a) / 2}) {
+        const Tint t = tintOf(red, a, facing, pose);
+        const double hue = t.hue > 180 ? t.hue - 360 : t.hue;
+        EXPECT_LE(std::abs(hue), 12) << "facing " << facing << ", pose " << pose;
+        EXPECT_GE(t.saturation, 0.25) << "facing " << facing << ", pose " << pose;
       }
     }
   }

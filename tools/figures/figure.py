@@ -61,10 +61,11 @@ class Look:
 
 
 STEEL = ("@steelLit", "@steelMid", "@steelShade")
-# The red side's knights go in dark iron, the blue in bright steel: the two
-# read apart by their value as well as by their colour. The iron is a warm
-# grey, so that in a crowd it goes with the red cloth and never passes for blue.
-IRON = ("@ashShade", "@leafDeadMid", "@leafDeadShade")
+# The red side's knights go in iron, the blue in bright steel: the two read
+# apart by their value as well as by their colour. The iron is a plain grey a
+# step below the steel, neither blue nor brown, so that on any ground the red
+# cloth it frames is what the eye takes the knight for.
+IRON = ("@ashLit", "@ashMid", "@ironMid")
 SKIN = ("@skinLit", "@skinLit", "@skinShade")
 LEATHER = ("@woodMid", "@woodShade", "@trunkShade")
 BOOT = ("@woodShade", "@trunkShade", "@outlineSoft")
@@ -713,6 +714,7 @@ def _spike(cell, c, fwd, up, hf):
 
 
 HORN = ("@flowerWhite", "@stoneLit", "@stoneMid")
+RED_BAND = ("@bannerRedLit", "@bannerRed", "@bannerRedShade")
 
 
 def _horns(cell, c, fwd, up, hf):
@@ -731,6 +733,9 @@ def _horns(cell, c, fwd, up, hf):
                                      mul(fwd, -0.8 * t))))
             widths.append(3.4 * (1 - t) + 0.5)
         svg = rig.toned(rig.tapered_points(pts, widths), HORN, size=2.6, ol=0.75, convex=False)
+        # A red band wound round each horn from the helmet up to its middle.
+        svg += rig.toned(rig.tapered_points(pts[:5], [w + 0.3 for w in widths[:5]]), RED_BAND, size=2.6,
+                         ol=0.75, convex=False)
         near = depth(pts[3]) > depth(c) - 2.0
         cell.add(depth(c) + 0.55 if near else depth(pts[3]) - 20, svg)
 
@@ -898,7 +903,8 @@ def _shield(cell, body):
     else:
         # The back is painted in the side's colour too: seen from behind or the
         # side, the shield is still the largest patch of blue or red.
-        svg.append(rig.flat(rig.path_el(face), cloth[2], ol=0.8))
+        # The red's back in his full red: its deep shade went brown on a phone.
+        svg.append(rig.flat(rig.path_el(face), cloth[2] if look.side == "blue" else cloth[1], ol=0.8))
         # Planks and the arm strap on the back.
         for x in (-2.4, 2.4):
             a = screen(frame.point((x, 0.0, -7.5 if look.side == "blue" else -6.0)))

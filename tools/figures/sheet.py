@@ -9,6 +9,8 @@ same way, one after another. Every cell stands on the middle of the feet.
 
 from __future__ import annotations
 
+import re
+
 import rig
 import motion
 from figure import Look, draw, scale_of
@@ -39,6 +41,11 @@ RIM = 1.25
 # figure's edge: where one figure stands before another, the dark rim and this
 # line part its head and shoulders from the one behind.
 LIT_RIM = 1.0
+# The rim and the lines are the warm dark of every outline, but the red
+# knight's are a dark wine: brown round his grey iron would turn the whole of
+# him brown on a phone.
+RED_KNIGHT_LINE = "trough"
+RIM_COLOUR = {"figureKnightRed": RED_KNIGHT_LINE}
 LIT_RIM_COLOUR = "flowerWhite"
 LIT_RIM_OPACITY = 1
 # Lines thinner than twice this, a bowstring, get no rim of their own.
@@ -62,9 +69,12 @@ def poses_of(look: Look, action: str) -> list:
 
 def cell_svg(look: Look, pose, direction) -> str:
     cell = draw(look, pose, direction)
+    body = cell.svg()
+    if look.kind == "knight" and look.side == "red":
+        body = re.sub(r"@outline(?![A-Za-z])", "@" + RED_KNIGHT_LINE, body)
     return (f'<g data-cell="" transform="scale({num(scale_of(look.kind))})">'
             f'<g fill="@shadow" opacity="0.55" filter="url(#figureShadow)">{"".join(cell.shadow)}</g>'
-            f'<g filter="url(#figureRim)">{cell.svg()}</g></g>')
+            f'<g filter="url(#figureRim)">{body}</g></g>')
 
 
 def sheet(name: str) -> str:
@@ -74,6 +84,7 @@ def sheet(name: str) -> str:
     else:
         cells = [cell_svg(look, p, d) for look in DEATH_SHEETS[name] for d, p in poses_of(look, "death")]
     x, y, w, h = VIEW
+    rim = RIM_COLOUR.get(name, "outline")
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{num(x)} {num(y)} {num(w)} {num(h)}" '
             f'data-scale="2" data-colours="256" data-anchor="0 0">\n'
             f'<defs><filter id="figureShadow" x="-50%" y="-50%" width="200%" height="200%">'
@@ -81,7 +92,7 @@ def sheet(name: str) -> str:
             f'<filter id="figureRim" x="-20%" y="-20%" width="140%" height="140%">'
             f'<feMorphology in="SourceAlpha" operator="erode" radius="{num(RIM_THINNEST)}" result="solid"/>'
             f'<feMorphology in="solid" operator="dilate" radius="{num(RIM_THINNEST + RIM)}" result="grown"/>'
-            f'<feFlood flood-color="@outline"/><feComposite in2="grown" operator="in" result="dark"/>'
+            f'<feFlood flood-color="@{rim}"/><feComposite in2="grown" operator="in" result="dark"/>'
             f'<feOffset in="solid" dx="{num(LIT_RIM * 0.6)}" dy="{num(LIT_RIM)}" result="under"/>'
             f'<feComposite in="solid" in2="under" operator="out" result="edge"/>'
             f'<feFlood flood-color="@{LIT_RIM_COLOUR}" flood-opacity="{num(LIT_RIM_OPACITY)}"/>'
