@@ -23,7 +23,7 @@ PLATE_H = 76
 # the arrows show hides under it. Where the castles stand close it is narrower.
 # The game writes the plate's texts at the same places (src/library/level_art.cpp).
 PLATES = {1: (271, 121, 300), 2: (500, 120, 232), 3: (250, 51, 300), 4: (270, 82, 260),
-          5: (134, 245, 300), 6: (289, 48, 222), 7: (421, 285, 300), 8: (493, 97, 260),
+          5: (152, 245, 300), 6: (289, 48, 222), 7: (421, 285, 300), 8: (493, 97, 260),
           9: (196, 66, 300), 10: (289, 48, 222)}
 
 # The castles' footprints: an arrow starts where its road leaves the gate.
