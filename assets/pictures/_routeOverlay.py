@@ -1,7 +1,7 @@
 """The route overlay of a battle: before the first tap the field is dimmed and
 both sides' roads are drawn on it as arrows, blue for the player's, red for
 the red king's, the knights' broad and the archers' narrow, the worker's
-errands a trail of bright steps. Painted from the same level data as the ground, so an arrow
+errands a trail of bright steps to a ring. Painted from the same level data as the ground, so an arrow
 lies on its road.
 
 Two cells: 0 the dim with the arrows over the whole backdrop (anchored on
@@ -23,7 +23,7 @@ PLATE_H = 76
 # the arrows show hides under it. Where the castles stand close it is narrower.
 # The game writes the plate's texts at the same places (src/library/level_art.cpp).
 PLATES = {1: (271, 121, 300), 2: (500, 120, 232), 3: (250, 51, 300), 4: (270, 82, 260),
-          5: (174, 245, 300), 6: (289, 48, 222), 7: (421, 285, 300), 8: (493, 97, 260),
+          5: (152, 245, 300), 6: (289, 48, 222), 7: (421, 285, 300), 8: (493, 97, 260),
           9: (196, 66, 300), 10: (289, 48, 222)}
 
 # The castles' footprints: an arrow starts where its road leaves the gate.
@@ -315,26 +315,110 @@ def target(line, size, colour):
             f'<circle cx="{num(x)}" cy="{num(y)}" r="2.4" fill="{colour}" {outline_attrs(1.2)}/>')
 
 
+# The worker's errands: a short trail of bright steps from the edge of his
+# shadow to a yellow ring at the pickup, like the rings that end the lanes.
+# The steps keep ERRAND_OFF clear of a lane's outline, never inside it, and
+# off everything that stands on the field.
+ERRAND_OFF = 12.0
+# How far short of a lane's outline the steps stop where the trail crosses it.
+CROSSING = 4.0
+ERRAND_RING = 7.5
+# How far the worker's shadow reaches round his feet.
+SHADOW = 13.0
+# Fewer steps than this showing, and the trail goes round the worker instead.
+ERRAND_STEPS = 4
+
+
+def ring(x, y, colour):
+    return (f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(ERRAND_RING)}" fill="none" stroke="@outline" '
+            f'stroke-width="5.4"/>'
+            f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(ERRAND_RING)}" fill="none" stroke="{colour}" '
+            f'stroke-width="2.6"/>'
+            f'<circle cx="{num(x)}" cy="{num(y)}" r="2.4" fill="{colour}" {outline_attrs(1.2)}/>')
+
+
+def lane_near(p, lanes, extra=0.0):
+    """The nearest point of a lane whose outline lies within ERRAND_OFF of the
+    point, with that lane's breadth; None if none is so near."""
+    best = None
+    for line, width in lanes:
+        keep = width / 2 + 1.7 + ERRAND_OFF + extra
+        for a, b in zip(line, line[1:]):
+            q = nearest_on(p, a, b)
+            d = math.dist(p, q)
+            if d < keep and (best is None or d - keep < best[0]):
+                best = (d - keep, q, a, b, keep)
+    return best
+
+
+def off_lanes(p, way, lanes):
+    """A step heading along `way` moved out beside a lane it runs along,
+    ERRAND_OFF beyond its outline. Where the trail crosses a lane, the steps
+    stop a little short of its outline on either side (None on it)."""
+    near = lane_near(p, lanes)
+    if near is None:
+        return p
+    _, q, a, b, keep = near
+    length = math.dist(a, b) or 1
+    lx, ly = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+    if abs(lx * way[0] + ly * way[1]) < 0.8:
+        return p if lane_near(p, lanes, CROSSING - ERRAND_OFF) is None else None
+    # Out the way it lies from the nearest lane, past any lane beside that one.
+    d = math.dist(p, q)
+    nx, ny = ((p[0] - q[0]) / d, (p[1] - q[1]) / d) if d > 1e-6 else (-ly, lx)
+    for r in range(int(keep - d), 48):
+        o = (q[0] + nx * (d + r), q[1] + ny * (d + r))
+        if lane_near(o, lanes) is None:
+            return o
+    return None
+
+
+def ring_spot(p, lanes, boxes):
+    """Where the ring for a pickup at p goes: on it, or the nearest spot
+    round it that is clear of the lanes and of what stands."""
+    gap = ERRAND_RING + 5
+    for r in range(0, 60, 3):
+        for k in range(16 if r else 1):
+            a = math.tau * k / 16
+            q = (p[0] + r * math.cos(a), p[1] - r * math.sin(a))
+            if clear_of(q, boxes, gap) and lane_near(q, lanes, ERRAND_RING - ERRAND_OFF + 4) is None:
+                return q
+    return p
+
+
+def errand(line, lanes, boxes):
+    # The errand leaves from the worker's feet, in the middle of his shadow.
+    start = line[0]
+    end = ring_spot(line[-1], lanes, boxes)
+    fence = ERRAND_RING + 6
+
+    def steps(way):
+        out = []
+        for x, y, ux, uy in along(dense(way, 1.0), 9, 0):
+            if math.dist((x, y), start) < SHADOW or math.dist((x, y), end) < fence:
+                continue
+            p = off_lanes((x, y), (ux, uy), lanes)
+            if p and clear_of(p, boxes, 6) and math.dist(p, end) >= fence:
+                out.append(p)
+        # A step left alone where the trail crosses a lane reads as a speck.
+        return [p for k, p in enumerate(out)
+                if any(math.dist(p, q) < 14 for q in out[max(0, k - 1):k] + out[k + 1:k + 2])]
+
+    dots = steps(line[:-1] + [end])
+    if len(dots) < ERRAND_STEPS:
+        # The pickup lies right by the worker: the trail leaves his shadow
+        # on the side facing it and goes round him to the ring.
+        w = boxes[0]
+        side = w[2] + 8 if end[0] >= (w[0] + w[2]) / 2 else w[0] - 8
+        dots = steps([(side, start[1]), (side, end[1]), end])
+    parts = [f'<circle cx="{num(x)}" cy="{num(y)}" r="2.8" fill="@flowerYellow" {outline_attrs(1.3)}/>'
+             for x, y in dots]
+    parts.append(ring(end[0], end[1], "@flowerYellow"))
+    return "".join(parts)
+
+
 def arrow(line, style, side, tip_size, others=(), boxes=()):
     colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[side]
-    if style == "errand":
-        # The worker's way to the pickup: a trail of bright steps with a head,
-        # the steps beginning beside him, not on him.
-        parts = []
-        steps = along(line, 9, 4)
-        for x, y, ux, uy in steps[:-1]:
-            if not clear_of((x, y), boxes, 4):
-                continue
-            parts.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="2.8" fill="@flowerYellow" {outline_attrs(1.3)}/>')
-        a, b = line[-2], line[-1]
-        length = math.dist(a, b) or 1
-        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
-        if not clear_of(b, boxes[:1], 9):
-            # The pickup lies right over the worker: the head stands above
-            # his bar and points down on to it.
-            b, ux, uy = (b[0], boxes[0][1] - 12), 0.0, 1.0
-        parts.append(head(b[0], b[1], ux, uy, 12, "@flowerYellow", 1.5))
-        return "".join(parts)
     width = LANE_WIDTH[style]
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in line)
     doubled = doubling(line)
@@ -400,15 +484,15 @@ def paint(level: int) -> None:
             lanes[k] = lines[lines.index(l)] = (l[0], l[1], l[2], 0)
     bodies = heads = ""
     for l in lines:
-        drawn = arrow(*l, others=[w for w in ways if w is not l[0]], boxes=boxes)
         if l[1] == "errand":
-            heads += drawn
-        else:
-            bodies += drawn[0]
-            heads += drawn[1]
-            if l[3] and ends_in_open(l[0][-1], data):
-                colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[l[2]]
-                heads += target(l[0], l[3], colour)
+            heads += errand(l[0], [(m[0], LANE_WIDTH[m[1]]) for m in lanes], boxes)
+            continue
+        drawn = arrow(*l, others=[w for w in ways if w is not l[0]], boxes=boxes)
+        bodies += drawn[0]
+        heads += drawn[1]
+        if l[3] and ends_in_open(l[0][-1], data):
+            colour = {"blue": "@bannerBlueLit", "red": "@bannerRedLit"}[l[2]]
+            heads += target(l[0], l[3], colour)
     dim = f'<rect x="{LEFT}" y="0" width="{WIDTH}" height="{HEIGHT}" fill="@night" opacity="0.45"/>'
     # Where a lane runs on past the worker or a castle, it runs under him.
     # The gap fades in over a few units, so that the lane's cut ends are soft.

@@ -30,7 +30,7 @@ int held(int level) { return level < 0 ? 0 : level > 9 ? 9 : level; }
 constexpr std::array<LevelPlate, 10> kPlates{
     LevelPlate{{271, 121}, 300, 26}, LevelPlate{{500, 120}, 232, 26},
     LevelPlate{{250, 51}, 300, 26},  LevelPlate{{270, 82}, 260, 26},
-    LevelPlate{{174, 245}, 300, 26}, LevelPlate{{289, 48}, 222, 22},
+    LevelPlate{{152, 245}, 300, 26}, LevelPlate{{289, 48}, 222, 22},
     LevelPlate{{421, 285}, 300, 26}, LevelPlate{{493, 97}, 260, 26},
     LevelPlate{{196, 66}, 300, 26},  LevelPlate{{289, 48}, 222, 22}};
 

@@ -1,10 +1,12 @@
 // The name plate of the route overlay leaves the level readable: on no level
 // does it lie on a road (the knights', the archers', the worker's errands and
 // his walks to the trees, bridges and all, each as broad as it is painted),
+// the tree or stump each errand leads to,
 // a castle, a tower site or a pile, and it keeps a clear gap to the strength
 // bar and the controls. Measured as drawn, on the real battle of each level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,9 @@ using testing::drawnArea;
 constexpr Point kScatter{5.5, -4.5};
 // How far the plate keeps from the strength bar and the controls.
 constexpr double kControlsGap = 10;
+// How far round an errand's pickup the tree or stump there and the ring that
+// marks it reach.
+constexpr double kPickupReach = 22;
 
 struct Way {
   std::string name;
@@ -51,7 +56,16 @@ std::vector<Way> waysOf(const levels::Level& level) {
       const Point at = worker.path.at(frame);
       way.line.push_back({at.x + feet.x, at.y + feet.y});
     }
+    // The pickup is where the errand turns for home: its farthest point.
+    Point pickup = way.line.empty() ? Point{} : way.line.front();
+    for (const Point p : way.line) {
+      if (std::hypot(p.x - way.line.front().x, p.y - way.line.front().y) >
+          std::hypot(pickup.x - way.line.front().x, pickup.y - way.line.front().y)) {
+        pickup = p;
+      }
+    }
     out.push_back(std::move(way));
+    out.push_back({"the pickup of " + out.back().name, {pickup, pickup}, kPickupReach});
   }
   const Point start{worker.routeStart.x + feet.x, worker.routeStart.y + feet.y};
   for (const Point chop : worker.chopSpots) {
