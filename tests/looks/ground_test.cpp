@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "baked_picture.h"
 #include "levels/boxes.h"
 #include "levels/levels.h"
 #include "platform/desktop/asset_folder.h"
@@ -53,42 +54,20 @@ Lab lab(double r, double g, double b) {
 // A level's ground as it was baked, read in stage units.
 class Ground {
  public:
-  explicit Ground(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "battleGround%02d", level);
-    const std::string stem = std::string(VARNHOLT_TEST_ASSETS) + "/pictures/" + name;
-    std::ifstream file(stem + ".json");
-    const nlohmann::json layout = nlohmann::json::parse(file, nullptr, false);
-    SDL_Surface* loaded = IMG_Load((stem + desktop::kSheetExtension).c_str());
-    if (!loaded || !layout.is_object()) {
-      SDL_FreeSurface(loaded);
-      return;
-    }
-    pixels_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    scale_ = layout.value("scale", 2);
-    const nlohmann::json& cell = layout["cells"][0];
-    x0_ = cell.value("x", 0) + cell.value("ax", 0);
-    y0_ = cell.value("y", 0) + cell.value("ay", 0);
-  }
-  ~Ground() { SDL_FreeSurface(pixels_); }
-  Ground(const Ground&) = delete;
-  Ground& operator=(const Ground&) = delete;
+  explicit Ground(int level) : picture_(name(level)) {}
 
-  bool loaded() const { return pixels_ != nullptr; }
+  bool loaded() const { return picture_.loaded(); }
 
   // The colour around a stage point, a unit's square averaged.
   Lab at(Point p) const {
     double r = 0, g = 0, b = 0;
     int n = 0;
-    const int cx = x0_ + static_cast<int>(std::lround(p.x * scale_));
-    const int cy = y0_ + static_cast<int>(std::lround(p.y * scale_));
+    const int cx = static_cast<int>(std::lround(picture_.column(p.x)));
+    const int cy = static_cast<int>(std::lround(picture_.row(p.y)));
     for (int y = cy - 1; y <= cy + 1; ++y) {
       for (int x = cx - 1; x <= cx + 1; ++x) {
-        if (x < 0 || y < 0 || x >= pixels_->w || y >= pixels_->h) continue;
-        const auto* row = static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch;
-        Uint32 v;
-        std::memcpy(&v, row + 4 * x, 4);
+        if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height()) continue;
+        const Uint32 v = picture_.argb(x, y);
         r += (v >> 16) & 0xff;
         g += (v >> 8) & 0xff;
         b += v & 0xff;
@@ -100,14 +79,18 @@ class Ground {
 
   // Whether the picture reaches this stage point.
   bool covers(Point p) const {
-    const double x = x0_ + p.x * scale_, y = y0_ + p.y * scale_;
-    return x >= 2 && y >= 2 && x < pixels_->w - 2 && y < pixels_->h - 2;
+    const double x = picture_.column(p.x), y = picture_.row(p.y);
+    return x >= 2 && y >= 2 && x < picture_.width() - 2 && y < picture_.height() - 2;
   }
 
  private:
-  SDL_Surface* pixels_ = nullptr;
-  int scale_ = 2;
-  int x0_ = 0, y0_ = 0;
+  static std::string name(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "battleGround%02d", level);
+    return name;
+  }
+
+  testing::BakedPicture picture_;
 };
 
 // A road as its walkers tread it: the line of their feet, and its width.
@@ -196,7 +179,7 @@ Lab medianColour(const std::vector<Lab>& colours) {
 // worn verge, and where no other road is as near.
 constexpr double kBeside = 20;
 
-class Grounds : public testing::TestWithParam<int> {
+class Grounds : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ground.loaded()) << "no baked ground for level " << GetParam();
@@ -465,8 +448,8 @@ TEST_P(Grounds, ATreeStandsWhereTheAxeFalls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Grounds, testing::Range(1, levels::kLevelCount + 1),
-                         [](const testing::TestParamInfo<int>& param) {
+INSTANTIATE_TEST_SUITE_P(Levels, Grounds, ::testing::Range(1, levels::kLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& param) {
                            return "level" + std::to_string(param.param);
                          });
 
