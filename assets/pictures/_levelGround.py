@@ -48,7 +48,7 @@ THEMES = {
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 1)],
             flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03),
-            wash=("dustLit", 0.2), lanes=True),
+            wash=("dustLit", 0.2), lanes=0.5),
     4: dict(name="forest", ground=("forestLit", "forestMid", "forestShade"), trees="pine",
             kinds=[("pine", 5), ("darkleafy", 2)],
             flowers=("flowerWhite",), density=2.0, mushrooms=True, undergrowth=True,
@@ -66,13 +66,14 @@ THEMES = {
             flowers=("flowerWhite",), density=0.8, pools=True, wash=("autumnLit", 0.32)),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
             flowers=("flowerRed",), density=0.6, rocks=True, strata=True, tree_share=0.45,
-            road=("dustLit", "canyonLit", "roadCanyonEdge"), clear="canyonShade", walls=True),
+            road=("dustLit", "canyonLit", "roadCanyonEdge"), clear="canyonShade", walls=True, tracks=False),
     9: dict(name="snow", ground=("snowLit", "snowMid", "snowShade"), trees="snowpine",
             flowers=(), density=1.3, rocks=True, ice=True, thickness=(0.6, 0.04),
             road=("roadFrostMid", "dustShade", "mudShade"), slush="mudMid", ruts=0.6),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
              flowers=("emberGlow",), density=0.7, rocks=True, embers=True,
-             road=("dustLit", "dustMid", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45),
+             road=("stoneMid", "dustShade", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45, lanes=0.6,
+             wear=2.0),
 }
 
 
@@ -704,7 +705,7 @@ def worn(loop, wear, rng):
 
 
 def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle=0.5, ruts_strength=0.38,
-             lanes=None):
+             lanes=None, wear=1.0, fill_middle=0.5, tracks=True):
     """The road network: a dark worn rim, the road, a lighter trodden
     middle (`middle` its strength), bites of the rim into its edge, two cart
     ruts along the broad roads, and stones. Where roads meet and close up
@@ -713,23 +714,30 @@ def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle
     rim, soft, as in wet snow. `lanes`: the roads alone, unjoined; where
     given, the trodden middle follows each road's own lane, and the ground
     that closed up between them is duller beaten earth, so that roads that
-    meet read as roads and not as one spill."""
+    meet read as roads and not as one spill, keeping `fill_middle` of the
+    lighter middle's strength. `tracks`: wheel tracks across the broad
+    places. `wear`: how ragged the road's
+    edges are worn, 1 as most roads."""
     lit, mid, edge = tones
     out = []
     if slush:
         out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(4.5, random.Random(5), 1.6)}" fill="@{slush}" '
                    f'fill-rule="evenodd" opacity="0.45"/></g>')
-    out += [f'<path d="{network.outline(2.4, rng, 1.0)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
-            f'<path d="{network.outline(0, rng, 0.8)}" fill="@{mid}" fill-rule="evenodd"/>']
+    out += [f'<path d="{network.outline(2.4, rng, 1.0 * wear)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
+            f'<path d="{network.outline(0, rng, 0.8 * wear)}" fill="@{mid}" fill-rule="evenodd"/>']
     if lit != mid:
-        out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(-4, rng, 1.0)}" fill="@{lit}" '
-                   f'fill-rule="evenodd" opacity="{num(middle)}"/></g>')
+        # Where the lanes are given, the lighter middle is theirs: over the
+        # ground that closed up between them it is only a trace, so that the
+        # fill stays a step duller than the lanes.
+        out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(-4, rng, 1.0 * wear)}" fill="@{lit}" '
+                   f'fill-rule="evenodd" opacity="{num(middle * (fill_middle if lanes else 1))}"/></g>')
         if lanes:
             out.append(f'<g filter="url(#roadSoft)"><path d="{lanes.outline(-4, rng, 1.0)}" fill="@{lit}" '
-                       f'fill-rule="evenodd" opacity="{num(middle * 0.7)}"/></g>')
-    out.append(trodden(network, random.Random(len(network.depth)), mid, edge))
+                       f'fill-rule="evenodd" opacity="{num(middle)}"/></g>')
+    out.append(trodden(network, random.Random(len(network.depth)), mid, edge, pale=not lanes,
+                       tracked=tracks and not lanes))
     if lanes:
-        out.append(beaten(network, lanes, random.Random(len(lanes.depth)), mid, edge))
+        out.append(beaten(network, lanes, random.Random(len(lanes.depth)), mid, edge, 0.24 * (1 - fill_middle)))
     for loop in network.loops(0):
         loop = soften(loop)
         for k in range(0, len(loop), 6):
@@ -761,23 +769,35 @@ def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle
 TRODDEN = 13.0
 
 
-def trodden(network, rng, mid, edge):
-    """Worn patches and wheel tracks over the broad places where roads meet:
-    duller hollows, paler beaten ground, a few curving ruts across."""
+def trodden(network, rng, mid, edge, pale=True, tracked=True):
+    """Worn patches over the broad places where roads meet: duller hollows
+    and (`pale`) paler beaten ground, so that the place reads as trodden
+    earth and not as one flat blot, and faint wheel tracks across it. Where
+    the lanes are painted apart the patches are duller only and fewer and
+    there are no tracks: pale patches read as ghost ruts there, and tracks
+    across the fill as scratches left under the paint."""
     g = network.grid
     deep = [k for k, d in enumerate(network.depth) if d < -TRODDEN]
     out = []
-    for k in rng.sample(deep, min(len(deep), len(deep) // 60)):
+    for k in rng.sample(deep, min(len(deep), len(deep) // (60 if pale else 90))):
         x, y = g.centre(k % g.NX, k // g.NX)
         r = rng.uniform(4, 9)
         if network.at((x + r, y)) > -6 or network.at((x - r, y)) > -6:
             continue
-        tone, strength = (mid, 0.55) if rng.random() < 0.5 else ("dustLit", 0.35)
+        tone, strength = (mid, 0.55) if not pale or rng.random() < 0.5 else ("dustLit", 0.35)
         turn = rng.uniform(-35, 35)
         out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 2)}" ry="{num(r * 0.6)}" fill="@{tone}" '
                    f'opacity="{num(strength)}" transform="rotate({num(turn)} {num(x)} {num(y)})"/>')
-    # Carts cross the broad places where the roads themselves meet, never
-    # the ground that only closed up between two roads.
+    if tracked:
+        out.extend(wheel_tracks(network, rng, edge))
+    return f'<g filter="url(#roadSoft)">{"".join(out)}</g>' if out else ""
+
+
+def wheel_tracks(network, rng, edge):
+    """Faint wheel tracks across the broad places where the roads themselves
+    meet, never the ground that only closed up between two roads."""
+    g = network.grid
+    deep = [k for k, d in enumerate(network.depth) if d < -TRODDEN]
     filled = getattr(network, "filled", set())
     walked = getattr(network, "walked_depth", network.depth)
     tracks = []
@@ -801,18 +821,24 @@ def trodden(network, rng, mid, edge):
                     line = []
             if len(line) >= 3:
                 tracks.append(line)
-    out.extend(f'<polyline points="{pts(line)}" fill="none" stroke="@{edge}" stroke-width="1.2" '
-               f'stroke-linecap="round" opacity="0.35"/>' for line in tracks)
-    return f'<g filter="url(#roadSoft)">{"".join(out)}</g>' if out else ""
+    return [f'<polyline points="{pts(line)}" fill="none" stroke="@{edge}" stroke-width="1.2" '
+            f'stroke-linecap="round" opacity="0.35"/>' for line in tracks]
 
 
-def beaten(network, lanes, rng, mid, edge):
+def beaten(network, lanes, rng, mid, edge, dulled=0.12):
     """The earth that closed up between two roads where they meet: trodden
     bare, duller than either road's lane in broad patches and scuffed, but
     still road: a blade of grass there would read as a strip of ground."""
     g = network.grid
     between = [k for k, d in enumerate(network.depth)
                if d < -3 and lanes.at(g.centre(k % g.NX, k // g.NX)) > 4]
+    # The whole of it a step duller than the lanes, its edge soft where it
+    # meets them.
+    fill = Network.__new__(Network)
+    fill.grid = g
+    fill.depth = [max(d, 5 - lanes.depth[k]) for k, d in enumerate(network.depth)]
+    dull = (f'<g filter="url(#clearSoft)"><path d="{fill.outline(-1, rng)}" fill="@{edge}" fill-rule="evenodd" '
+            f'opacity="{num(dulled)}"/></g>')
     patches, scuffs = [], []
     for k in rng.sample(between, len(between) // 40):
         x, y = g.centre(k % g.NX, k // g.NX)
@@ -822,7 +848,7 @@ def beaten(network, lanes, rng, mid, edge):
     for k in rng.sample(between, len(between) // 90):
         x, y = g.centre(k % g.NX, k // g.NX)
         scuffs.append(f'M{num(x - 3)},{num(y)} q3,{num(rng.uniform(-1.5, 1.5))} 6,0')
-    return (f'<g filter="url(#roadSoft)" fill="@{mid}" opacity="0.42">{"".join(patches)}</g>'
+    return (dull + f'<g filter="url(#roadSoft)" fill="@{mid}" opacity="0.42">{"".join(patches)}</g>'
             f'<path d="{"".join(scuffs)}" fill="none" stroke="@{edge}" stroke-width="0.8" stroke-linecap="round" '
             f'opacity="0.45"/>')
 
@@ -2103,7 +2129,9 @@ def paint(level: int) -> None:
     road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid, theme.get("embers", False),
                                                           theme.get("slush"), theme.get("middle", 0.75),
                                                           theme.get("ruts", 0.38),
-                                                          Network(paths, 2) if theme.get("lanes") else None)
+                                                          Network(paths, 2) if theme.get("lanes") else None,
+                                                          theme.get("wear", 1.0), theme.get("lanes") or 0.5,
+                                                          theme.get("tracks", True))
     bridge_layer = bridges(paths + foot_paths, footways, inside, rng, tones) if water else ""
 
     # Small flat things: tufts, flowers, pebbles, fallen leaves.
