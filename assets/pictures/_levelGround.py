@@ -2181,10 +2181,16 @@ def paint(level: int) -> None:
     for i, s in enumerate(spots):
         sides = sorted({1 if s[0] > o[0] else -1 for o in spots[:i] + spots[i + 1:] + [start]})
         for k, side in enumerate(sides):
-            tx, ty = chop_tree_spot(field, s, side)
+            others = [o for o in spots + [start] if o != s]
+            tx, ty = chop_tree_spot(field, s, side, others=others)
             # A second tree draws on a stream of its own, leaving the rest
             # of the place as it lies.
-            stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, chop_rng if k else rng))
+            drawn = tree(chop_kind, tx, ty, 40, chop_rng if k else rng)
+            if not crown_clear(tx, ty, others):
+                # Where there is no room to stand it clear of his other
+                # places, it leans out to his axe side, half cut through.
+                drawn = f'<g transform="rotate({num(side * 40)} {num(tx)} {num(ty)})">{drawn}</g>'
+            stand(tx, ty, 40, drawn)
             chopped.append(((s[0] + side * 12, s[1] + 1), "tree"))
             spaced.add(tx, ty, 40)
             field.block((tx - 14, ty - 40, tx + 14, ty + 4))
@@ -2546,6 +2552,9 @@ def canyon_walls(field, rng):
 # Where a chop tree's foot stands from the worker's feet: CHOP_REACH units
 # out to his axe side, CHOP_BEHIND units up the field from them.
 CHOP_REACH, CHOP_BEHIND = 25, 7
+# How far off a chop tree's trunk the worker's feet stand, across, wherever
+# he stands below it, so that its crown stays clear of his cap.
+CROWN_CLEAR = 18
 
 
 def tracks_off(data, paths, foot_paths, boxes, reach=150):
@@ -2583,16 +2592,29 @@ def tracks_off(data, paths, foot_paths, boxes, reach=150):
     return out
 
 
-def chop_tree_spot(field, feet, side, reach=CHOP_REACH):
+def chop_tree_spot(field, feet, side, reach=CHOP_REACH, others=()):
     """The foot of the tree the worker chops at from `feet`, his axe on
     `side` (1 east, -1 west): where he reaches it, nudged out or back where
-    a road or a box lies there."""
+    a road or a box lies there, and out along his axe side where he would
+    otherwise stand under its crown at one of his `others` places: seen
+    from below, a crown just over his head reads as a hat."""
+    for out in (reach, reach + 4, reach + 8, reach + 12, reach + 16):
+        for behind in (CHOP_BEHIND, CHOP_BEHIND + 4, CHOP_BEHIND + 7, CHOP_BEHIND - 3):
+            p = (feet[0] + side * out, feet[1] - behind)
+            if field.free(p, 4) and field.free((p[0], p[1] - 24), 8) and crown_clear(p[0], p[1], others):
+                return p
     for out in (reach, reach + 4, reach + 8):
         for behind in (CHOP_BEHIND, CHOP_BEHIND + 4, CHOP_BEHIND - 3):
             p = (feet[0] + side * out, feet[1] - behind)
             if field.free(p, 4) and field.free((p[0], p[1] - 24), 8):
                 return p
     return feet[0] + side * reach, feet[1] - CHOP_BEHIND
+
+
+def crown_clear(x, y, places):
+    """Whether a tree standing at (x, y) keeps its crown off the worker's
+    head wherever he stands below it at one of `places`."""
+    return all(abs(o[0] - x) >= CROWN_CLEAR or not 0 < o[1] - y < 90 for o in places)
 
 
 def errand_tree_spot(field, feet, side):
