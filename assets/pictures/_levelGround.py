@@ -1044,6 +1044,22 @@ def ring(cx, cy, rx, ry, rng, n=14, wobble=0.12):
     return out
 
 
+def marsh_pool(cx, cy, rx, ry, rng):
+    """A bog pool within the ellipse (rx, ry) about (cx, cy): its shore
+    swells and bites in at a few broad lobes and many small ones, never a
+    rounded box."""
+    waves = [(f, rng.uniform(0, 6.3), amp) for f, amp in ((2, rng.uniform(0.06, 0.1)), (3, rng.uniform(0.07, 0.11)),
+                                                           (5, rng.uniform(0.04, 0.07)), (7, rng.uniform(0.02, 0.04)))]
+    tilt = rng.uniform(-0.35, 0.35)
+    out = []
+    for i in range(22):
+        a = 2 * math.pi * i / 22
+        k = 0.9 + sum(amp * math.sin(f * a + phase) for f, phase, amp in waves)
+        x, y = math.cos(a) * rx * k, math.sin(a) * ry * k
+        out.append((cx + x * math.cos(tilt) - y * math.sin(tilt) * 0.6, cy + x * math.sin(tilt) * 0.6 + y * math.cos(tilt)))
+    return out
+
+
 def river(data):
     """Level 2's river, running from the top of the field to its foot between
     the two castles: east of the field's middle above the ford, then bending
@@ -2043,12 +2059,15 @@ def paint(level: int) -> None:
         for (p, c) in open_places(field, 1, 24, 60, rng, area=(120, 0, 540, 90)):
             water.append(water_within(field, (p[0], p[1] - 30), 190, 95, 12))
     if theme.get("pools"):
-        for (p, c) in open_places(field, 6, 18, 45, rng, area=(0, 0, 640, 410)):
-            water.append(ring(p[0], p[1], c * 0.95, c * 0.62, rng, n=12, wobble=0.18))
-        for (p, c) in open_places(field, 3, 30, 70, rng, area=(LEFT, 0, -10, 470)):
-            water.append(ring(p[0], p[1], c * 0.9, c * 0.6, rng, n=12, wobble=0.18))
-        for (p, c) in open_places(field, 3, 30, 70, rng, area=(650, 0, RIGHT, 470)):
-            water.append(ring(p[0], p[1], c * 0.9, c * 0.6, rng, n=12, wobble=0.18))
+        # Each pool's outline draws on a stream of its own; the ring it
+        # replaces is still drawn, so that the rest of the place lies as it did.
+        shore_rng = random.Random(9700 + level)
+        for area, count, rmin, rmax, kx, ky in (((0, 0, 640, 410), 6, 18, 45, 0.95, 0.62),
+                                                  ((LEFT, 0, -10, 470), 3, 30, 70, 0.9, 0.6),
+                                                  ((650, 0, RIGHT, 470), 3, 30, 70, 0.9, 0.6)):
+            for (p, c) in open_places(field, count, rmin, rmax, rng, area=area):
+                ring(p[0], p[1], c * kx, c * ky, rng, n=12, wobble=0.18)
+                water.append(marsh_pool(p[0], p[1], c * kx, c * ky, shore_rng))
     ice = []
     if theme.get("ice"):
         # Well inside the picture's edge and below the bars along its top.
