@@ -48,7 +48,7 @@ THEMES = {
     3: dict(name="farm", ground=("farmLit", "farmMid", "farmShade"), trees="leafy",
             kinds=[("leafy", 3), ("birch", 1)],
             flowers=("flowerYellow",), density=0.7, fields=True, thickness=(0.4, 0.03),
-            wash=("dustLit", 0.2), lanes=True),
+            wash=("dustLit", 0.2), lanes=0.5),
     4: dict(name="forest", ground=("forestLit", "forestMid", "forestShade"), trees="pine",
             kinds=[("pine", 5), ("darkleafy", 2)],
             flowers=("flowerWhite",), density=2.0, mushrooms=True, undergrowth=True,
@@ -66,13 +66,14 @@ THEMES = {
             flowers=("flowerWhite",), density=0.8, pools=True, wash=("autumnLit", 0.32)),
     8: dict(name="canyon", ground=("canyonLit", "canyonMid", "canyonShade"), trees="dry",
             flowers=("flowerRed",), density=0.6, rocks=True, strata=True, tree_share=0.45,
-            road=("dustLit", "canyonLit", "roadCanyonEdge"), clear="canyonShade", walls=True),
+            road=("dustLit", "canyonLit", "roadCanyonEdge"), clear="canyonShade", walls=True, tracks=False),
     9: dict(name="snow", ground=("snowLit", "snowMid", "snowShade"), trees="snowpine",
             flowers=(), density=1.3, rocks=True, ice=True, thickness=(0.6, 0.04),
             road=("roadFrostMid", "dustShade", "mudShade"), slush="mudMid", ruts=0.6),
     10: dict(name="ash", ground=("ashLit", "ashMid", "ashShade"), trees="dead",
              flowers=("emberGlow",), density=0.7, rocks=True, embers=True,
-             road=("dustLit", "dustMid", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45),
+             road=("stoneMid", "dustShade", "roadAshEdge"), clear="ashShade", lava=True, middle=0.45, lanes=0.6,
+             wear=2.0),
 }
 
 
@@ -704,7 +705,7 @@ def worn(loop, wear, rng):
 
 
 def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle=0.5, ruts_strength=0.38,
-             lanes=None):
+             lanes=None, wear=1.0, fill_middle=0.5, tracks=True):
     """The road network: a dark worn rim, the road, a lighter trodden
     middle (`middle` its strength), bites of the rim into its edge, two cart
     ruts along the broad roads, and stones. Where roads meet and close up
@@ -713,23 +714,30 @@ def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle
     rim, soft, as in wet snow. `lanes`: the roads alone, unjoined; where
     given, the trodden middle follows each road's own lane, and the ground
     that closed up between them is duller beaten earth, so that roads that
-    meet read as roads and not as one spill."""
+    meet read as roads and not as one spill, keeping `fill_middle` of the
+    lighter middle's strength. `tracks`: wheel tracks across the broad
+    places. `wear`: how ragged the road's
+    edges are worn, 1 as most roads."""
     lit, mid, edge = tones
     out = []
     if slush:
         out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(4.5, random.Random(5), 1.6)}" fill="@{slush}" '
                    f'fill-rule="evenodd" opacity="0.45"/></g>')
-    out += [f'<path d="{network.outline(2.4, rng, 1.0)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
-            f'<path d="{network.outline(0, rng, 0.8)}" fill="@{mid}" fill-rule="evenodd"/>']
+    out += [f'<path d="{network.outline(2.4, rng, 1.0 * wear)}" fill="@{edge}" fill-rule="evenodd" opacity="0.9"/>',
+            f'<path d="{network.outline(0, rng, 0.8 * wear)}" fill="@{mid}" fill-rule="evenodd"/>']
     if lit != mid:
-        out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(-4, rng, 1.0)}" fill="@{lit}" '
-                   f'fill-rule="evenodd" opacity="{num(middle)}"/></g>')
+        # Where the lanes are given, the lighter middle is theirs: over the
+        # ground that closed up between them it is only a trace, so that the
+        # fill stays a step duller than the lanes.
+        out.append(f'<g filter="url(#roadSoft)"><path d="{network.outline(-4, rng, 1.0 * wear)}" fill="@{lit}" '
+                   f'fill-rule="evenodd" opacity="{num(middle * (fill_middle if lanes else 1))}"/></g>')
         if lanes:
             out.append(f'<g filter="url(#roadSoft)"><path d="{lanes.outline(-4, rng, 1.0)}" fill="@{lit}" '
-                       f'fill-rule="evenodd" opacity="{num(middle * 0.7)}"/></g>')
-    out.append(trodden(network, random.Random(len(network.depth)), mid, edge))
+                       f'fill-rule="evenodd" opacity="{num(middle)}"/></g>')
+    out.append(trodden(network, random.Random(len(network.depth)), mid, edge, pale=not lanes,
+                       tracked=tracks and not lanes))
     if lanes:
-        out.append(beaten(network, lanes, random.Random(len(lanes.depth)), mid, edge))
+        out.append(beaten(network, lanes, random.Random(len(lanes.depth)), mid, edge, 0.24 * (1 - fill_middle)))
     for loop in network.loops(0):
         loop = soften(loop)
         for k in range(0, len(loop), 6):
@@ -761,23 +769,35 @@ def road_svg(network, paths, tones, rng, verge, embers=False, slush=None, middle
 TRODDEN = 13.0
 
 
-def trodden(network, rng, mid, edge):
-    """Worn patches and wheel tracks over the broad places where roads meet:
-    duller hollows, paler beaten ground, a few curving ruts across."""
+def trodden(network, rng, mid, edge, pale=True, tracked=True):
+    """Worn patches over the broad places where roads meet: duller hollows
+    and (`pale`) paler beaten ground, so that the place reads as trodden
+    earth and not as one flat blot, and faint wheel tracks across it. Where
+    the lanes are painted apart the patches are duller only and fewer and
+    there are no tracks: pale patches read as ghost ruts there, and tracks
+    across the fill as scratches left under the paint."""
     g = network.grid
     deep = [k for k, d in enumerate(network.depth) if d < -TRODDEN]
     out = []
-    for k in rng.sample(deep, min(len(deep), len(deep) // 60)):
+    for k in rng.sample(deep, min(len(deep), len(deep) // (60 if pale else 90))):
         x, y = g.centre(k % g.NX, k // g.NX)
         r = rng.uniform(4, 9)
         if network.at((x + r, y)) > -6 or network.at((x - r, y)) > -6:
             continue
-        tone, strength = (mid, 0.55) if rng.random() < 0.5 else ("dustLit", 0.35)
+        tone, strength = (mid, 0.55) if not pale or rng.random() < 0.5 else ("dustLit", 0.35)
         turn = rng.uniform(-35, 35)
         out.append(f'<ellipse cx="{num(x)}" cy="{num(y)}" rx="{num(r * 2)}" ry="{num(r * 0.6)}" fill="@{tone}" '
                    f'opacity="{num(strength)}" transform="rotate({num(turn)} {num(x)} {num(y)})"/>')
-    # Carts cross the broad places where the roads themselves meet, never
-    # the ground that only closed up between two roads.
+    if tracked:
+        out.extend(wheel_tracks(network, rng, edge))
+    return f'<g filter="url(#roadSoft)">{"".join(out)}</g>' if out else ""
+
+
+def wheel_tracks(network, rng, edge):
+    """Faint wheel tracks across the broad places where the roads themselves
+    meet, never the ground that only closed up between two roads."""
+    g = network.grid
+    deep = [k for k, d in enumerate(network.depth) if d < -TRODDEN]
     filled = getattr(network, "filled", set())
     walked = getattr(network, "walked_depth", network.depth)
     tracks = []
@@ -801,18 +821,24 @@ def trodden(network, rng, mid, edge):
                     line = []
             if len(line) >= 3:
                 tracks.append(line)
-    out.extend(f'<polyline points="{pts(line)}" fill="none" stroke="@{edge}" stroke-width="1.2" '
-               f'stroke-linecap="round" opacity="0.35"/>' for line in tracks)
-    return f'<g filter="url(#roadSoft)">{"".join(out)}</g>' if out else ""
+    return [f'<polyline points="{pts(line)}" fill="none" stroke="@{edge}" stroke-width="1.2" '
+            f'stroke-linecap="round" opacity="0.35"/>' for line in tracks]
 
 
-def beaten(network, lanes, rng, mid, edge):
+def beaten(network, lanes, rng, mid, edge, dulled=0.12):
     """The earth that closed up between two roads where they meet: trodden
     bare, duller than either road's lane in broad patches and scuffed, but
     still road: a blade of grass there would read as a strip of ground."""
     g = network.grid
     between = [k for k, d in enumerate(network.depth)
                if d < -3 and lanes.at(g.centre(k % g.NX, k // g.NX)) > 4]
+    # The whole of it a step duller than the lanes, its edge soft where it
+    # meets them.
+    fill = Network.__new__(Network)
+    fill.grid = g
+    fill.depth = [max(d, 5 - lanes.depth[k]) for k, d in enumerate(network.depth)]
+    dull = (f'<g filter="url(#clearSoft)"><path d="{fill.outline(-1, rng)}" fill="@{edge}" fill-rule="evenodd" '
+            f'opacity="{num(dulled)}"/></g>')
     patches, scuffs = [], []
     for k in rng.sample(between, len(between) // 40):
         x, y = g.centre(k % g.NX, k // g.NX)
@@ -822,7 +848,7 @@ def beaten(network, lanes, rng, mid, edge):
     for k in rng.sample(between, len(between) // 90):
         x, y = g.centre(k % g.NX, k // g.NX)
         scuffs.append(f'M{num(x - 3)},{num(y)} q3,{num(rng.uniform(-1.5, 1.5))} 6,0')
-    return (f'<g filter="url(#roadSoft)" fill="@{mid}" opacity="0.42">{"".join(patches)}</g>'
+    return (dull + f'<g filter="url(#roadSoft)" fill="@{mid}" opacity="0.42">{"".join(patches)}</g>'
             f'<path d="{"".join(scuffs)}" fill="none" stroke="@{edge}" stroke-width="0.8" stroke-linecap="round" '
             f'opacity="0.45"/>')
 
@@ -1015,6 +1041,22 @@ def ring(cx, cy, rx, ry, rng, n=14, wobble=0.12):
         a = turn + 2 * math.pi * i / n
         k = 1 + rng.uniform(-wobble, wobble)
         out.append((cx + math.cos(a) * rx * k, cy + math.sin(a) * ry * k))
+    return out
+
+
+def marsh_pool(cx, cy, rx, ry, rng):
+    """A bog pool within the ellipse (rx, ry) about (cx, cy): its shore
+    swells and bites in at a few broad lobes and many small ones, never a
+    rounded box."""
+    waves = [(f, rng.uniform(0, 6.3), amp) for f, amp in ((2, rng.uniform(0.06, 0.1)), (3, rng.uniform(0.07, 0.11)),
+                                                           (5, rng.uniform(0.04, 0.07)), (7, rng.uniform(0.02, 0.04)))]
+    tilt = rng.uniform(-0.35, 0.35)
+    out = []
+    for i in range(22):
+        a = 2 * math.pi * i / 22
+        k = 0.9 + sum(amp * math.sin(f * a + phase) for f, phase, amp in waves)
+        x, y = math.cos(a) * rx * k, math.sin(a) * ry * k
+        out.append((cx + x * math.cos(tilt) - y * math.sin(tilt) * 0.6, cy + x * math.sin(tilt) * 0.6 + y * math.cos(tilt)))
     return out
 
 
@@ -2017,12 +2059,15 @@ def paint(level: int) -> None:
         for (p, c) in open_places(field, 1, 24, 60, rng, area=(120, 0, 540, 90)):
             water.append(water_within(field, (p[0], p[1] - 30), 190, 95, 12))
     if theme.get("pools"):
-        for (p, c) in open_places(field, 6, 18, 45, rng, area=(0, 0, 640, 410)):
-            water.append(ring(p[0], p[1], c * 0.95, c * 0.62, rng, n=12, wobble=0.18))
-        for (p, c) in open_places(field, 3, 30, 70, rng, area=(LEFT, 0, -10, 470)):
-            water.append(ring(p[0], p[1], c * 0.9, c * 0.6, rng, n=12, wobble=0.18))
-        for (p, c) in open_places(field, 3, 30, 70, rng, area=(650, 0, RIGHT, 470)):
-            water.append(ring(p[0], p[1], c * 0.9, c * 0.6, rng, n=12, wobble=0.18))
+        # Each pool's outline draws on a stream of its own; the ring it
+        # replaces is still drawn, so that the rest of the place lies as it did.
+        shore_rng = random.Random(9700 + level)
+        for area, count, rmin, rmax, kx, ky in (((0, 0, 640, 410), 6, 18, 45, 0.95, 0.62),
+                                                  ((LEFT, 0, -10, 470), 3, 30, 70, 0.9, 0.6),
+                                                  ((650, 0, RIGHT, 470), 3, 30, 70, 0.9, 0.6)):
+            for (p, c) in open_places(field, count, rmin, rmax, rng, area=area):
+                ring(p[0], p[1], c * kx, c * ky, rng, n=12, wobble=0.18)
+                water.append(marsh_pool(p[0], p[1], c * kx, c * ky, shore_rng))
     ice = []
     if theme.get("ice"):
         # Well inside the picture's edge and below the bars along its top.
@@ -2103,7 +2148,9 @@ def paint(level: int) -> None:
     road_layer = footpath_svg(footways, tones) + road_svg(network, paths, tones, rng, mid, theme.get("embers", False),
                                                           theme.get("slush"), theme.get("middle", 0.75),
                                                           theme.get("ruts", 0.38),
-                                                          Network(paths, 2) if theme.get("lanes") else None)
+                                                          Network(paths, 2) if theme.get("lanes") else None,
+                                                          theme.get("wear", 1.0), theme.get("lanes") or 0.5,
+                                                          theme.get("tracks", True))
     bridge_layer = bridges(paths + foot_paths, footways, inside, rng, tones) if water else ""
 
     # Small flat things: tufts, flowers, pebbles, fallen leaves.
@@ -2153,10 +2200,16 @@ def paint(level: int) -> None:
     for i, s in enumerate(spots):
         sides = sorted({1 if s[0] > o[0] else -1 for o in spots[:i] + spots[i + 1:] + [start]})
         for k, side in enumerate(sides):
-            tx, ty = chop_tree_spot(field, s, side)
+            others = [o for o in spots + [start] if o != s]
+            tx, ty = chop_tree_spot(field, s, side, others=others)
             # A second tree draws on a stream of its own, leaving the rest
             # of the place as it lies.
-            stand(tx, ty, 40, tree(chop_kind, tx, ty, 40, chop_rng if k else rng))
+            drawn = tree(chop_kind, tx, ty, 40, chop_rng if k else rng)
+            if not crown_clear(tx, ty, others):
+                # Where there is no room to stand it clear of his other
+                # places, it leans out to his axe side, half cut through.
+                drawn = f'<g transform="rotate({num(side * 40)} {num(tx)} {num(ty)})">{drawn}</g>'
+            stand(tx, ty, 40, drawn)
             chopped.append(((s[0] + side * 12, s[1] + 1), "tree"))
             spaced.add(tx, ty, 40)
             field.block((tx - 14, ty - 40, tx + 14, ty + 4))
@@ -2518,6 +2571,9 @@ def canyon_walls(field, rng):
 # Where a chop tree's foot stands from the worker's feet: CHOP_REACH units
 # out to his axe side, CHOP_BEHIND units up the field from them.
 CHOP_REACH, CHOP_BEHIND = 25, 7
+# How far off a chop tree's trunk the worker's feet stand, across, wherever
+# he stands below it, so that its crown stays clear of his cap.
+CROWN_CLEAR = 18
 
 
 def tracks_off(data, paths, foot_paths, boxes, reach=150):
@@ -2555,16 +2611,29 @@ def tracks_off(data, paths, foot_paths, boxes, reach=150):
     return out
 
 
-def chop_tree_spot(field, feet, side, reach=CHOP_REACH):
+def chop_tree_spot(field, feet, side, reach=CHOP_REACH, others=()):
     """The foot of the tree the worker chops at from `feet`, his axe on
     `side` (1 east, -1 west): where he reaches it, nudged out or back where
-    a road or a box lies there."""
+    a road or a box lies there, and out along his axe side where he would
+    otherwise stand under its crown at one of his `others` places: seen
+    from below, a crown just over his head reads as a hat."""
+    for out in (reach, reach + 4, reach + 8, reach + 12, reach + 16):
+        for behind in (CHOP_BEHIND, CHOP_BEHIND + 4, CHOP_BEHIND + 7, CHOP_BEHIND - 3):
+            p = (feet[0] + side * out, feet[1] - behind)
+            if field.free(p, 4) and field.free((p[0], p[1] - 24), 8) and crown_clear(p[0], p[1], others):
+                return p
     for out in (reach, reach + 4, reach + 8):
         for behind in (CHOP_BEHIND, CHOP_BEHIND + 4, CHOP_BEHIND - 3):
             p = (feet[0] + side * out, feet[1] - behind)
             if field.free(p, 4) and field.free((p[0], p[1] - 24), 8):
                 return p
     return feet[0] + side * reach, feet[1] - CHOP_BEHIND
+
+
+def crown_clear(x, y, places):
+    """Whether a tree standing at (x, y) keeps its crown off the worker's
+    head wherever he stands below it at one of `places`."""
+    return all(abs(o[0] - x) >= CROWN_CLEAR or not 0 < o[1] - y < 90 for o in places)
 
 
 def errand_tree_spot(field, feet, side):
