@@ -10,6 +10,7 @@
 
 #include "battle_hub/battle_hub.h"
 #include "drawn.h"
+#include "level_battle.h"
 #include "levels/boxes.h"
 #include "levels/levels.h"
 #include "library/battle_pictures.h"
@@ -69,16 +70,8 @@ Figure figureOf(const levels::Route& route) {
   return blue ? Figure::knightBlue : Figure::knightRed;
 }
 
-class BattleField : public testing::BattleHub, public ::testing::WithParamInterface<int> {
+class BattleField : public testing::LevelBattle {
  protected:
-  void SetUp() override {
-    BattleHub::SetUp();
-    enterLevel(GetParam() - 1);
-    startBattle();
-    frames(1);
-  }
-  const levels::Level& level() { return levels::level(GetParam()); }
-
   // A castle or tower site with its bars.
   Rect siteArea(std::size_t index) {
     structureRecord& record = units().structureStatus[index];

@@ -11,6 +11,7 @@
 
 #include "battle_hub/battle_hub.h"
 #include "drawn.h"
+#include "level_battle.h"
 #include "levels/levels.h"
 #include "library/battle_ui.h"
 #include "structures/structure.h"
@@ -21,16 +22,8 @@ namespace {
 using testing::describe;
 using testing::drawnArea;
 
-class NoticeOnTheField : public testing::BattleHub, public ::testing::WithParamInterface<int> {
+class NoticeOnTheField : public testing::LevelBattle {
  protected:
-  void SetUp() override {
-    BattleHub::SetUp();
-    enterLevel(GetParam() - 1);
-    startBattle();
-    frames(1);
-  }
-  const levels::Level& level() { return levels::level(GetParam()); }
-
   // The pile or the trebuchet that the spawner puts on a lumber spot.
   Rect spawned(int spot, bool trebuchet) { return drawnArea(spawnOnFreeSpot(spot, trebuchet)); }
 };

@@ -13,6 +13,7 @@
 
 #include "battle_hub/battle_hub.h"
 #include "drawn.h"
+#include "level_battle.h"
 #include "levels/boxes.h"
 #include "levels/levels.h"
 #include "library/level_art.h"
@@ -74,17 +75,7 @@ std::vector<Way> waysOf(const levels::Level& level) {
   return out;
 }
 
-class PlateOnTheField : public testing::BattleHub, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    BattleHub::SetUp();
-    enterLevel(GetParam() - 1);
-    // Running, so that the spawner can put piles on their spots.
-    startBattle();
-    frames(1);
-  }
-  const levels::Level& level() { return levels::level(GetParam()); }
-};
+class PlateOnTheField : public testing::LevelBattle {};
 
 TEST_P(PlateOnTheField, LiesOnNoRoadBuildingOrPileAndClearOfTheControls) {
   const library::LevelPlate plate = library::levelPlate(GetParam() - 1);

@@ -8,6 +8,7 @@
 
 #include "battle_hub/battle_hub.h"
 #include "drawn.h"
+#include "level_battle.h"
 #include "levels/levels.h"
 #include "structures/structure.h"
 #include "structures/tower.h"
@@ -22,15 +23,7 @@ using testing::drawnArea;
 constexpr double kMostAbove = 8;
 constexpr double kMostInto = 4;
 
-class RuinGauge : public testing::BattleHub, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    BattleHub::SetUp();
-    enterLevel(GetParam() - 1);
-    startBattle();
-    frames(1);
-  }
-};
+class RuinGauge : public testing::LevelBattle {};
 
 TEST_P(RuinGauge, RestsOnTheRuinAndGoesBackUpOverATower) {
   const auto& sites = units().structureStatus;
