@@ -246,7 +246,7 @@ def item_veil():
 
 
 cells = [
-    (window(*UPGRADE, 11, sign_width=UPGRADE_SIGN, cast=True), "0 0"),
+    (window(*UPGRADE, 11, sign_width=UPGRADE_SIGN), "0 0"),
     (window(*PAUSE, 12, cast=True), "0 0"),
     (plaque(False, 3), "0 0"),
     (plaque(True, 4), "0 0"),

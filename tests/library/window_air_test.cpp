@@ -1,7 +1,7 @@
 // The battle's two boards as baked, placed where the game hangs them: the
 // upgrade board's name sign keeps air from the strength bar's plate beside
-// it, and both boards cast a shadow below their feet deep enough that a
-// figure they cut off falls into shade.
+// it, and the pause board casts a shadow below its foot deep enough that a
+// figure it cuts off falls into shade.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,28 +68,19 @@ TEST(WindowAir, UpgradeSignKeepsClearOfTheStrengthBar) {
       << "the sign ends at " << signRight << ", the strength bar's plate starts at " << plate.x;
 }
 
-TEST(WindowAir, BothBoardsShadeTheFieldBelowTheirFeet) {
+TEST(WindowAir, PauseBoardShadesTheFieldBelowItsFoot) {
   const baked::Sheet& panel = baked::sheet(Picture::battleUiPanel);
-  const struct {
-    const char* name;
-    int cell;
-    double halfHeight;
-  } boards[] = {{"pause", kPauseBoard, kPauseHalfHeight},
-                {"upgrade", kUpgradeBoard, kUpgradeHalfHeight}};
-  for (const auto& b : boards) {
-    const baked::Cell& board = panel.cells.at(static_cast<std::size_t>(b.cell));
-    // Across the middle of the foot, from just under the edge to the depth
-    // of a figure's legs.
-    for (double below : {4.0, 12.0, 20.0}) {
-      for (double across : {-150.0, 0.0, 150.0}) {
-        const int x = static_cast<int>(std::lround(board.ax + across * panel.scale));
-        const int y =
-            static_cast<int>(std::lround(board.ay + (b.halfHeight + below) * panel.scale));
-        ASSERT_LT(y, board.h) << "the " << b.name << " board's cell ends above " << below
-                              << " below it";
-        EXPECT_GE(panel.at(board, x, y)[3], 0.35) << "the " << b.name << " board's shade " << below
-                                                  << " below it, " << across << " from its middle";
-      }
+  const baked::Cell& board = panel.cells.at(kPauseBoard);
+  // Across the middle of the foot, from just under the edge to the depth of
+  // a figure's legs.
+  for (double below : {4.0, 12.0, 20.0}) {
+    for (double across : {-150.0, 0.0, 150.0}) {
+      const int x = static_cast<int>(std::lround(board.ax + across * panel.scale));
+      const int y =
+          static_cast<int>(std::lround(board.ay + (kPauseHalfHeight + below) * panel.scale));
+      ASSERT_LT(y, board.h) << "the cell ends above " << below << " below the board";
+      EXPECT_GE(panel.at(board, x, y)[3], 0.35)
+          << "the shade " << below << " below the board, " << across << " from its middle";
     }
   }
 }
