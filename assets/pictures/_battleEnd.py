@@ -248,14 +248,17 @@ def fallen_banner():
     cloth += strips + [(b[0] + 10, b[1] + 22), b]
     d = smooth(cloth, tension=0.35)
     out = [f'<path d="{d}" transform="translate(7 9)" fill="@shadow" opacity="0.4" filter="url(#soft)"/>']
-    # The pole, behind the cloth, with the splintered stump at its top.
+    # The pole, behind the cloth, with the splintered stump at its top: it
+    # is snapped off short, just above the cloth, so that its tip stands well
+    # clear of the plaque over it.
+    tip = on_pole(0.955)
     out.append(f'<path d="M{num(foot[0])},{num(foot[1])} L{num(tip[0])},{num(tip[1])}" stroke="@outline" '
                f'stroke-width="11" stroke-linecap="round"/>'
                f'<path d="M{num(foot[0])},{num(foot[1])} L{num(tip[0])},{num(tip[1])}" stroke="@woodShade" '
                f'stroke-width="7" stroke-linecap="round"/>'
                f'<path d="M{num(foot[0] - 1.5)},{num(foot[1] - 1)} L{num(tip[0] - 1.5)},{num(tip[1] - 1)}" '
                f'stroke="@woodMid" stroke-width="2.2" stroke-linecap="round"/>')
-    splinter = [(tip[0] - 5, tip[1] + 4), (tip[0] - 3, tip[1] - 10), (tip[0] + 1, tip[1] - 2), (tip[0] + 4, tip[1] - 14),
+    splinter = [(tip[0] - 5, tip[1] + 4), (tip[0] - 3, tip[1] - 7), (tip[0] + 1, tip[1] - 1), (tip[0] + 4, tip[1] - 10),
                 (tip[0] + 7, tip[1] + 5)]
     out.append(f'<polygon points="{pts(splinter)}" fill="@roadMid" {ol(1.6)}/>')
     out.append(f'<path d="{d}" fill="url(#clothGrey)" {ol(2.4)}/>')
@@ -544,15 +547,16 @@ def plaque():
 
 # Where the strength bar lies in the grey sky's patch (the patch is stretched
 # fourfold from the backdrop's corner, 254 left of it and 40 over it): the sky
-# is darker there, so that the lost balance fades with the field.
-STRENGTH_BAR_IN_PATCH = (192.5, 15.5, 30.0, 9.0)
+# is shut there, so that the lost balance goes out with the field and no
+# ghost of the bar shows through.
+STRENGTH_BAR_IN_PATCH = (192.5, 15.5, 32.0, 11.0)
 
 
 def grey_patch():
     w, h = GREY_PATCH
     cx, cy, rx, ry = STRENGTH_BAR_IN_PATCH
     return (f'<rect x="0" y="0" width="{num(w)}" height="{num(h)}" fill="url(#greySky)"/>'
-            f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="#22262f" opacity="0.6" '
+            f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="#272b37" '
             f'filter="url(#soft)"/>')
 
 

@@ -1,6 +1,6 @@
 """The notice that the worker has fallen: a strip of parchment rolled at both
 ends, hung on a red ribbon whose swallow tails show beyond the rolls, with a
-wax seal at its left that bears the worker's cap and his axe. The words are
+wax seal at its left that bears the worker's green cap and his axe behind it. The words are
 the game's text, set on the parchment. One cell, anchored on its middle.
 """
 
@@ -67,20 +67,28 @@ parts.append(f'<path d="{wax}" transform="translate(2 3)" fill="@shadow" opacity
              f'<circle cx="{num(sx)}" cy="{num(sy)}" r="16" fill="@roofRedShade" opacity="0.55"/>'
              f'<path d="M{num(sx - 17)},{num(sy - 6)} A18,18 0 0 1 {num(sx - 6)},{num(sy - 17)}" fill="none" '
              f'stroke="@roofRedLit" stroke-width="2.4" stroke-linecap="round"/>')
-# The axe, behind the cap.
-parts.append(f'<path d="M{num(sx + 10)},{num(sy + 12)} L{num(sx - 8)},{num(sy - 10)}" stroke="@outline" stroke-width="4.6" '
+# The axe, behind the cap: its haft across the seal, its bit standing clear
+# of the cap's crown at the upper left, with a lit edge.
+parts.append(f'<path d="M{num(sx + 12)},{num(sy + 14)} L{num(sx - 9)},{num(sy - 12)}" stroke="@outline" stroke-width="5" '
              f'stroke-linecap="round"/>'
-             f'<path d="M{num(sx + 10)},{num(sy + 12)} L{num(sx - 8)},{num(sy - 10)}" stroke="@woodLit" stroke-width="2.2" '
+             f'<path d="M{num(sx + 12)},{num(sy + 14)} L{num(sx - 9)},{num(sy - 12)}" stroke="@woodLit" stroke-width="2.4" '
              f'stroke-linecap="round"/>'
-             f'<path d="M{num(sx - 12)},{num(sy - 14)} L{num(sx - 3)},{num(sy - 8)} L{num(sx - 8)},{num(sy - 2)} '
-             f'Q{num(sx - 16)},{num(sy - 5)} {num(sx - 12)},{num(sy - 14)}Z" fill="@steelMid" {ol(1.4)}/>')
-# The cap: a rounded crown and a brim.
-parts.append(f'<path d="M{num(sx - 11)},{num(sy + 4)} Q{num(sx - 11)},{num(sy - 10)} {num(sx + 1)},{num(sy - 10)} '
-             f'Q{num(sx + 11)},{num(sy - 10)} {num(sx + 11)},{num(sy + 4)}Z" fill="@roadLit" {ol(1.6)}/>'
-             f'<path d="M{num(sx - 8)},{num(sy + 1)} Q{num(sx - 8)},{num(sy - 7)} {num(sx - 1)},{num(sy - 8)}" fill="none" '
-             f'stroke="@cloudLit" stroke-width="2" stroke-linecap="round"/>'
-             f'<path d="M{num(sx - 14)},{num(sy + 4)} H{num(sx + 15)} Q{num(sx + 15)},{num(sy + 8)} {num(sx + 10)},{num(sy + 8)} '
-             f'H{num(sx - 13)}Z" fill="@roadEdge" {ol(1.6)}/>')
+             f'<path d="M{num(sx - 15)},{num(sy - 18)} L{num(sx - 4)},{num(sy - 10)} L{num(sx - 10)},{num(sy - 3)} '
+             f'Q{num(sx - 20)},{num(sy - 7)} {num(sx - 15)},{num(sy - 18)}Z" fill="@steelMid" {ol(1.5)}/>'
+             f'<path d="M{num(sx - 15.5)},{num(sy - 15)} Q{num(sx - 18)},{num(sy - 8)} {num(sx - 11.5)},{num(sy - 5.5)}" '
+             f'fill="none" stroke="@steelLit" stroke-width="1.6" stroke-linecap="round"/>')
+# The cap, green as on the worker himself: a soft round crown pushed back,
+# lit on its left, with a darker rolled band round its edge.
+parts.append(f'<path d="M{num(sx - 12)},{num(sy + 5)} Q{num(sx - 12)},{num(sy - 11)} {num(sx + 1)},{num(sy - 11)} '
+             f'Q{num(sx + 12)},{num(sy - 11)} {num(sx + 12)},{num(sy + 5)}Z" fill="@leafMid" {ol(1.6)}/>'
+             f'<path d="M{num(sx + 4)},{num(sy - 10)} Q{num(sx + 11)},{num(sy - 8)} {num(sx + 11)},{num(sy + 4)} '
+             f'H{num(sx + 5)} Q{num(sx + 6)},{num(sy - 4)} {num(sx + 4)},{num(sy - 10)}Z" fill="@leafShade" opacity="0.8"/>'
+             f'<path d="M{num(sx - 8.5)},{num(sy + 1)} Q{num(sx - 8.5)},{num(sy - 7.5)} {num(sx - 1)},{num(sy - 8.5)}" fill="none" '
+             f'stroke="@leafLit" stroke-width="2.4" stroke-linecap="round"/>'
+             f'<path d="M{num(sx - 14)},{num(sy + 3)} H{num(sx + 14)} Q{num(sx + 16)},{num(sy + 6)} {num(sx + 14)},{num(sy + 9)} '
+             f'H{num(sx - 14)} Q{num(sx - 16)},{num(sy + 6)} {num(sx - 14)},{num(sy + 3)}Z" fill="@pineMid" {ol(1.6)}/>'
+             f'<path d="M{num(sx - 12)},{num(sy + 4.8)} H{num(sx + 8)}" stroke="@leafMid" stroke-width="1.2" '
+             f'stroke-linecap="round"/>')
 
 seal = "".join(parts[seal_start:])
 del parts[seal_start:]

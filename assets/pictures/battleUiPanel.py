@@ -233,8 +233,12 @@ def item_veil():
     rim = rounded(0.5, 0.5, w - 3, h - 4, 9)
     face = rounded(6, 5.5, w - 14, h - 15, 5)
     pips = rounded(250, 9, 98, 20, 8)
+    # The pale wash over the parchment leaves the medallion out: over the
+    # icon it read as a milky smudge at a phone's size.
+    hole = (f'M{num(cx - r)},{num(cy)} A{num(r)},{num(r)} 0 1 0 {num(cx + r)},{num(cy)} '
+            f'A{num(r)},{num(r)} 0 1 0 {num(cx - r)},{num(cy)}Z')
     return (f'<path d="{rim} {face}" fill="@stoneShade" fill-rule="evenodd" opacity="0.55"/>'
-            f'<path d="{face}" fill="@cloudLit" opacity="0.35"/>'
+            f'<path d="{face} {hole}" fill="@cloudLit" fill-rule="evenodd" opacity="0.35"/>'
             f'<path d="{pips}" fill="@stoneLit" opacity="0.55"/>'
             # Only a light grey over the medallion: the icon, already faded by
             # the code, must still show what the upgrade is.

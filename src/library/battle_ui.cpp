@@ -200,6 +200,9 @@ constexpr double kPriceMiddleY = 45;
 // An item the player cannot pay: the whole item greyed under a wash, its
 // price in a dark brick red that still reads on the greyed plaque.
 constexpr double kShortOfLumberAlpha = 0.6;
+// The icon a little less faded, since the wash's grey over the medallion
+// takes it down to about 60 % again: at a phone's size any less is a smudge.
+constexpr double kShortOfLumberIconAlpha = 0.7;
 constexpr Color kShortPriceInk{122, 31, 22, 255};
 constexpr double kMaxedSize = 18;
 constexpr Rect kMaxedRow{256, 0, 90, 0};
@@ -503,7 +506,7 @@ void dressUpgradeItem(Clip& item, UpgradeItemParts& parts, UpgradeKind kind) {
 
 void showShortOfLumber(UpgradeItemParts& parts, bool shortOf) {
   const double faded = shortOf ? kShortOfLumberAlpha : 1;
-  if (parts.icon) parts.icon->alpha = faded;
+  if (parts.icon) parts.icon->alpha = shortOf ? kShortOfLumberIconAlpha : 1;
   if (parts.priceLog) parts.priceLog->alpha = faded;
   if (parts.lumberText) parts.lumberText->visible = !shortOf;
   if (parts.shadowText) parts.shadowText->visible = !shortOf;

@@ -26,6 +26,8 @@ constexpr int kPlaqueCell = 2;
 constexpr int kVeilCell = 7;
 // Where the item's line stands on the plaque (battle_ui.cpp), in stage units.
 constexpr Rect kLine{64, 5, 184, 46};
+// The medallion that holds the item's icon: its middle and radius.
+constexpr double kMedalX = 33, kMedalY = 32, kMedalR = 25;
 
 double relativeLuminance(double r, double g, double b) {
   const auto linear = [](double c) {
@@ -122,6 +124,25 @@ TEST(UpgradeVeil, TheLineOfAnItemThatCannotBePaidReadsAsWellAsOnOneThatCan) {
   // The wash may pale the parchment or leave it; it may not grey it.
   EXPECT_GE(unpaid, 0.95 * paid) << "the line's contrast falls from " << paid << ":1 to " << unpaid
                                  << ":1 under the wash";
+}
+
+TEST(UpgradeVeil, TheIconOfAnItemThatCannotBePaidStillReadsAtAPhonesSize) {
+  const PanelSheet sheet;
+  ASSERT_TRUE(sheet.loaded()) << "the panel's sheet was not baked";
+  // The code fades the icon itself; the wash over the medallion may only add
+  // a light grey, or the icon is a pale smudge on a small screen.
+  const int s = sheet.scale();
+  double most = 0;
+  for (double dy = -0.7; dy <= 0.7; dy += 0.1) {
+    for (double dx = -0.7; dx <= 0.7; dx += 0.1) {
+      if (dx * dx + dy * dy > 0.5) continue;
+      const PanelSheet::Pixel v =
+          sheet.at(kVeilCell, static_cast<int>((kMedalX + dx * kMedalR) * s),
+                   static_cast<int>((kMedalY + dy * kMedalR) * s));
+      most = std::max(most, v.a);
+    }
+  }
+  EXPECT_LE(most, 0.2) << "the wash over the icon is " << most << " opaque";
 }
 
 }  // namespace
