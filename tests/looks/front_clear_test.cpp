@@ -4,6 +4,7 @@
 // victory's "Next Battle" says what it does after the last level.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,21 +46,32 @@ const Clip* showing(const Clip& clip, Picture picture) {
   return nullptr;
 }
 
-class FrontScreens : public testing::BattleHub {};
+class FrontScreens : public testing::BattleHub {
+ protected:
+  // A second launch, which finds a save, at its main menu with the buttons armed.
+  mainMenuClass& menuOverASave() {
+    fake.storage.records["varnholt1"] =
+        encode(saveRecord{0, freshLevels(), freshAchievements(), freshCounters(), freshShop()});
+    second = std::make_unique<Game>(fake.platform());
+    second->resize(640, 480);
+    second->start();
+    for (int i = 0; i < 139 + 14; ++i) second->frame();
+    return *second->root().game_mc->menuClip->mainMenuClassArray.at(0);
+  }
+  // A tap in the middle of a clip, and the frame after it.
+  void press(const Clip& clip) {
+    const Rect area = clip.bounds();
+    second->pointerDown({area.x + area.w / 2, area.y + area.h / 2});
+    second->pointerUp({area.x + area.w / 2, area.y + area.h / 2});
+    second->frame();
+  }
+
+  std::unique_ptr<Game> second;
+};
 
 TEST_F(FrontScreens, TheDeletionWarningHangsWhereTheMenuPutsItClearOfTheTitle) {
-  // A second launch finds a save.
-  fake.storage.records["varnholt1"] =
-      encode(saveRecord{0, freshLevels(), freshAchievements(), freshCounters(), freshShop()});
-  Game second(fake.platform());
-  second.resize(640, 480);
-  second.start();
-  for (int i = 0; i < 139 + 14; ++i) second.frame();
-  mainMenuClass& shown = *second.root().game_mc->menuClip->mainMenuClassArray.at(0);
-  const Rect button = shown.introClip->newgame->bounds();
-  second.pointerDown({button.x + button.w / 2, button.y + button.h / 2});
-  second.pointerUp({button.x + button.w / 2, button.y + button.h / 2});
-  second.frame();
+  mainMenuClass& shown = menuOverASave();
+  press(*shown.introClip->newgame);
   ASSERT_EQ(shown.promptArray.size(), 1u) << "a new game over a save asks first";
   const promptWindow& warning = *shown.promptArray.front();
   EXPECT_EQ(warning.x, -210);
@@ -83,6 +95,23 @@ TEST_F(FrontScreens, TheDeletionWarningHangsWhereTheMenuPutsItClearOfTheTitle) {
   EXPECT_FALSE(sheet.overlaps(titleArea))
       << "the warning at " << describe(sheet) << " hides the title at " << describe(titleArea);
   EXPECT_EQ(kStage.united(sheet), kStage) << "the warning leaves the stage: " << describe(sheet);
+}
+
+// While the deletion warning is up, the main menu's boards, wider than the
+// scroll, step aside; answering "No" brings them back.
+TEST_F(FrontScreens, TheMenuBoardsStepAsideUntilTheWarningIsAnswered) {
+  mainMenuClass& shown = menuOverASave();
+  stage::Clip& newGame = *shown.introClip->newgame;
+  stage::Clip& continueGame = *shown.introClip->continuegame;
+  press(newGame);
+  ASSERT_EQ(shown.promptArray.size(), 1u) << "a new game over a save asks first";
+  EXPECT_FALSE(newGame.visible);
+  EXPECT_FALSE(continueGame.visible);
+
+  press(*shown.promptArray.front()->cancel_btn);
+  EXPECT_TRUE(shown.promptArray.empty()) << "\"No\" takes the warning away";
+  EXPECT_TRUE(newGame.visible);
+  EXPECT_TRUE(continueGame.visible);
 }
 
 TEST_F(FrontScreens, EveryPlaceHasOneNameOnTheMapAndOnItsOverlay) {

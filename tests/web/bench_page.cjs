@@ -11,7 +11,7 @@
 'use strict';
 
 const {chromium} = require('playwright-core');
-const {findChromium, serve} = require('./site.cjs');
+const {launchChromium, serve} = require('./site.cjs');
 
 const [site, secondsArg] = process.argv.slice(2);
 if (!site) {
@@ -124,11 +124,7 @@ async function bench(browser, url, device) {
 
 (async () => {
   const {server, url} = await serve(site);
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launchChromium(chromium);
   try {
     for (const device of kDevices) await bench(browser, url, device);
   } catch (error) {

@@ -17,7 +17,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const {chromium} = require('playwright-core');
-const {findChromium, serve} = require('./site.cjs');
+const {launchChromium, serve} = require('./site.cjs');
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -622,11 +622,7 @@ function withinLimit(running, name) {
 
 (async () => {
   const {server, url} = await serve(site);
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launchChromium(chromium);
   let failed = 0;
   for (const {name, body} of checks) {
     const started = Date.now();

@@ -1,5 +1,5 @@
-// What the browser test and the page's benchmark share: the Chromium to drive
-// and the built site served on a free loopback port.
+// What the browser test and the page's benchmark share: the Chromium to drive,
+// launched headless and quiet, and the built site served on a free loopback port.
 'use strict';
 
 const {spawn, execFileSync} = require('node:child_process');
@@ -17,6 +17,15 @@ function findChromium() {
   throw new Error('no Chromium on PATH (set VARNHOLT_CHROMIUM)');
 }
 
+// Chromium, headless, asking nothing of the network but the site.
+function launchChromium(chromium) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+}
+
 // The site on a free loopback port, compressed as a static host sends it.
 function serve(site) {
   const server = spawn('python3', [path.join(__dirname, '../../web/serve.py'), site, '0'],
@@ -30,4 +39,4 @@ function serve(site) {
   });
 }
 
-module.exports = {findChromium, serve};
+module.exports = {launchChromium, serve};
